@@ -111,16 +111,6 @@ namespace form_pelanggan {
 
 bool teleponSah(const QString& telepon) { return format::digit(telepon) >= 100000000; }
 
-QString kunciHp(const QString& telepon)
-{
-    if (telepon::nomorSistem(telepon))
-        return QStringLiteral("hp:") + telepon.trimmed();
-    QString digit = format::hanyaDigit(telepon);
-    if (digit.startsWith(QLatin1String("62")))
-        digit = QLatin1Char('0') + digit.mid(2);
-    return QStringLiteral("hp:") + digit;
-}
-
 QString galatForm(const FormPlg& f)
 {
     if (f.nama.trimmed().isEmpty())

@@ -67,7 +67,7 @@ bool teleponSah(const QString& telepon);
 // on every screen for the same phone however it is typed ("hp:" and its
 // digits, a leading 62 read as 0). Never shown: the screens name the
 // customer by the phone or the name they show.
-QString kunciHp(const QString& telepon);
+
 
 // What the "Tahun" and "KM terakhir" fields keep of a typed text.
 QString saringTahun(const QString& teks);

@@ -173,11 +173,6 @@ QString normPlat(const QString& plat)
     return p.toUpper();
 }
 
-QString kunciPlat(const QString& plat)
-{
-    return QStringLiteral("plat:") + normPlat(plat);
-}
-
 QString namaPlat(const QString& plat)
 {
     return plat.simplified().toUpper();

@@ -141,10 +141,7 @@ bool tagDipakai(const QString& keluhan, const QString& tag);
 QString tambahTag(const QString& keluhan, const QString& tag);
 // A plate for comparing: without whitespace, upper case.
 QString normPlat(const QString& plat);
-// The record key of a vehicle's new work order, estimate or booking, the
-// same from every screen ("plat:B9001SNM"), and the plate as those screens
-// name it ("B 9001 SNM").
-QString kunciPlat(const QString& plat);
+// The plate as the screens name it ("B 9001 SNM").
 QString namaPlat(const QString& plat);
 // Brand, model and year joined by blanks, empty parts left out.
 QString namaKendaraan(const KendaraanDitemukan& k);

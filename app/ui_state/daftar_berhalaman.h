@@ -8,6 +8,7 @@
 // list: it loads when perluMuat fires and hands the answer in with isi().
 // The list panel, the pager and ModelDaftar read it and refresh on its
 // signals; the page's own areas (filters, counters, detail) keep their own.
+#include "ui_state/kunci_rekaman.h"
 #include "ui_state/muat_halaman.h"
 
 #include <QList>
@@ -128,9 +129,9 @@ public:
         static inline int _kedalaman = 0;
     };
     // The record key of a row (its code by default, see DaftarBaris::aturRekaman),
-    // as the page's writes name it in PelaksanaAksi::TanpaId::rekaman;
+    // as the page's writes name it first in PelaksanaAksi::TanpaId::kunci;
     // empty for an id not among the rows.
-    virtual QString rekamanDari(qint64 id) const { Q_UNUSED(id); return {}; }
+    virtual KunciRekaman rekamanDari(qint64 id) const { Q_UNUSED(id); return {}; }
 
     // Runs one load of a page (see MuatHalaman::muat): its answer, or none
     // when the list is gone, a newer load started or it failed.
@@ -219,7 +220,7 @@ public:
     QList<T> barisTampil() const { return _baris.mid(awalTampil(), jumlahTampil()); }
     int jumlahBaris() const override { return int(_baris.size()); }
     qint64 idBaris(int baris) const override { return _baris.at(baris).id; }
-    QString rekamanDari(qint64 id) const override
+    KunciRekaman rekamanDari(qint64 id) const override
     {
         const int i = barisDari(id);
         if (i < 0)
@@ -227,12 +228,12 @@ public:
         if (_rekaman)
             return _rekaman(_baris.at(i));
         if constexpr (requires(const T& t) { QString(t.kode); })
-            return QString(_baris.at(i).kode);
+            return KunciRekaman::kode(QString(_baris.at(i).kode));
         return {};
     }
     // The record key of a row, for rows without a code or whose writes
-    // name their record otherwise ("part:" and the SKU).
-    void aturRekaman(std::function<QString(const T&)> rekaman) { _rekaman = std::move(rekaman); }
+    // name their record otherwise (a part's SKU in its own room).
+    void aturRekaman(std::function<KunciRekaman(const T&)> rekaman) { _rekaman = std::move(rekaman); }
     // The selected row, or none when it is not among the rows.
     const T* kini() const
     {
@@ -258,5 +259,5 @@ public:
 
 private:
     QList<T> _baris;
-    std::function<QString(const T&)> _rekaman;
+    std::function<KunciRekaman(const T&)> _rekaman;
 };

@@ -1,60 +1,161 @@
 #pragma once
-// The writes of one login session whose answer was lost after sending: the
-// service may have stored them. They belong to the records as the user
-// knows them (a work order's code, a plate, a booking, a customer's phone),
-// not to the form, dialog or page that sent them, so a write on the same
-// record asks first whichever screen sends it, also after the sender is
-// gone. The shell keeps one for its session (Sesi); every action runner
-// under it finds it with dari(). Widget-free.
+// The writes whose answer was lost after sending: the service may have
+// stored them. They belong to the records as the user knows them (a work
+// order's code, a plate, a booking, a customer's phone), not to the form,
+// dialog or page that sent them, and to the user and branch on this
+// computer, not to one login: the app's memory (aplikasi()) keeps each
+// user's and branch's in a file of the data folder, there again after
+// logging out and in, after switching back to the branch and after a
+// restart, until each write is settled.
+//
+// A lost write is settled only by what is known of that write (selesai):
+// the same write sent again and answered; a later completed write on the
+// record it changed; for a new record the reload found, a completed write
+// on that found record; or the user choosing to send anyway when asked
+// about it, which settles the lost writes of that kind on that record.
+// A completed write of another kind that shares a plate or a phone
+// settles nothing.
+//
+// A write asks (cari) only where a lost write could be the same record:
+// the very same write; a change on a record with a lost change; a new
+// record with a lost new record of its own kind on one of its natural keys
+// (plate, phone, supplier, payer, name); the next send of the form that
+// sent a lost new record, whatever was corrected in it. Widget-free.
+#include "ui_state/kunci_rekaman.h"
+
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 class IngatanTakPasti : public QObject {
     Q_OBJECT
 public:
-    struct Catatan {
+    // The record the reload found for a lost new one ("PO-2612-0008").
+    struct Temuan {
+        KunciRekaman kunci;
+        // As the screen names it.
+        QString nama;
+        bool operator==(const Temuan&) const = default;
+    };
+
+    // A write as the memory compares it: about to be sent, or completed.
+    struct Tulisan {
+        // The kind of write ("wo-baru", "tahap-wo", "penyesuaian-stok").
+        QString jenis;
+        // It makes a new record: its keys are the record's natural keys.
+        bool baru = false;
         // What was sent, in the user's words.
-        QString kiriman{};
-        // The record's keys: the first is the record it changes, the others
+        QString kiriman;
+        // What exactly was sent, where equal words may send different
+        // contents (an item editor's lines); empty: the words say it all.
+        QString sidik{};
+        // The record's keys: the first the record it writes, the others
         // what else the user knows it by (the booking of a work order).
-        QStringList rekaman{};
+        QList<KunciRekaman> kunci{};
+        // The form or runner that sends it (this run only; see asalBaru).
+        quint64 asal = 0;
+        // A change that also makes a new record (an estimate made a work
+        // order): that record's kind and natural keys.
+        QString jenisBaru{};
+        QList<KunciRekaman> kunciBaru{};
+    };
+
+    struct Catatan : Tulisan {
         // The record as the screen names it ("LAMPU-H4", "B 9001 SNM").
         QString nama{};
         // The record's stored state as the reload after the drop showed it,
-        // one sentence ("Stok LAMPU-H4 sekarang 5."); empty when unknown.
+        // one sentence; empty when unknown.
         QString keadaan{};
-        // The runner that sent it (compared, never followed).
-        const QObject* pengirim = nullptr;
+        std::optional<Temuan> temuan{};
+        // The deadline passed (the answer came too late), rather than the
+        // connection dropping.
+        bool habisWaktu = false;
+        QDateTime waktu{};
+        // A write the service recognises by its request id (the sale): its
+        // id, and what its screen needs to send it again.
+        QString idPermintaan{};
+        Json data{};
+        // The runner that sent it (this run only).
+        quint64 pelaksana = 0;
     };
 
+    // Whose memory is shown: the user and the branch.
+    struct Lingkup {
+        QString pengguna;
+        QString cabang;
+        bool operator==(const Lingkup&) const = default;
+    };
+
+    // A memory of this run only (no folder, no scope).
     explicit IngatanTakPasti(QObject* parent = nullptr);
+    ~IngatanTakPasti() override;
 
-    // The session's memory above konteks (the same walk as the session
-    // scope: its ancestors and their direct children, an overlay dialog
-    // through its window), or null.
-    static IngatanTakPasti* dari(const QObject* konteks);
+    // The app's memory: kept in the data folder, following the logged-in
+    // user and the active branch.
+    static IngatanTakPasti& aplikasi();
+    // A number no other form or runner of this run has (Tulisan::asal).
+    static quint64 asalBaru();
+    // The digest of a request body, for Tulisan::sidik.
+    static QString sidikDari(const Json& badan);
 
+    // Where each user and branch keeps its file (empty: nothing is kept);
+    // what was loaded is forgotten and the scope's file read again.
+    void aturFolder(const QString& folder);
+    const QString& folder() const { return _folder; }
+    void aturLingkup(std::optional<Lingkup> lingkup);
+    const std::optional<Lingkup>& lingkup() const { return _lingkup; }
+    // A line for the user when the scope's file could not be read and was
+    // set aside; empty otherwise.
+    const QString& pesanBerkas() const { return _pesanBerkas; }
+    // The user closed that line.
+    void tutupPesanBerkas();
+
+    // The scope's lost writes, oldest first.
     const QList<Catatan>& semua() const { return _catatan; }
-    // Keeps a lost write, replacing the same write (the same words on the
-    // same record, or from the same sender where one names no record).
-    void catat(Catatan c);
-    // Sets the stored state of the latest lost write of this sender.
-    void aturKeadaan(const QObject* pengirim, const QString& kiriman, const QString& keadaan);
-    // A write completed: what it repeats and what was lost on one of its
-    // records are settled.
-    void selesai(const QObject* pengirim, const QString& kiriman, const QStringList& rekaman);
-    // The lost write a write repeats or whose record it touches, the latest
-    // first; null when none.
-    const Catatan* cari(const QObject* pengirim, const QString& kiriman, const QStringList& rekaman) const;
-    // Whether a lost write is on the record key.
-    bool ada(const QString& rekaman) const;
+    // Keeps a lost write at the scope it was sent in (the current one when
+    // none is given), replacing the same write.
+    void catat(Catatan c, const std::optional<Lingkup>& di = std::nullopt);
+    // Sets the stored state of the latest lost write equal to t.
+    void aturKeadaan(const Tulisan& t, const QString& keadaan, const std::optional<Temuan>& temuan);
+    // The lost write t could be the same record as, the latest first; null
+    // when none.
+    const Catatan* cari(const Tulisan& t) const;
+    // The lost write t is the same write as (sama), or null.
+    const Catatan* cariSama(const Tulisan& t) const;
+    // t completed: settles what it is known to settle; `disetujui` when the
+    // user chose to send it past a question about a lost write.
+    void selesai(const Tulisan& t, bool disetujui);
+    // Whether a lost write is on the record key (its keys or the record
+    // found for it); those writes, oldest first.
+    bool ada(const KunciRekaman& k) const { return !pada(k).isEmpty(); }
+    QList<const Catatan*> pada(const KunciRekaman& k) const;
+
+    // A sale whose outcome is unknown, kept by its request id.
+    void catatPenjualan(const QString& idPermintaan, const QString& kiriman, Json data);
+    void selesaiPenjualan(const QString& idPermintaan);
+
+    // The same write: the same kind and words, the same contents, on the
+    // same record (or, where one names no record, from the same sender).
+    static bool sama(const Tulisan& c, const Tulisan& t);
+    // t is about the record the lost write c could have made or changed.
+    static bool bisaSama(const Catatan& c, const Tulisan& t);
 
 Q_SIGNALS:
-    // A lost write was kept or settled.
+    // A lost write was kept or settled, or the scope changed.
     void berubah();
 
 private:
+    // The keys with the scope's branch where they name none.
+    QList<KunciRekaman> _diCabang(QList<KunciRekaman> kunci) const;
+    Tulisan _diCabang(Tulisan t) const;
+    void _muat();
+    void _simpan();
+
+    QString _folder;
+    std::optional<Lingkup> _lingkup;
     QList<Catatan> _catatan;
+    QString _pesanBerkas;
 };

@@ -2,11 +2,14 @@
 
 #include "services/api_klien.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/tanya_tak_pasti.h"
 #include "utils/catatan.h"
 
 #include <QPointer>
 
-PelaksanaAksi::PelaksanaAksi(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
+PelaksanaAksi::PelaksanaAksi(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)),
+      _ingatan(_opsi.ingatan ? _opsi.ingatan : new IngatanTakPasti(this)), _asal(IngatanTakPasti::asalBaru())
 {}
 
 void PelaksanaAksi::_aturSibuk(bool sibuk)
@@ -47,15 +50,6 @@ bool PelaksanaAksi::hasilTakPasti(std::exception_ptr e)
     return false;
 }
 
-IngatanTakPasti* PelaksanaAksi::ingatan() const
-{
-    // Looked up at each use: the runner may be placed under the shell after
-    // it was made.
-    if (IngatanTakPasti* sesi = IngatanTakPasti::dari(this))
-        return sesi;
-    return const_cast<IngatanTakPasti*>(&_sendiri);
-}
-
 std::optional<QString> PelaksanaAksi::takPasti() const
 {
     const QStringList semua = semuaTakPasti();
@@ -67,20 +61,20 @@ std::optional<QString> PelaksanaAksi::takPasti() const
 QStringList PelaksanaAksi::semuaTakPasti() const
 {
     QStringList semua;
-    for (const IngatanTakPasti::Catatan& c : ingatan()->semua())
-        if (c.pengirim == this)
+    for (const IngatanTakPasti::Catatan& c : _ingatan->semua())
+        if (c.pelaksana == _asal)
             semua << c.kiriman;
     return semua;
 }
 
-bool PelaksanaAksi::adaTakPasti(const QString& rekaman) const
+bool PelaksanaAksi::adaTakPasti(const KunciRekaman& rekaman) const
 {
-    return ingatan()->ada(rekaman);
+    return _ingatan->ada(rekaman);
 }
 
-void PelaksanaAksi::dipilih(const QString& rekaman)
+void PelaksanaAksi::dipilih(const KunciRekaman& rekaman)
 {
-    if (_jagaLain && !rekaman.isEmpty() && rekaman != *_jagaLain)
+    if (_jagaLain && !rekaman.kosong() && (_jagaLain->kunci.isEmpty() || rekaman != _jagaLain->kunci.constFirst()))
         _jagaLain.reset();
 }
 
@@ -104,35 +98,45 @@ void PelaksanaAksi::_ikatOtomatis()
 
 namespace {
 
-QStringList kunciRekaman(const PelaksanaAksi::TanpaId& t)
-{
-    QStringList k{t.rekaman};
-    k += t.juga;
-    k.removeAll(QString());
-    return k;
-}
-
 QString namaRekaman(const PelaksanaAksi::TanpaId& t)
 {
-    return t.nama.isEmpty() ? t.rekaman : t.nama;
+    if (!t.nama.isEmpty())
+        return t.nama;
+    return t.kunci.isEmpty() ? QString() : t.kunci.constFirst().nilai();
 }
 
 } // namespace
 
+IngatanTakPasti::Tulisan PelaksanaAksi::_tulisan(const TanpaId& t) const
+{
+    if (t.jenis.isEmpty())
+        qCWarning(catatan::aksi) << "aksi: kiriman tanpa jenis:" << t.kiriman;
+    QList<KunciRekaman> kunci = t.kunci;
+    kunci.removeIf([](const KunciRekaman& k) { return k.kosong(); });
+    return {.jenis = t.jenis.isEmpty() ? t.kiriman : t.jenis,
+            .baru = t.baru,
+            .kiriman = t.kiriman,
+            .sidik = t.sidik,
+            .kunci = std::move(kunci),
+            .asal = t.asal != 0 ? t.asal : _asal,
+            .jenisBaru = t.jenisBaru,
+            .kunciBaru = t.kunciBaru};
+}
+
 const IngatanTakPasti::Catatan* PelaksanaAksi::_hilangTerakhir() const
 {
-    if (!_jagaLain)
-        return nullptr;
-    const QList<IngatanTakPasti::Catatan>& semua = ingatan()->semua();
-    for (auto c = semua.crbegin(); c != semua.crend(); ++c)
-        if (c->pengirim == this && c->rekaman.contains(*_jagaLain))
-            return &*c;
-    return nullptr;
+    return _jagaLain ? _ingatan->cariSama(*_jagaLain) : nullptr;
 }
 
 bool PelaksanaAksi::_rekamanLain(const TanpaId& t) const
 {
-    return _jagaLain && !t.rekaman.isEmpty() && t.rekaman != *_jagaLain && _hilangTerakhir();
+    // Only a change of an existing record: the list may have moved its
+    // selection under the press; a new record's form holds no selection.
+    if (!_jagaLain || _jagaLain->kunci.isEmpty() || t.kunci.isEmpty() || t.baru)
+        return false;
+    const IngatanTakPasti::Tulisan w = _tulisan(t);
+    return w.jenis == _jagaLain->jenis && !w.kunci.isEmpty() && w.kunci.constFirst() != _jagaLain->kunci.constFirst() &&
+           _hilangTerakhir();
 }
 
 void PelaksanaAksi::_sematkan(const TanpaId& t,
@@ -142,19 +146,21 @@ void PelaksanaAksi::_sematkan(const TanpaId& t,
         t.semat();
         return;
     }
-    if (t.rekaman.isEmpty())
+    if (t.kunci.isEmpty() || t.kunci.constFirst().kosong())
         return;
     for (const auto& [daftar, id] : saatTekan)
-        if (daftar && daftar->rekamanDari(id) == t.rekaman)
+        if (daftar && daftar->rekamanDari(id) == t.kunci.constFirst())
             daftar->sematkan(id);
 }
 
 QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
 {
+    _disetujui = false;
     if (!langkah.tanpaId)
         co_return true;
     const TanpaId& t = *langkah.tanpaId;
-    const IngatanTakPasti::Catatan* tersentuh = ingatan()->cari(this, t.kiriman, kunciRekaman(t));
+    const IngatanTakPasti::Tulisan w = _tulisan(t);
+    const IngatanTakPasti::Catatan* tersentuh = _ingatan->cari(w);
     const bool lain = !tersentuh && _rekamanLain(t);
     if (!tersentuh && !lain)
         co_return true;
@@ -163,34 +169,26 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
             << "aksi: kiriman dengan hasil tak pasti tidak dikirim ulang tanpa pertanyaan";
         co_return false;
     }
-    // The write whose answer was lost: the one this write repeats or whose
-    // record it touches, else the one of the last drop (whose record the
+    // The write whose answer was lost: the one this write repeats or that
+    // could be its record, else the one of the last drop (whose record the
     // screen showed). Copied: the question may outlive the memory's entry.
     const IngatanTakPasti::Catatan asal = tersentuh ? *tersentuh : *_hilangTerakhir();
-    // "Kirim ulang?" only for the very same write: the same words on another
-    // record are another write.
-    const bool sama = tersentuh && t.kiriman == asal.kiriman;
-    // The lost record's state: as the screen shows it now when this write
-    // is on that very record, else as the reload after the drop showed it.
-    QString kini = asal.keadaan;
-    if (tersentuh && t.keadaan && !t.rekaman.isEmpty() && asal.rekaman.contains(t.rekaman))
-        kini = t.keadaan().trimmed();
-    QString pesan =
-        QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi.").arg(asal.kiriman);
-    if (!kini.isEmpty())
-        pesan += QLatin1Char(' ') + kini;
-    if (sama)
-        pesan += QStringLiteral(" Kirim lagi hanya bila data yang tampil menunjukkan belum tersimpan.");
-    else if (lain)
-        pesan += QStringLiteral(" %1 untuk %2, bukan %3: kirim hanya bila memang %2 yang dimaksud.")
-                     .arg(t.kiriman, namaRekaman(t), asal.nama.isEmpty() ? asal.kiriman : asal.nama);
-    else
-        pesan += QStringLiteral(" Kirim %1 hanya bila data yang tampil memang memerlukannya.").arg(t.kiriman);
-    auto tanya = sama ? _opsi.tanya(QStringLiteral("Kirim ulang?"), pesan, QStringLiteral("Kirim Lagi"))
-                      : _opsi.tanya(QStringLiteral("Periksa dulu"), pesan, QStringLiteral("Tetap Kirim"));
+    tanya_tak_pasti::Kini kini{.kiriman = t.kiriman,
+                               .nama = namaRekaman(t),
+                               .sama = tersentuh && IngatanTakPasti::sama(asal, w),
+                               .lain = lain};
+    // The lost record's state as the screen shows it now when this write is
+    // of its kind on that very record (the state says the same thing), else
+    // as the reload after the drop showed it.
+    if (tersentuh && t.keadaan && !w.kunci.isEmpty() && !asal.baru && w.jenis == asal.jenis &&
+        _ingatan->pada(w.kunci.constFirst()).contains(tersentuh))
+        kini.keadaan = t.keadaan().trimmed();
+    const tanya_tak_pasti::Pertanyaan p = tanya_tak_pasti::susun(asal, kini);
+    auto tanya = _opsi.tanya(p.judul, p.pesan, p.tombol);
     const bool ya = co_await std::move(tanya);
     if (ya && lain)
         _jagaLain.reset();
+    _disetujui = ya && tersentuh;
     co_return ya;
 }
 
@@ -208,6 +206,48 @@ QCoro::Task<bool> PelaksanaAksi::tanyaDulu(TanpaId t)
     _aturSibuk(false);
     co_return ya;
 }
+
+namespace {
+
+// Records a lost write or settles what a completed one settles: the memory
+// outlives the runner (a page closed or a user logged out meanwhile).
+struct Kenangan {
+    QPointer<IngatanTakPasti> ingatan;
+    IngatanTakPasti::Tulisan tulisan;
+    std::optional<IngatanTakPasti::Lingkup> lingkup;
+    QString nama;
+    quint64 pelaksana = 0;
+
+    void hilang(bool habisWaktu) const
+    {
+        if (!ingatan)
+            return;
+        IngatanTakPasti::Catatan c;
+        static_cast<IngatanTakPasti::Tulisan&>(c) = tulisan;
+        c.nama = nama;
+        c.habisWaktu = habisWaktu;
+        c.pelaksana = pelaksana;
+        ingatan->catat(std::move(c), lingkup);
+    }
+    void selesai(bool disetujui) const
+    {
+        if (ingatan && ingatan->lingkup() == lingkup)
+            ingatan->selesai(tulisan, disetujui);
+    }
+};
+
+bool habisWaktuDari(std::exception_ptr gagal)
+{
+    try {
+        std::rethrow_exception(gagal);
+    } catch (const ApiException& a) {
+        return a.habisWaktu;
+    } catch (...) {
+    }
+    return false;
+}
+
+} // namespace
 
 QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
 {
@@ -230,6 +270,14 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         _aturSibuk(false);
         co_return false;
     }
+    const bool disetujui = _disetujui;
+    std::optional<Kenangan> kenangan;
+    if (langkah.tanpaId)
+        kenangan = Kenangan{.ingatan = _ingatan,
+                            .tulisan = _tulisan(*langkah.tanpaId),
+                            .lingkup = _ingatan->lingkup(),
+                            .nama = namaRekaman(*langkah.tanpaId),
+                            .pelaksana = _asal};
     std::exception_ptr gagal;
     _mengirim = true;
     Q_EMIT mengirimBerubah();
@@ -238,44 +286,29 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
     } catch (...) {
         gagal = std::current_exception();
     }
+    const bool takPasti = kenangan && hasilTakPasti(gagal);
+    const bool habisWaktu = takPasti && habisWaktuDari(gagal);
+    if (takPasti)
+        kenangan->hilang(habisWaktu);
+    else if (!gagal && kenangan)
+        kenangan->selesai(disetujui);
     if (!diri)
         co_return !gagal;
     _mengirim = false;
     Q_EMIT mengirimBerubah();
-    const bool takPasti = langkah.tanpaId && hasilTakPasti(gagal);
     if (takPasti) {
-        bool habisWaktu = false;
-        try {
-            std::rethrow_exception(gagal);
-        } catch (const ApiException& a) {
-            habisWaktu = a.habisWaktu;
-        } catch (...) {
-        }
-        const TanpaId& t = *langkah.tanpaId;
-        ingatan()->catat({.kiriman = t.kiriman,
-                          .rekaman = kunciRekaman(t),
-                          .nama = namaRekaman(t),
-                          .keadaan = {},
-                          .pengirim = this});
-        if (!t.rekaman.isEmpty())
-            _jagaLain = t.rekaman;
-        const QString sebab = habisWaktu ? QStringLiteral("server tidak menjawab tepat waktu.")
-                                         : QStringLiteral("koneksi terputus sebelum server menjawab.");
+        if (!kenangan->tulisan.baru)
+            _jagaLain = kenangan->tulisan;
         ApiException e(0, QStringLiteral("tak_pasti"),
                        QStringLiteral("%1 mungkin sudah tersimpan: %2 "
                                       "Periksa dulu sebelum mengirim lagi agar tidak ganda.")
-                           .arg(langkah.tanpaId->kiriman, sebab));
+                           .arg(langkah.tanpaId->kiriman, tanya_tak_pasti::sebab(habisWaktu)));
         e.takPasti = true;
         e.terkirim = true;
         e.habisWaktu = habisWaktu;
         gagal = std::make_exception_ptr(e);
-    } else if (!gagal && langkah.tanpaId) {
-        // Completed: it resolves what it repeats and what was lost on its
-        // record.
-        const TanpaId& t = *langkah.tanpaId;
-        ingatan()->selesai(this, t.kiriman, kunciRekaman(t));
-        if (!_hilangTerakhir())
-            _jagaLain.reset();
+    } else if (!gagal && kenangan && !_hilangTerakhir()) {
+        _jagaLain.reset();
     }
     if (takPasti)
         _sematkan(*langkah.tanpaId, saatTekan);
@@ -295,8 +328,10 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
     }
     // The lost record as the reload shows it, kept for the questions that
     // come when the screen has moved on.
-    if (takPasti && langkah.tanpaId->keadaan)
-        ingatan()->aturKeadaan(this, langkah.tanpaId->kiriman, langkah.tanpaId->keadaan().trimmed());
+    if (takPasti && (langkah.tanpaId->keadaan || langkah.tanpaId->temuan))
+        _ingatan->aturKeadaan(kenangan->tulisan,
+                              langkah.tanpaId->keadaan ? langkah.tanpaId->keadaan().trimmed() : QString(),
+                              langkah.tanpaId->temuan ? langkah.tanpaId->temuan() : std::nullopt);
     if (!gagal) {
         Tugas sesudah = std::move(langkah.sesudah);
         co_await langkahAman(std::move(sesudah), "sesudah");

@@ -20,32 +20,34 @@
 // ApiException whose message says, in the user's words, that the data may
 // already be stored and why (galat_halaman::teks shows it).
 //
-// The lost write is kept by the session (IngatanTakPasti), under the
-// records as the user knows them (`rekaman` and `juga`: a code, a plate, a
-// booking, a phone), not by the form or page that sent it: any write of the
-// session that is the same write or touches one of those records, from
-// whichever screen, first asks once, naming what was sent and the record's
-// stored state as the reload after the drop showed it; only a yes sends
-// it. It is kept until the same write or another on its record completes.
-// The record is named as the screen names it (`nama`), never by its key.
+// The lost write is kept by the app's memory (IngatanTakPasti, handed to
+// the runner when it is made), under the records as the user knows them
+// (`kunci`: a code, a plate, a booking, a phone, typed and with their
+// branch), for the user and branch on this computer, until what is known
+// of that write settles it (see IngatanTakPasti). A write that could be
+// the same record, from whichever screen, also after a new login or a
+// restart, first asks once (tanya_tak_pasti), naming what was sent, the
+// record the reload found and its stored state; only a yes sends it.
 //
-// After a drop, a write on any other record under this guard asks too (the
-// list may have moved its selection onto it), until the user picks a record
-// in a bound list (ikatDaftar; the lists of the runner's parent bind by
-// themselves) or says yes once. The touched record is kept selected through
-// the reload (DaftarBerhalaman::sematkan) in the bound list that had it
-// selected when the control was pressed. A refused connection (nothing
-// sent) stays a plain failure.
+// After a drop, a write of the same kind on another record under this
+// guard asks too (the list may have moved its selection onto it), until
+// the user picks a record in a bound list (ikatDaftar; the lists of the
+// runner's parent bind by themselves) or says yes once. The touched record
+// is kept selected through the reload (DaftarBerhalaman::sematkan) in the
+// bound list that had it selected when the control was pressed. A refused
+// connection (nothing sent) stays a plain failure.
 //
 //   _pelaksana->jalankan({.kirim = ..., .hasil = flash,
 //                         .tanpaId = PelaksanaAksi::TanpaId{
 //                             .kiriman = "Penyesuaian stok OLI-01 (Masuk 5)",
-//                             .rekaman = "OLI-01",
+//                             .jenis = "penyesuaian-stok",
+//                             .kunci = {KunciRekaman::kode("OLI-01", "part")},
 //                             .keadaan = [this] { return "Stok OLI-01 sekarang 15."; },
 //                             .muatTersentuh = [this] { return _muatDetail(id); }}});
 //
 // Widget-free.
 #include "ui_state/ingatan_tak_pasti.h"
+#include "ui_state/kunci_rekaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -78,6 +80,9 @@ public:
         // Asked before a write with an unknown outcome is sent again;
         // without it such a write is not sent again.
         Tanya tanya{};
+        // The memory of lost writes this runner keeps and asks (the app's
+        // by default; null: one of the runner's own).
+        IngatanTakPasti* ingatan = &IngatanTakPasti::aplikasi();
     };
 
     // A write without a request id.
@@ -85,21 +90,41 @@ public:
         // What it sends, in the user's words ("Penyesuaian stok OLI-01
         // (Masuk 5)"): the texts name it, and an equal one is the same write.
         QString kiriman;
-        // The record it changes ("WO-2412-0035"), when it changes one that
-        // other writes of this guard change too: a write on the same record
-        // after an unknown outcome asks first. Empty: only the same kiriman.
-        QString rekaman{};
-        // The record as the screen names it ("LAMPU-H4"), when its key
-        // differs ("part:LAMPU-H4").
+        // The kind of write ("penyesuaian-stok", "wo-baru"): a new record
+        // asks only about a lost one of its own kind, and a yes settles
+        // only that kind.
+        QString jenis{};
+        // It makes a new record: `kunci` are its natural keys (the plate of
+        // a new work order, the phone of a new customer, the supplier of a
+        // new order, the payer of a deposit).
+        bool baru = false;
+        // The record it writes first, then what else the user knows it by
+        // (the booking a new work order comes from).
+        QList<KunciRekaman> kunci{};
+        // A change that also makes a new record (an estimate made a work
+        // order): that record's kind and natural keys, so that a new one of
+        // that kind on those keys asks too.
+        QString jenisBaru{};
+        QList<KunciRekaman> kunciBaru{};
+        // The record as the screen names it ("LAMPU-H4", "Pengeluaran #3");
+        // empty: the first key's value.
         QString nama{};
-        // What else the user knows the record by (the booking a new work
-        // order comes from): a lost write on one of them asks too.
-        QStringList juga{};
+        // What exactly is sent, where equal words may carry other contents
+        // (an item editor's lines): another one is another write.
+        QString sidik{};
+        // The form that sends it (IngatanTakPasti::asalBaru, taken when the
+        // form opens): its next send of a new record asks after a lost one.
+        // 0: this runner.
+        quint64 asal = 0;
         // What the screen shows of that record after the reload, in one
         // sentence ("WO-2412-0035 sekarang Selesai."), named in the question.
         // After a drop it is read once the reload is in, and kept as the
         // record's stored state.
         std::function<QString()> keadaan{};
+        // For a new record: the stored record the reload shows for it
+        // ("PO-2612-0008"), read with keadaan and kept; a completed write
+        // on it settles the lost one.
+        std::function<std::optional<IngatanTakPasti::Temuan>()> temuan{};
         // The reload of what the write touches (the record, its list row,
         // balances, stock), awaited after the page's reload once the write
         // completed or its outcome went unknown, still under the guard.
@@ -145,24 +170,25 @@ public:
     // false at once while an action runs.
     QCoro::Task<bool> tanyaDulu(TanpaId t);
 
-    // The `kiriman` of the latest write under this guard whose outcome is
-    // unknown and not resolved since; all of them, oldest first.
+    // The `kiriman` of the latest write of this runner whose outcome is
+    // unknown and not settled since; all of them, oldest first.
     std::optional<QString> takPasti() const;
     QStringList semuaTakPasti() const;
     // The user picked this record (a click, a key on the list) after a drop:
     // a write on it no longer asks for being another record than the one
     // shown at the drop. Bound lists call it on the user's own picks; a
     // page calls it for a pick outside them.
-    void dipilih(const QString& rekaman);
+    void dipilih(const KunciRekaman& rekaman);
     // Binds a list: the user's picks on it release the guard for the record
     // picked, and a drop on its selected record pins it. The lists among
     // the parent's own children bind by themselves.
     void ikatDaftar(DaftarBerhalaman* daftar);
-    // Whether a lost write of the session is on this record key.
-    bool adaTakPasti(const QString& rekaman) const;
-    // The session's memory of lost writes (this runner's own when it runs
-    // outside a session).
-    IngatanTakPasti* ingatan() const;
+    // Whether a lost write is on this record key.
+    bool adaTakPasti(const KunciRekaman& rekaman) const;
+    // The memory of lost writes this runner keeps.
+    IngatanTakPasti* ingatan() const { return _ingatan; }
+    // The number this runner's writes carry as their sender (TanpaId::asal 0).
+    quint64 asal() const { return _asal; }
     // Whether a failure is an unknown outcome (as hasil() gets it).
     static bool hasilTakPasti(std::exception_ptr e);
 
@@ -177,11 +203,13 @@ private:
     // Asks before a write with an unknown outcome goes again; true to send.
     QCoro::Task<bool> _bolehKirim(const Langkah& langkah);
 
+    // The write as the memory compares it.
+    IngatanTakPasti::Tulisan _tulisan(const TanpaId& t) const;
     // The lost write of the last drop, while a write on another record
     // asks, or null.
     const IngatanTakPasti::Catatan* _hilangTerakhir() const;
-    // Whether a write is on a record other than the one shown at the last
-    // drop, not picked by the user since.
+    // Whether a write is of the kind of the last drop on another record
+    // than the one shown then, not picked by the user since.
     bool _rekamanLain(const TanpaId& t) const;
     // Binds the parent's lists not bound yet.
     void _ikatOtomatis();
@@ -192,9 +220,12 @@ private:
     Opsi _opsi;
     bool _sibuk = false;
     bool _mengirim = false;
-    // Outside a session, this runner's own memory.
-    IngatanTakPasti _sendiri;
+    IngatanTakPasti* _ingatan;
+    const quint64 _asal;
     QList<QPointer<DaftarBerhalaman>> _daftar;
-    // The record of the last drop, while a write on another one asks.
-    std::optional<QString> _jagaLain;
+    // The write of the last drop, while a write of its kind on another
+    // record asks.
+    std::optional<IngatanTakPasti::Tulisan> _jagaLain;
+    // The lost write a yes was given for, until the write it let through ends.
+    bool _disetujui = false;
 };

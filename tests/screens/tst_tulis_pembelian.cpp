@@ -170,7 +170,7 @@ struct BatasTotal {
 };
 QString teksGalat(Fixture& f, const QString& nama)
 {
-    return uji::teksTerlihat(f.shell.get(), nama);
+    return uji::teksTerlihat(f.shell.data(), nama);
 }
 void formTransfer(Fixture& f)
 {
@@ -288,7 +288,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(w(dialog));
-        QCOMPARE(uji::teksTerlihat(shell.get(), galat), QString());
+        QCOMPARE(uji::teksTerlihat(shell.data(), galat), QString());
         // Its "Batal" may sit where "Kembali" was: a new click.
         beli::jeda();
         klik(batal);
@@ -344,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(hitung(b.method, b.path), 0);
         if (b.total.isEmpty())
             return;
-        const QString total = uji::teksTerlihat(shell.get(), b.total);
+        const QString total = uji::teksTerlihat(shell.data(), b.total);
         QVERIFY2(total.startsWith(QStringLiteral("Rp ")) && !total.contains(u'-') &&
                      !total.contains(u'\u2212'),
                  qPrintable(total));

@@ -229,8 +229,8 @@ private Q_SLOTS:
     }
 
     // After a lost adjustment, another write on that part (its switch)
-    // asks first, naming the adjustment and what the panel now shows;
-    // declining sends nothing.
+    // asks first, naming the adjustment and the part's stock as the reload
+    // after the drop showed it; declining sends nothing.
     void tulisanLainBertanya()
     {
         const uji::tulis::Jalur j = uji::tulis::gudang::penyesuaianStok(*this);
@@ -247,7 +247,7 @@ private Q_SLOTS:
         Paragraf* tanya = nullptr;
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
         QCOMPARE(tanya->teks(), QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5) mungkin sudah tersimpan saat koneksi "
-                                               "terputus tadi. Busi Uji sekarang aktif. Kirim Penonaktifan Busi Uji "
+                                               "terputus tadi. Stok UJI-01 sekarang 15. Kirim Penonaktifan Busi Uji "
                                                "hanya bila data yang tampil memang memerlukannya."));
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());

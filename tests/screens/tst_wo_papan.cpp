@@ -306,12 +306,12 @@ private Q_SLOTS:
         WoRuvo wo;
         wo.id = 6;
         wo.kode = QStringLiteral("WO-2412-0036");
-        auto pertama = s.aksi(wo, QStringLiteral("→ Dikerjakan WO-2412-0036"),
+        auto pertama = s.aksi(wo, QStringLiteral("→ Dikerjakan WO-2412-0036"), QStringLiteral("tahap-wo"),
                               [] { return kirimPost(QStringLiteral("/work-orders/6/advance")); },
                                QStringLiteral("WO-2412-0036 dikerjakan"));
         QVERIFY(s.sibuk());
         QVERIFY(!uji::tunggu(
-            s.aksi(wo, QStringLiteral("Tunggu Part WO-2412-0036"),
+            s.aksi(wo, QStringLiteral("Tunggu Part WO-2412-0036"), QStringLiteral("tahap-wo"),
                    [] { return kirimPost(QStringLiteral("/work-orders/6/hold")); }, QStringLiteral("x"))));
         QCOMPARE(s.kilasan()->pesan(), QString());
         QVERIFY(uji::tunggu(std::move(pertama)));
@@ -323,7 +323,7 @@ private Q_SLOTS:
         putuskan("POST", "/work-orders/6/cancel");
         server->bersihkanLog();
         QVERIFY(!uji::tunggu(
-            s.aksi(wo, QStringLiteral("Pembatalan WO-2412-0036"),
+            s.aksi(wo, QStringLiteral("Pembatalan WO-2412-0036"), QStringLiteral("batal-wo"),
                    [] { return kirimPost(QStringLiteral("/work-orders/6/cancel")); }, QStringLiteral("x"))));
         QVERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
         // Sent and unanswered: it may have been carried out.

@@ -549,7 +549,7 @@ inline QList<BarisTulis> barisTulisKasir()
                  const qint64 asal = cabang_api::cabangAktif().nilai()->idAktif;
                  QTest::mouseClick(f.shell->barAtas()->pemilihCabang(), Qt::LeftButton);
                  const auto pemilih = [&f]() -> IsiPilihCabang* {
-                     RuteDialog* r = RuteDialog::teratas(f.shell.get());
+                     RuteDialog* r = RuteDialog::teratas(f.shell.data());
                      return r ? r->findChild<IsiPilihCabang*>() : nullptr;
                  };
                  IsiPilihCabang* isi = nullptr;

@@ -75,7 +75,7 @@ inline void duaKlik(Fixture& f, const QString& nama)
 }
 inline QString teks(Fixture& f, const QString& nama)
 {
-    return uji::teksTerlihat(f.shell.get(), nama);
+    return uji::teksTerlihat(f.shell.data(), nama);
 }
 inline QString kilas(Kilasan* k)
 {
@@ -178,7 +178,7 @@ inline QList<QWidget*> barisFormPo(Fixture& f)
 }
 inline IsiPencarian* pemilih(Fixture& f)
 {
-    RuteDialog* r = RuteDialog::teratas(f.shell.get());
+    RuteDialog* r = RuteDialog::teratas(f.shell.data());
     return r ? r->findChild<IsiPencarian*>() : nullptr;
 }
 // The first part the picker offers, then the picker closed.

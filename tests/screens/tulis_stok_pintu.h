@@ -160,9 +160,9 @@ inline void tulisLain(Fixture& f, const TulisPart& t, Pintu pintu)
     const QString keadaan = t.stok ? QStringLiteral("Stok UJI-01 sekarang 15.") : QStringLiteral("Busi Uji sekarang nonaktif.");
     QVERIFY2(t.stok ? lain.stok != 15 : lain.aktif, qPrintable(lain.sku));
     const QString sku = lain.sku;
-    QCOMPARE(tanya->teks(), QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi. %2 %3 untuk %4, "
-                                           "bukan UJI-01: kirim hanya bila memang %4 yang dimaksud.")
-                                .arg(kirimanHilang, keadaan, TulisPart::kiriman(t.stok, sku, lain.nama), sku));
+    QCOMPARE(tanya->teks(), QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi. %2 Kirim %3 hanya "
+                                           "bila memang itu yang dimaksud, bukan UJI-01.")
+                                .arg(kirimanHilang, keadaan, TulisPart::kiriman(t.stok, sku, lain.nama)));
     uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
     QTRY_VERIFY(!Fixture::pertanyaan());
     QVERIFY(uji::tungguMenganggur());

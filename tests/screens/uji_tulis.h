@@ -12,6 +12,8 @@
 // the service that no row names, so a new write cannot skip the road.
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
+#include "services/layanan.h"
+#include "ui_state/ingatan_tak_pasti.h"
 #include "ui_state/kilasan.h"
 #include "utils/jam.h"
 #include "widgets/isian.h"
@@ -23,6 +25,8 @@
 #include "uji.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -98,29 +102,66 @@ struct BarisTulis {
 // The shell against the sample service, with the presses a row needs.
 class Fixture : public uji::LayananSampel {
 public:
-    std::unique_ptr<Shell> shell;
+    // The main window, 1366x768, and the shell inside it as the app lays
+    // it out: dialogs open over the window, beside the shell.
+    std::unique_ptr<QWidget> jendela;
+    QPointer<Shell> shell;
 
     template <typename P> P* halaman(Menu m) { return static_cast<P*>(shell->halaman(m)); }
 
-    // Logs the user in and shows the shell on that menu entry at 1366x768;
-    // buatHalaman makes pages (null: the program's own).
+    // Logs the user in (the active user, as the app makes it) and shows the
+    // shell on that menu entry; buatHalaman makes pages (null: the
+    // program's own).
     void bukaShell(const PenggunaContoh& u, Menu m, daftar_halaman::Pembuat buatHalaman = {})
     {
         if (!buatHalaman)
             buatHalaman = daftar_halaman::buat;
-        shell = uji::tampilkan(std::make_unique<Shell>(u, m, nullptr, std::move(buatHalaman)), {1366, 768});
-        QVERIFY(shell);
+        if (!jendela) {
+            jendela = std::make_unique<QWidget>(nullptr, Qt::Window);
+            auto* tata = new QVBoxLayout(jendela.get());
+            tata->setContentsMargins(0, 0, 0, 0);
+            jendela->resize(1366, 768);
+            jendela->show();
+            QVERIFY(QTest::qWaitForWindowExposed(jendela.get()));
+        }
+        tutupShell();
+        if (layanan::penggunaAktif().nilai() != u)
+            layanan::penggunaAktif().atur(u);
+        shell = new Shell(u, m, nullptr, std::move(buatHalaman));
+        jendela->layout()->addWidget(shell);
+        shell->show();
+        QVERIFY(shell->isVisible());
     }
     void bukaShell(const QString& nama, const QString& sandi, Menu m, daftar_halaman::Pembuat buatHalaman = {})
     {
         bukaShell(masukSebagai(nama, sandi), m, std::move(buatHalaman));
     }
-    QWidget* w(const QString& nama) { return uji::terlihat(shell.get(), nama); }
-    void klik(const QString& nama) { uji::klikTerlihat(shell.get(), nama); }
+    // The shell goes (the user still logged in).
+    void tutupShell()
+    {
+        delete shell.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Logs out as the app does (the shell goes, nobody is active) and in
+    // again as the same user on that entry; `mulaiUlang`: the app starts
+    // again between (its memory read back from the data folder).
+    void masukLagi(Menu m, bool mulaiUlang = false)
+    {
+        const PenggunaContoh u = *layanan::penggunaAktif().nilai();
+        tutupShell();
+        layanan::penggunaAktif().atur(std::nullopt);
+        if (mulaiUlang)
+            IngatanTakPasti::aplikasi().aturFolder(IngatanTakPasti::aplikasi().folder());
+        bukaShell(u, m);
+    }
+    // The visible widget of that name in the window: on the shell or in a
+    // dialog over it.
+    QWidget* w(const QString& nama) { return uji::terlihat(jendela.get(), nama); }
+    void klik(const QString& nama) { uji::klikTerlihat(jendela.get(), nama); }
     void tekan(QKeyCombination k)
     {
         QWidget* f = QApplication::focusWidget();
-        QTest::keyClick(f ? f : shell.get(), k.key(), k.keyboardModifiers());
+        QTest::keyClick(f ? f : shell.data(), k.key(), k.keyboardModifiers());
     }
     // Types into the named field (its text selected first, so it replaces).
     void ketik(const QString& nama, const QString& teks)
@@ -224,7 +265,7 @@ public:
             QVERIFY(j.lainTidakTersentuh());
     }
 
-    // The centre of the row's `tempat` control on the shell (none without).
+    // The centre of the row's `tempat` control in the window (none without).
     QPoint ambilTempat(const Jalur& j)
     {
         if (j.tempat.isEmpty())
@@ -234,7 +275,7 @@ public:
             QTest::qFail(qPrintable(QStringLiteral("tidak tampil: ") + j.tempat), __FILE__, __LINE__);
             return {};
         }
-        return x->mapTo(shell.get(), x->rect().center());
+        return x->mapTo(jendela.get(), x->rect().center());
     }
     // The spot pressed again after the drop (see Jalur::tempat).
     void tekanTempatLagi(const Jalur& j, QPoint titik)
@@ -242,7 +283,7 @@ public:
         if (!j.tempat.isEmpty())
             tekanTitik(j, titik, 2);
     }
-    // Presses the shell's spot `kali` times, each a press of its own (not
+    // Presses the window's spot `kali` times, each a press of its own (not
     // the second half of a double click), declining a question that shows;
     // then no write but the row's own reached the service, and that once,
     // and the row's record shows what was stored.
@@ -252,8 +293,8 @@ public:
             return;
         for (int i = 0; i < kali; ++i) {
             QTest::qWait(QApplication::doubleClickInterval() + 50);
-            if (QWidget* x = shell->childAt(titik))
-                QTest::mouseClick(x, Qt::LeftButton, {}, x->mapFrom(shell.get(), titik));
+            if (QWidget* x = jendela->childAt(titik))
+                QTest::mouseClick(x, Qt::LeftButton, {}, x->mapFrom(jendela.get(), titik));
             QVERIFY(uji::tungguMenganggur());
             if (Paragraf* tanya = pertanyaan()) {
                 tanpaKunciDalam(tanya->teks());
@@ -321,7 +362,8 @@ public:
     }
     void akhiriUji()
     {
-        shell.reset();
+        tutupShell();
+        jendela.reset();
         selesai();
         jam::aturSumber({});
     }

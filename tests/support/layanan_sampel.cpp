@@ -49,6 +49,8 @@ ApiKlien::Opsi opsiKlien(const QString& baseUrl)
 void LayananSampel::mulai(fake::OpsiSampel opsi)
 {
     aturUlangStatus();
+    // What an earlier test lost is not this one's.
+    ingatanBaru();
     server.reset();
     sampel = std::make_unique<fake::Sampel>();
     sampel->opsi = opsi;

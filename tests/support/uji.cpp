@@ -3,7 +3,9 @@
 #include "services/fon.h"
 #include "services/layanan.h"
 #include "services/preferensi.h"
+#include "ui_state/ingatan_tak_pasti.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTest>
@@ -22,6 +24,7 @@ void siapkanLingkungan()
     QStandardPaths::setTestModeEnabled(true);
     folder() = std::make_unique<QTemporaryDir>();
     Preferensi::instance().aturBerkas(QDir(folder()->path()).filePath(QStringLiteral("preferensi.json")));
+    ingatanBaru();
 }
 
 void siapkanLayar()
@@ -31,6 +34,16 @@ void siapkanLayar()
 }
 
 QString folderSementara() { return folder() ? folder()->path() : QString(); }
+
+void ingatanBaru()
+{
+    // The memory of lost writes keeps its files in this run's own folder,
+    // a new one for each test.
+    static int nomor = 0;
+    const QString dasar = folder() ? folder()->path() : QDir::tempPath();
+    IngatanTakPasti::aplikasi().aturFolder(
+        QDir(dasar).filePath(QStringLiteral("tak-pasti-%1-%2").arg(QCoreApplication::applicationPid()).arg(++nomor)));
+}
 
 bool tungguMenganggur(int batasMs)
 {

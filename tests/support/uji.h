@@ -21,6 +21,9 @@ void siapkanLingkungan();
 void siapkanLayar();
 // The temporary folder made by siapkanLingkungan().
 QString folderSementara();
+// The app's memory of lost writes starts empty, in a folder of its own
+// (LayananSampel::mulai calls it for each test).
+void ingatanBaru();
 
 // Waits until the shared service client has nothing under way (no client
 // counts as idle); false when it still has work after the limit.

@@ -70,7 +70,10 @@ class TstHasilTakPasti : public QObject {
                     },
                 .sesudah = [this] { return catat(&jejak, QStringLiteral("sesudah")); },
                 .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
-                                                  .rekaman = rekaman,
+                                                  .jenis = QStringLiteral("uji"),
+                                                  .kunci = rekaman.isEmpty()
+                                                               ? QList<KunciRekaman>()
+                                                               : QList<KunciRekaman>{KunciRekaman::kode(rekaman)},
                                                   .keadaan = keadaan,
                                                   .muatTersentuh = [this] {
                                                       return catat(&jejak, QStringLiteral("tersentuh"));
@@ -144,7 +147,8 @@ private Q_SLOTS:
                                  Q_UNUSED(judul);
                                  Q_UNUSED(tombol);
                                  return jawab(&jejak, isi, ya);
-                             }});
+                             },
+                         .ingatan = nullptr});
         const QString rekaman = QStringLiteral("OLI-01");
         const bool selesai = QCoro::waitFor(p.jalankan(langkah(Kirim(pertama), kiriman, rekaman)));
         QCOMPARE(selesai, pertama == berhasil);
@@ -166,7 +170,7 @@ private Q_SLOTS:
         const QString kedua = sama ? kiriman : QStringLiteral("Penyesuaian stok OLI-02 (Keluar 1)");
         const QString rekamanKedua = rekamanSama || sama ? rekaman : QStringLiteral("OLI-02");
         if (dipilih)
-            p.dipilih(rekamanKedua);
+            p.dipilih(KunciRekaman::kode(rekamanKedua));
         QCoro::waitFor(p.jalankan(langkah(berhasil, kedua, rekamanKedua)));
         QCOMPARE(jejak.value(0).startsWith(QStringLiteral("tanya: ")), ditanya);
         if (ditanya) {
@@ -189,7 +193,7 @@ private Q_SLOTS:
         QList<bool> jawaban{true, true};
         PelaksanaAksi p({.tanya = [this, &jawaban](QString judul, QString isi, QString) {
             return jawab(&jejak, judul + QStringLiteral(": ") + isi, jawaban.isEmpty() || jawaban.takeFirst());
-        }});
+        }, .ingatan = nullptr});
         const QString rekaman = QStringLiteral("PO baru Sumber Jaya");
         const QString draf = QStringLiteral("Draft PO Sumber Jaya");
         const QString pesan = QStringLiteral("PO ke Sumber Jaya");
@@ -218,7 +222,7 @@ private Q_SLOTS:
     // again.
     void tanpaPertanyaanTidakDikirimUlang()
     {
-        PelaksanaAksi p({});
+        PelaksanaAksi p({.ingatan = nullptr});
         const QString kiriman = QStringLiteral("Part baru Busi");
         QCoro::waitFor(p.jalankan(langkah(takPasti, kiriman)));
         QVERIFY(!QCoro::waitFor(p.jalankan(langkah(berhasil, kiriman))));

@@ -54,7 +54,7 @@ class TstPelaksanaAksi : public QObject {
     PelaksanaAksi::Opsi opsi(bool muatSaatGagal)
     {
         return {.muatUlang = [this] { return tungguPintu(&muat, &jejak, QStringLiteral("muat")); },
-            .muatUlangSaatGagal = muatSaatGagal};
+            .muatUlangSaatGagal = muatSaatGagal, .ingatan = nullptr};
     }
 
 private Q_SLOTS:

@@ -212,12 +212,14 @@ bool BookingPageState::mengirim() const
 
 QString BookingPageState::teksWoMungkinAda(const BookingRuvo& booking) const
 {
-    if (!_pelaksana->adaTakPasti(booking.kode))
-        return {};
+    // Only a lost work order of this booking: a lost change of the booking
+    // itself shows as the booking's own state.
     QString kiriman;
-    for (const IngatanTakPasti::Catatan& c : _pelaksana->ingatan()->semua())
-        if (c.rekaman.contains(booking.kode))
-            kiriman = c.kiriman;
+    for (const IngatanTakPasti::Catatan* c : _pelaksana->ingatan()->pada(KunciRekaman::kode(booking.kode)))
+        if (c->jenis == QLatin1String("wo-baru"))
+            kiriman = c->kiriman;
+    if (kiriman.isEmpty())
+        return {};
     return QStringLiteral("Work order booking ini mungkin sudah ada: koneksi terputus saat %1 dikirim. Periksa "
                           "papan Work Order sebelum membuatnya lagi.")
         .arg(kiriman);
@@ -241,7 +243,7 @@ QCoro::Task<void> BookingPageState::ubahStatus(BookingRuvo booking, StatusBookin
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = booking.id, status] { return booking_api::ubahStatusBooking(id, status); },
         .hasil = hasil,
-        .tanpaId = _tanpaId(kiriman, booking)};
+        .tanpaId = _tanpaId(kiriman, QStringLiteral("status-booking"), booking)};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -276,12 +278,14 @@ QString BookingPageState::_keadaan(qint64 id, const QString& kode) const
     return teks + u'.';
 }
 
-PelaksanaAksi::TanpaId BookingPageState::_tanpaId(const QString& kiriman, const BookingRuvo& booking)
+PelaksanaAksi::TanpaId BookingPageState::_tanpaId(const QString& kiriman, const QString& jenis,
+                                                  const BookingRuvo& booking)
 {
     // A status change or a new date takes the booking off the tab or range
     // shown: it stays shown, read again by its code.
     return {.kiriman = kiriman,
-            .rekaman = booking.kode,
+            .jenis = jenis,
+            .kunci = {KunciRekaman::kode(booking.kode)},
             .keadaan = [this, id = booking.id, kode = booking.kode] { return _keadaan(id, kode); },
             .muatTersentuh = [this, id = booking.id, kode = booking.kode] { return _muatTersemat(id, kode); },
             .semat =
@@ -346,9 +350,10 @@ QCoro::Task<void> BookingPageState::buatWo(BookingRuvo booking)
     // Opening the form sends nothing and settles no lost save of the
     // booking: the runner only asks.
     PelaksanaAksi::TanpaId wo{.kiriman = QStringLiteral("WO baru dari ") + booking.kode,
-                              .rekaman = wo_baru::kunciPlat(plat),
-                              .nama = plat,
-                              .juga = {booking.kode}};
+                              .jenis = QStringLiteral("wo-baru"),
+                              .baru = true,
+                              .kunci = {KunciRekaman::plat(plat), KunciRekaman::kode(booking.kode)},
+                              .nama = plat};
     QPointer<BookingPageState> diri(this);
     auto tanya = _pelaksana->tanyaDulu(std::move(wo));
     const bool lanjut = co_await std::move(tanya);
@@ -361,6 +366,9 @@ QCoro::Task<void> BookingPageState::buatWo(BookingRuvo booking)
 void BookingPageState::_bukaForm(FormBk form)
 {
     _formBk = std::move(form);
+    // Its next save of a new booking asks after a lost one, whatever was
+    // corrected; a form opened afresh asks only by the plate.
+    _asalForm = IngatanTakPasti::asalBaru();
     _tampilKurang = false;
     _bentrokJam.clear();
     _cariPlat.hentikan();
@@ -562,15 +570,18 @@ QCoro::Task<void> BookingPageState::simpan()
     // knows its work order); a reschedule names the day and time it sends.
     const QString plat = wo_baru::namaPlat(form.plat);
     PelaksanaAksi::TanpaId tanpaId{.kiriman = QStringLiteral("Booking baru ") + plat,
-                                   .rekaman = wo_baru::kunciPlat(plat),
+                                   .jenis = QStringLiteral("booking-baru"),
+                                   .baru = true,
+                                   .kunci = {KunciRekaman::plat(plat)},
                                    .nama = plat,
+                                   .asal = _asalForm,
                                    .keadaan = [this, plat] { return _keadaanPlat(plat); }};
     if (form.asli) {
         QString waktu = booking_page::tanggalPanjang(form.tanggal);
         if (form.jam)
             waktu += u' ' + *form.jam;
         tanpaId = _tanpaId(QStringLiteral("Jadwal ") + form.asli->kode + QStringLiteral(" (") + waktu + u')',
-                           *form.asli);
+                           QStringLiteral("jadwal-booking"), *form.asli);
     }
     PelaksanaAksi::Langkah langkah{.kirim = [form, kode] { return simpanBooking(form, kode); },
                                    .hasil = hasil,

@@ -147,7 +147,7 @@ private:
     // The lost-answer road of a write on a booking: asks before a write on
     // it again, and keeps it shown (pinned, read again) when it leaves the
     // rows.
-    PelaksanaAksi::TanpaId _tanpaId(const QString& kiriman, const BookingRuvo& booking);
+    PelaksanaAksi::TanpaId _tanpaId(const QString& kiriman, const QString& jenis, const BookingRuvo& booking);
     QCoro::Task<void> _muatTersemat(qint64 id, QString kode);
     void _bukaForm(FormBk form);
 
@@ -163,6 +163,8 @@ private:
     // The pinned booking as last read, while the rows do not hold it.
     std::optional<BookingRuvo> _tersemat;
     std::optional<FormBk> _formBk;
+    // The open form, as the sender of its saves (IngatanTakPasti::asalBaru).
+    quint64 _asalForm = 0;
     QList<BentrokJam> _bentrokJam;
     int _nomorCek = 0;
     QList<TipePelangganRuvo> _tipe;

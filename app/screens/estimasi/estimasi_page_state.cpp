@@ -180,7 +180,8 @@ bool EstimasiPageState::sibuk() const
     return _pelaksana->sibuk();
 }
 
-PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QString kiriman, Permintaan permintaan,
+PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QString kiriman, QString jenis,
+                                                 Permintaan permintaan,
                                                  std::function<void(std::exception_ptr)> hasil)
 {
     // The estimate's own record as the reload holds it; nothing when the
@@ -198,7 +199,8 @@ PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QStrin
             .hasil = std::move(hasil),
             .tanpaId = PelaksanaAksi::TanpaId{
                 .kiriman = std::move(kiriman),
-                .rekaman = e.kode,
+                .jenis = std::move(jenis),
+                .kunci = {KunciRekaman::kode(e.kode)},
                 .keadaan = keadaan,
                 .muatTersentuh = [this, id = e.id] { return _muatSetelahTakPasti(id); }}};
 }
@@ -212,8 +214,8 @@ QCoro::Task<void> EstimasiPageState::_muatSetelahTakPasti(qint64 id)
         co_await _muatDetail(id);
 }
 
-QCoro::Task<bool> EstimasiPageState::_jalankan(const EstimasiRuvo& e, QString kiriman, Permintaan permintaan,
-                                               QString teksSukses)
+QCoro::Task<bool> EstimasiPageState::_jalankan(const EstimasiRuvo& e, QString kiriman, QString jenis,
+                                               Permintaan permintaan, QString teksSukses)
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
         if (gagal)
@@ -223,7 +225,7 @@ QCoro::Task<bool> EstimasiPageState::_jalankan(const EstimasiRuvo& e, QString ki
     };
     // Named before awaiting: GCC 12 destroys a braced temporary of an
     // awaited expression twice.
-    PelaksanaAksi::Langkah langkah = _langkah(e, std::move(kiriman), std::move(permintaan), hasil);
+    PelaksanaAksi::Langkah langkah = _langkah(e, std::move(kiriman), std::move(jenis), std::move(permintaan), hasil);
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -244,7 +246,7 @@ QCoro::Task<void> EstimasiPageState::setujui(EstimasiRuvo e)
     Permintaan kerja = [id = e.id] { return mintaSetujui(id); };
     QString teks = e.kode + QStringLiteral(" ditandai disetujui pelanggan");
     QString kiriman = QStringLiteral("Persetujuan ") + e.kode;
-    co_await _jalankan(e, std::move(kiriman), std::move(kerja), std::move(teks));
+    co_await _jalankan(e, std::move(kiriman), QStringLiteral("status-estimasi"), std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::tolak(EstimasiRuvo e, QString alasan)
@@ -254,7 +256,7 @@ QCoro::Task<void> EstimasiPageState::tolak(EstimasiRuvo e, QString alasan)
     Permintaan kerja = [id = e.id, alasan] { return mintaTolak(id, alasan); };
     QString teks = e.kode + QStringLiteral(" ditandai ditolak");
     QString kiriman = QStringLiteral("Penolakan ") + e.kode;
-    co_await _jalankan(e, std::move(kiriman), std::move(kerja), std::move(teks));
+    co_await _jalankan(e, std::move(kiriman), QStringLiteral("status-estimasi"), std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::batalkan(EstimasiRuvo e)
@@ -262,7 +264,7 @@ QCoro::Task<void> EstimasiPageState::batalkan(EstimasiRuvo e)
     Permintaan kerja = [id = e.id] { return mintaBatalkan(id); };
     QString teks = e.kode + QStringLiteral(" dibatalkan");
     QString kiriman = QStringLiteral("Pembatalan ") + e.kode;
-    co_await _jalankan(e, std::move(kiriman), std::move(kerja), std::move(teks));
+    co_await _jalankan(e, std::move(kiriman), QStringLiteral("status-estimasi"), std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::jadikanWo(EstimasiRuvo e)
@@ -274,8 +276,13 @@ QCoro::Task<void> EstimasiPageState::jadikanWo(EstimasiRuvo e)
         else
             _kilasan->kilas(kode + QStringLiteral(" dijadikan ") + wo->kode, false, 5000);
     };
-    PelaksanaAksi::Langkah langkah = _langkah(e, QStringLiteral("Jadikan WO ") + e.kode,
-                                              [id = e.id, wo] { return mintaJadikanWo(id, wo); }, hasil);
+    PelaksanaAksi::Langkah langkah =
+        _langkah(e, QStringLiteral("Jadikan WO ") + e.kode, QStringLiteral("jadikan-wo"),
+                 [id = e.id, wo] { return mintaJadikanWo(id, wo); }, hasil);
+    // It makes a work order for the estimate's vehicle: a new one for that
+    // plate (F4, a booking's) asks after a lost answer, as the intake's does.
+    langkah.tanpaId->jenisBaru = QStringLiteral("wo-baru");
+    langkah.tanpaId->kunciBaru = {KunciRekaman::plat(e.plat)};
     QPointer<EstimasiPageState> diri(this);
     if (!co_await _pelaksana->jalankan(std::move(langkah)) || !diri)
         co_return;

@@ -127,9 +127,10 @@ private:
     // refused or failed. `kiriman` names what it sends: a lost answer
     // reloads the list and the record, and the next decision on that
     // estimate asks first, naming it and the status the reload shows.
-    QCoro::Task<bool> _jalankan(const EstimasiRuvo& e, QString kiriman, Permintaan permintaan, QString teksSukses);
+    QCoro::Task<bool> _jalankan(const EstimasiRuvo& e, QString kiriman, QString jenis, Permintaan permintaan,
+                                QString teksSukses);
     // The decision's step under the page's guard, with its lost-answer road.
-    PelaksanaAksi::Langkah _langkah(const EstimasiRuvo& e, QString kiriman, Permintaan permintaan,
+    PelaksanaAksi::Langkah _langkah(const EstimasiRuvo& e, QString kiriman, QString jenis, Permintaan permintaan,
                                     std::function<void(std::exception_ptr)> hasil);
     // Listener of estimasi_api::estimasiBaru.
     void _saatEstimasiBaru();

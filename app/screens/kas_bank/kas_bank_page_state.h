@@ -116,7 +116,7 @@ public:
     // "Setoran #12": a transfer as the screen names it.
     static QString namaTransfer(const TransferRuvo& t);
     // The record key of transfer id in the page's writes.
-    static QString rekamanTransfer(qint64 id);
+    static KunciRekaman rekamanTransfer(qint64 id);
     const QList<AkunKas>& akunTransfer() const { return _akunTransfer; }
     void aturStatus(std::optional<QString> status);
     // Selects a transfer; an open form closes without saving.
@@ -198,6 +198,8 @@ private:
     // The pinned transfer, while the list's rows do not hold it.
     std::optional<TransferRuvo> _tersemat;
     std::optional<FormTransfer> _form;
+    // The open form, as the sender of its transfer.
+    quint64 _asalForm = 0;
     bool _cobaSimpan = false;
     bool _menyimpan = false;
     QList<AkunKas> _akunTransfer;

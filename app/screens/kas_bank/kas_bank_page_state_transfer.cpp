@@ -32,9 +32,9 @@ const TransferRuvo* KasBankPageState::kini() const
     return nullptr;
 }
 
-QString KasBankPageState::rekamanTransfer(qint64 id)
+KunciRekaman KasBankPageState::rekamanTransfer(qint64 id)
 {
-    return QStringLiteral("transfer:") + QString::number(id);
+    return KunciRekaman::kode(QString::number(id), QStringLiteral("transfer-kas"));
 }
 
 QString KasBankPageState::_keadaan(qint64 id) const
@@ -196,7 +196,8 @@ QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
         // takes it off the status filter.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + nama + QStringLiteral(" (") +
                                               format::rp(t.jumlah) + u')',
-                                          .rekaman = rekamanTransfer(t.id),
+                                          .jenis = QStringLiteral("transfer-kas-batal"),
+                                          .kunci = {rekamanTransfer(t.id)},
                                           .nama = nama,
                                           .keadaan = [this, id = t.id] { return _keadaan(id); },
                                           .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
@@ -238,6 +239,7 @@ void KasBankPageState::baru()
     f.tanggal = hariIni();
     _isiBawaan(f);
     _form = std::move(f);
+    _asalForm = IngatanTakPasti::asalBaru();
     _cobaSimpan = false;
     _transfer->pilih(std::nullopt);
     _kabarForm();
@@ -359,11 +361,14 @@ QCoro::Task<void> KasBankPageState::simpan()
         // and after a lost answer.
         // A new form with the same accounts and amount is the same transfer.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = _kiriman(f),
-                                          .rekaman = QStringLiteral("transfer-baru:%1>%2:%3")
-                                                         .arg(f.dari.value_or(0))
-                                                         .arg(f.ke.value_or(0))
-                                                         .arg(f.jumlah),
-                                          .nama = _kiriman(f),
+                                          .jenis = QStringLiteral("transfer-kas-baru"),
+                                          .baru = true,
+                                          .kunci = {KunciRekaman::nama(QStringLiteral("transfer-kas"),
+                                                                       QStringLiteral("%1>%2:%3")
+                                                                           .arg(f.dari.value_or(0))
+                                                                           .arg(f.ke.value_or(0))
+                                                                           .arg(f.jumlah))},
+                                          .asal = _asalForm,
                                           .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.

@@ -235,7 +235,9 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Pelanggan baru %1 (%2)").arg(nama, telepon),
-                .rekaman = form_pelanggan::kunciHp(telepon),
+                .jenis = QStringLiteral("pelanggan-baru"),
+                .baru = true,
+                .kunci = {KunciRekaman::hp(telepon)},
                 .nama = telepon,
                 .keadaan =
                     [self] {

@@ -443,5 +443,6 @@ void KasirPageState::_kosongkanNota()
     _nota.idDraf.reset();
     _nota.tertahan.clear();
     _nota.diskon.reset();
+    _asalNota = IngatanTakPasti::asalBaru();
     _notaBerubah();
 }

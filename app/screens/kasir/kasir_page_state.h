@@ -25,6 +25,7 @@
 #include "data/struk.h"
 #include "services/kasir_api.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/ingatan_tak_pasti.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -300,5 +301,9 @@ private:
     QList<RingkasanDraft> _daftarDraf;
     // The guard of the held-note writes.
     PelaksanaAksi* _pelaksanaDraf;
+    // The note on screen, as the sender of its hold (F8): its next hold
+    // asks after a lost one, whatever quantity changed; a note emptied or
+    // replaced is another.
+    quint64 _asalNota = IngatanTakPasti::asalBaru();
     PelaksanaAksi* _pelaksanaPelanggan;
 };

@@ -94,6 +94,16 @@ QString KasirPageState::_keadaanDraf() const
     return QStringLiteral("Daftar nota tersimpan sekarang berisi %1 nota.").arg(_daftarDraf.size());
 }
 
+namespace {
+
+// A held note, by its id.
+KunciRekaman kunciDraf(qint64 id)
+{
+    return KunciRekaman::kode(QString::number(id), QStringLiteral("nota-tahan"));
+}
+
+} // namespace
+
 QCoro::Task<bool> KasirPageState::simpanDraf()
 {
     if (terkunci() || _nota.baris.isEmpty() || _nota.wo)
@@ -123,8 +133,11 @@ QCoro::Task<bool> KasirPageState::simpanDraf()
                 kosongkan();
             },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
-                                          .rekaman = id ? QStringLiteral("draf-%1").arg(*id) : QString(),
+                                          .jenis = id ? QStringLiteral("nota-tahan-ubah") : QStringLiteral("nota-tahan"),
+                                          .baru = !id,
+                                          .kunci = {id ? kunciDraf(*id) : KunciRekaman()},
                                           .nama = id ? QStringLiteral("nota tersimpan #%1").arg(*id) : QString(),
+                                          .asal = _asalNota,
                                           .keadaan = [this] { return _keadaanDraf(); }},
     };
     co_return co_await _pelaksanaDraf->jalankan(std::move(langkah));
@@ -132,7 +145,7 @@ QCoro::Task<bool> KasirPageState::simpanDraf()
 
 void KasirPageState::dipilihDraf(qint64 id)
 {
-    _pelaksanaDraf->dipilih(QStringLiteral("draf-%1").arg(id));
+    _pelaksanaDraf->dipilih(kunciDraf(id));
 }
 
 QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf, std::function<void()> semat)
@@ -151,7 +164,8 @@ QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf, std::function<v
             },
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Hapus nota tersimpan \"%1\"").arg(draf.judul()),
-                                   .rekaman = QStringLiteral("draf-%1").arg(draf.id),
+                                   .jenis = QStringLiteral("nota-tahan-hapus"),
+                                   .kunci = {kunciDraf(draf.id)},
                                    .nama = QStringLiteral("nota tersimpan \"%1\"").arg(draf.judul()),
                                    .keadaan = [this] { return _keadaanDraf(); },
                                    .semat = std::move(semat)},

@@ -11,6 +11,7 @@
 #include "screens/login/panel_jam.h"
 #include "screens/login/pesan_mengambang.h"
 #include "screens/login/wadah_kartu.h"
+#include "screens/shell/tanya_pergi.h"
 #include "screens/tema/dialog_tema.h"
 #include "services/shift_api.h"
 #include "theme/tema.h"
@@ -430,6 +431,11 @@ void LoginScreen::_selesai(const PenggunaContoh& pengguna, const QString& pesan)
 QCoro::Task<void> LoginScreen::_kembali()
 {
     QPointer<LoginScreen> diri(this);
+    // A lost opening of the cash session (or an earlier login's lost
+    // write) asks before the user leaves.
+    auto tanya = tanya_pergi::boleh(this, tanya_tak_pasti::Pergi::keluar);
+    if (!co_await std::move(tanya) || !diri)
+        co_return;
     co_await layanan::keluar();
     if (!diri)
         co_return;
@@ -497,7 +503,9 @@ QCoro::Task<void> LoginScreen::_bukaShift()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Buka shift (kas awal %1)").arg(format::rp(nominal)),
-                .rekaman = QStringLiteral("shift"),
+                .jenis = QStringLiteral("buka-shift"),
+                .baru = true,
+                .kunci = {KunciRekaman::nama(QStringLiteral("shift"), QStringLiteral("buka"))},
                 .nama = QStringLiteral("shift kas"),
                 .keadaan = [] { return QStringLiteral("Shift kas belum tercatat terbuka."); },
                 .muatTersentuh = [takPasti, dibuka] { return periksaShiftDibuka(takPasti, dibuka); }},

@@ -102,6 +102,7 @@ void OpnamePageState::baru()
 void OpnamePageState::_masukEditor()
 {
     ++_nomorBuka;
+    _asalEditor = IngatanTakPasti::asalBaru();
     // A session still on its way from the list stays shut.
     _sesiDibuka.kosongkan();
     _editor = true;

@@ -136,6 +136,9 @@ private:
     bool _editor = false;
     // Counts every entry into the editor: an answer for an earlier one is dropped.
     int _nomorBuka = 0;
+    // The editor opened for a new session, as the sender of its saves: its
+    // next save asks after a lost first save, whatever lines were added.
+    quint64 _asalEditor = 0;
     // The session clicked in the list, on its way to the editor.
     MuatRincian<DetailOpname> _sesiDibuka;
     std::optional<DetailOpname> _detail;

@@ -110,8 +110,13 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
         .kirim = [baris = _baris, catatan = _catatan, id = _id, rak = _hitungRak,
                   idBaru] { return mintaSimpan(baris, catatan, id, rak, idBaru); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman = kiriman, .rekaman = _kodeSesi(), .muatTersentuh = [this] { return muat(true); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
+                                          .jenis = _id ? QStringLiteral("opname-draf") : QStringLiteral("opname-baru"),
+                                          .baru = !_id,
+                                          .kunci = {KunciRekaman::kode(_kodeSesi())},
+                                          .nama = _kodeSesi(),
+                                          .asal = _asalEditor,
+                                          .muatTersentuh = [this] { return muat(true); }}};
     const QPointer<OpnamePageState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri)
@@ -188,10 +193,12 @@ QCoro::Task<void> OpnamePageState::posting()
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = *_id, disesuaikan] { return mintaPosting(id, disesuaikan); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman = kiriman, .rekaman = _kodeSesi(), .muatTersentuh = [this, id = *_id, nomor] {
-                return _tinggalkanBilaUsai(id, nomor);
-            }}};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
+                                          .jenis = QStringLiteral("opname-posting"),
+                                          .kunci = {KunciRekaman::kode(_kodeSesi())},
+                                          .muatTersentuh = [this, id = *_id, nomor] {
+                                              return _tinggalkanBilaUsai(id, nomor);
+                                          }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -264,7 +271,8 @@ QCoro::Task<void> OpnamePageState::hapusDraf()
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = QStringLiteral("Penghapusan draf opname ") + (_detail ? _detail->kode : QString()),
-            .rekaman = _kodeSesi(),
+            .jenis = QStringLiteral("opname-hapus"),
+            .kunci = {KunciRekaman::kode(_kodeSesi())},
             .muatTersentuh = [this, id = *_id, nomor] { return _tinggalkanBilaUsai(id, nomor); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

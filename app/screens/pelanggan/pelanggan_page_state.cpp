@@ -46,7 +46,7 @@ PelangganPageState::PelangganPageState(Opsi opsi, QObject* parent)
     connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &PelangganPageState::detailBerubah);
     // Both lists are the runner's (its parent's children): a row is the key
     // its record's writes are kept under.
-    _daftarPlg->aturRekaman([](const PelangganRuvo& p) { return form_pelanggan::kunciHp(p.telepon); });
+    _daftarPlg->aturRekaman([](const PelangganRuvo& p) { return KunciRekaman::hp(p.telepon); });
     _daftarKend->aturRekaman([](const KendaraanRuvo& k) { return kunciKendaraan(k.plat); });
     // The hidden list's paging (a page size taken over) loads nothing.
     for (DaftarBerhalaman* d :
@@ -314,6 +314,7 @@ void PelangganPageState::tambahBaru()
     }
     const FormKend k = _kendBaru();
     _baru = true;
+    _asalForm = IngatanTakPasti::asalBaru();
     _tampilGalat = false;
     _plgId.reset();
     _kendKey = k.kunci;

@@ -44,7 +44,7 @@ public:
     static QStringList pilihanSaring(Mode mode);
     // The key a vehicle's writes are kept under (its plate, prefixed:
     // never shown).
-    static QString kunciKendaraan(const QString& plat);
+    static KunciRekaman kunciKendaraan(const QString& plat) { return KunciRekaman::plat(plat); }
 
     explicit PelangganPageState(Opsi opsi, QObject* parent = nullptr);
     ~PelangganPageState() override;
@@ -209,11 +209,11 @@ private:
     static std::optional<PelangganRuvo> _cocokHp(const QList<PelangganRuvo>& baris, const FormPlg& f);
     // The key of the customer's writes: its stored phone (a new customer's
     // typed one).
-    QString _kunci(const FormPlg& f) const;
+    KunciRekaman _kunci(const FormPlg& f) const;
     // The line of a lost answer stays until its outcome is known (shown
     // again after a resend was declined); a refusal's until the input
     // changes.
-    void _tampilkanHilang(const QString& kunci, const QString& teks);
+    void _tampilkanHilang(const KunciRekaman& kunci, const QString& teks);
     void _tampilkanLagiHilang();
     void _garisDiketahui();
     void _tampilkanTolak(const QString& teks);
@@ -259,6 +259,8 @@ private:
     // The line shown for a lost answer, and the key of its write; a
     // refusal's line.
     QString _garisHilang;
-    QString _kunciHilang;
+    KunciRekaman _kunciHilang;
+    // The new customer's form, as the sender of its saves.
+    quint64 _asalForm = 0;
     QString _garisTolak;
 };

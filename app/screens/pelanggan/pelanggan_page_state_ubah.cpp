@@ -242,14 +242,9 @@ QCoro::Task<void> PelangganPageState::simpan()
     co_await _simpanLangkah(_baru);
 }
 
-QString PelangganPageState::kunciKendaraan(const QString& plat)
+KunciRekaman PelangganPageState::_kunci(const FormPlg& f) const
 {
-    return QStringLiteral("kendaraan:") + platRapat(plat);
-}
-
-QString PelangganPageState::_kunci(const FormPlg& f) const
-{
-    return form_pelanggan::kunciHp(_asli ? _asli->telepon : f.telepon);
+    return KunciRekaman::hp(_asli ? _asli->telepon : f.telepon);
 }
 
 QList<PelangganPageState::KirimanSimpan> PelangganPageState::_kirimanSimpan(const FormPlg& f) const
@@ -388,13 +383,19 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
 {
     // Every write of the customer is kept under its phone, as the cashier's
     // new customer is: a new customer is named by the phone typed, a stored
-    // one by its name. A vehicle's is kept under its plate, and under its
-    // customer's phone too: a write on another vehicle of the customer asks.
-    const QString kunci = _kunci(f);
-    PelaksanaAksi::TanpaId t{.kiriman = k.teks, .rekaman = kunci};
-    t.nama = !maju->id && !k.kendaraan ? f.telepon.trimmed() : (_asli ? _asli->nama : f.nama).trimmed();
-    if (const QString baruHp = form_pelanggan::kunciHp(f.telepon); baruHp != kunci)
-        t.juga = {baruHp};
+    // one by its name. A vehicle's is kept under its plate.
+    const KunciRekaman kunci = _kunci(f);
+    const bool pelangganBaru = !maju->id && !k.kendaraan;
+    PelaksanaAksi::TanpaId t{.kiriman = k.teks,
+                             .jenis = pelangganBaru ? QStringLiteral("pelanggan-baru")
+                                                    : QStringLiteral("pelanggan-ubah"),
+                             .baru = pelangganBaru,
+                             .kunci = {kunci}};
+    t.nama = pelangganBaru ? f.telepon.trimmed() : (_asli ? _asli->nama : f.nama).trimmed();
+    if (pelangganBaru)
+        t.asal = _asalForm;
+    else if (const KunciRekaman baruHp = KunciRekaman::hp(f.telepon); baruHp != kunci)
+        t.kunci.append(baruHp);
     if (k.kendaraan) {
         const FormKend& v = *k.kendaraan;
         QString plat = v.plat;
@@ -402,8 +403,12 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
             for (const FormKend& x : _asli->kendaraan)
                 if (x.id == v.id)
                     plat = x.plat;
-        t.juga.prepend(kunci);
-        t.rekaman = kunciKendaraan(plat);
+        t.jenis = v.dihapus ? QStringLiteral("kendaraan-hapus")
+                  : v.id    ? QStringLiteral("kendaraan-ubah")
+                            : QStringLiteral("kendaraan-baru");
+        t.baru = !v.id;
+        t.kunci = {kunciKendaraan(plat)};
+        t.asal = 0;
         t.nama = plat.trimmed();
         // The customer (and in the vehicle list the vehicle) that showed
         // selected stays so through the reload: the lists know their rows
@@ -538,10 +543,10 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString tel
 
 std::optional<PelangganRuvo> PelangganPageState::_cocokHp(const QList<PelangganRuvo>& baris, const FormPlg& f)
 {
-    const QString kunci = form_pelanggan::kunciHp(f.telepon);
+    const KunciRekaman kunci = KunciRekaman::hp(f.telepon);
     std::optional<PelangganRuvo> hasil;
     for (const PelangganRuvo& p : baris) {
-        if (form_pelanggan::kunciHp(p.telepon) != kunci)
+        if (KunciRekaman::hp(p.telepon) != kunci)
             continue;
         const bool namaSama = p.nama.trimmed() == f.nama.trimmed();
         const bool namaHasil = hasil && hasil->nama.trimmed() == f.nama.trimmed();
@@ -603,7 +608,7 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<Kemaju
 
 // ---- the lines of a failed save ------------------------------------------------------
 
-void PelangganPageState::_tampilkanHilang(const QString& kunci, const QString& teks)
+void PelangganPageState::_tampilkanHilang(const KunciRekaman& kunci, const QString& teks)
 {
     _garisHilang = teks;
     _kunciHilang = kunci;
@@ -630,7 +635,7 @@ void PelangganPageState::_garisDiketahui()
     if (_kilasan->pesan() == Kilasan::tandaGalat + _garisHilang)
         _kilasan->kilas(QString(), false, 0);
     _garisHilang.clear();
-    _kunciHilang.clear();
+    _kunciHilang = {};
 }
 
 void PelangganPageState::_tampilkanTolak(const QString& teks)
@@ -698,7 +703,7 @@ QCoro::Task<void> PelangganPageState::ubahStatus()
         co_return;
     }
     const qint64 id = *_form->id;
-    const QString kunci = _kunci(*_form);
+    const KunciRekaman kunci = _kunci(*_form);
     auto aktif = std::make_shared<bool>(false);
     auto terkirim = std::make_shared<bool>(false);
     const auto hasil = [this, id, aktif, kunci, terkirim](std::exception_ptr gagal) {
@@ -734,7 +739,8 @@ QCoro::Task<void> PelangganPageState::ubahStatus()
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman =
                 (_form->aktif ? QStringLiteral("Penonaktifan ") : QStringLiteral("Pengaktifan ")) + nama,
-            .rekaman = kunci,
+            .jenis = QStringLiteral("pelanggan-status"),
+            .kunci = {kunci},
             .nama = nama,
             .keadaan = keadaan,
             .muatTersentuh = [this, id, telepon = _form->telepon] { return _pilihLagi(id, telepon); }}};

@@ -191,7 +191,9 @@ QCoro::Task<void> PengeluaranPageState::hapus(PengeluaranRuvo p)
         .sesudah = [this] { return muatRef(); },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan pengeluaran ") +
                                               format::rp(p.jumlah) + QStringLiteral(" (") + p.kategori + u')',
-                                          .rekaman = _rekaman(p.id),
+                                          .jenis = QStringLiteral("pengeluaran-hapus"),
+                                          .kunci = {_rekaman(p.id)},
+                                          .nama = _nama(p.id),
                                           .keadaan = [this, id = p.id] { return _keadaan(id); },
                                           .muatTersentuh = [this] { return muatRef(); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
@@ -225,6 +227,7 @@ void PengeluaranPageState::baru()
     // The balances as they are now, whatever moved since the last load.
     muatRef();
     _form = FormKeluar::baru(_akun, hariIni());
+    _asalForm = IngatanTakPasti::asalBaru();
     _tampilKurang = false;
     _lucuti();
     _daftar->pilih(std::nullopt);
@@ -288,18 +291,23 @@ QCoro::Task<void> kirimSimpanPengeluaran(QPointer<QObject> pemilik, FormKeluar f
 
 } // namespace
 
-QString PengeluaranPageState::_rekaman(qint64 id)
+KunciRekaman PengeluaranPageState::_rekaman(qint64 id)
 {
-    return cetak_kas_keluar::kodeKasKeluar(id);
+    return KunciRekaman::kode(QString::number(id), QStringLiteral("pengeluaran"));
+}
+
+QString PengeluaranPageState::_nama(qint64 id)
+{
+    return QStringLiteral("Pengeluaran #") + QString::number(id);
 }
 
 QString PengeluaranPageState::_keadaan(qint64 id) const
 {
     const int i = _daftar->barisDari(id);
     if (i < 0)
-        return _rekaman(id) + QStringLiteral(" tidak tampil lagi di daftar.");
+        return _nama(id) + QStringLiteral(" tidak tampil lagi di daftar.");
     const PengeluaranRuvo& p = _daftar->baris().at(i);
-    return _rekaman(id) + QStringLiteral(" tercatat ") + format::rp(p.jumlah) + QStringLiteral(" (") +
+    return _nama(id) + QStringLiteral(" tercatat ") + format::rp(p.jumlah) + QStringLiteral(" (") +
         p.kategori + QStringLiteral(").");
 }
 
@@ -372,14 +380,18 @@ QCoro::Task<void> PengeluaranPageState::simpan()
         // The accounts' balances, after the save and after a lost answer.
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = _kiriman(f),
+            .jenis = f.id ? QStringLiteral("pengeluaran-ubah") : QStringLiteral("pengeluaran-baru"),
+            .baru = !f.id,
             // A new form for the same category, account and amount is the
             // same expense.
-            .rekaman = f.id ? _rekaman(*f.id)
-                            : QStringLiteral("pengeluaran-baru:%1:%2:%3")
-                                  .arg(f.kategoriId.value_or(0))
-                                  .arg(f.akunId.value_or(0))
-                                  .arg(f.jumlah),
-            .nama = f.id ? QString() : _kiriman(f),
+            .kunci = {f.id ? _rekaman(*f.id)
+                           : KunciRekaman::nama(QStringLiteral("pengeluaran"),
+                                                QStringLiteral("%1:%2:%3")
+                                                    .arg(f.kategoriId.value_or(0))
+                                                    .arg(f.akunId.value_or(0))
+                                                    .arg(f.jumlah))},
+            .nama = f.id ? _nama(*f.id) : QString(),
+            .asal = f.id ? 0 : _asalForm,
             .keadaan = [this, id = f.id]() -> QString { return id ? _keadaan(*id) : QString(); },
             .muatTersentuh = [this] { return muatRef(); }}};
     co_await _jalankanSimpan(std::move(langkah));

@@ -112,7 +112,9 @@ private:
     QString _kiriman(const FormKeluar& f) const;
     // The expense's voucher code, the record a save or delete touches, and
     // what the list now shows of it.
-    static QString _rekaman(qint64 id);
+    static KunciRekaman _rekaman(qint64 id);
+    // The expense as the panel names it ("Pengeluaran #3").
+    static QString _nama(qint64 id);
     QString _keadaan(qint64 id) const;
     void _lucuti();
 
@@ -127,6 +129,8 @@ private:
     QList<AkunKeluar> _akun;
     int _nomorAkun = 0; // the account load whose answer counts
     std::optional<FormKeluar> _form;
+    // The new expense's form, as the sender of its save.
+    quint64 _asalForm = 0;
     bool _yakinHapus = false;
     bool _mencetak = false;
 };

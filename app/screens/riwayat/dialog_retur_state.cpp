@@ -277,7 +277,8 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
                 Q_EMIT berubah();
             },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanRetur(_nota, kembali),
-                                          .rekaman = _nota.kode,
+                                          .jenis = QStringLiteral("retur"),
+                                          .kunci = {KunciRekaman::kode(_nota.kode)},
                                           .keadaan = [this] { return _keadaan(); },
                                           .muatTersentuh = [this] { return _muatNota(); }}};
     const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));

@@ -425,7 +425,8 @@ QCoro::Task<void> RiwayatPageState::batalkanNota(NotaRiwayat n)
         // the note is void (and closes the box when it is).
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + kode,
-                                   .rekaman = kode,
+                                   .jenis = QStringLiteral("nota-batal"),
+                                   .kunci = {KunciRekaman::kode(kode)},
                                    .keadaan = [this, id = n.id] { return keadaanNota(id); },
                                    .muatTersentuh = [this, id = n.id, kode] { return _muatSemat(id, kode); },
                                    .semat = [this, id = n.id] { _semat(id); }},

@@ -120,7 +120,8 @@ QCoro::Task<void> RiwayatPageState::terima(NotaRiwayat n, qint64 dibukukan, qint
         // the receivable as the service has it.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(dibukukan) +
                                               QStringLiteral(" untuk ") + n.kode,
-                                          .rekaman = n.kode,
+                                          .jenis = QStringLiteral("nota-bayar"),
+                                          .kunci = {KunciRekaman::kode(n.kode)},
                                           .keadaan = [this, id = n.id] { return keadaanNota(id); },
                                           .muatTersentuh = [this, id = n.id,
                                                             kode = n.kode] { return _muatSemat(id, kode); },

@@ -4,6 +4,7 @@
 #include "screens/login/login_screen.h"
 #include "screens/pembaruan/layar_wajib_update.h"
 #include "screens/root/layar_gangguan_server.h"
+#include "screens/root/penjaga_tutup.h"
 #include "screens/root/penutup_jendela.h"
 #include "screens/shell/shell.h"
 #include "services/layanan.h"
@@ -134,6 +135,8 @@ void PeltaApp::showEvent(QShowEvent* e)
         _periksaWajib();
     if (window()->windowFlags() & Qt::FramelessWindowHint)
         TepiJendela::pasang(window());
+    if (!_penjagaTutup)
+        _penjagaTutup = new PenjagaTutup(window(), this);
     if (window() != this)
         window()->setWindowTitle(windowTitle());
 }

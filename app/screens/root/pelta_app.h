@@ -46,4 +46,6 @@ private:
     QString _kunciIsi;
     QPointer<QWidget> _isi;
     std::unique_ptr<PenutupJendela> _penutup;
+    // Asks before the window closes while a write is unknown.
+    QPointer<QObject> _penjagaTutup;
 };

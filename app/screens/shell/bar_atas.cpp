@@ -4,6 +4,7 @@
 #include "screens/jendela/kontrol_jendela.h"
 #include "screens/shell/menu_muat.h"
 #include "screens/shell/menu_pengguna.h"
+#include "screens/shell/tanya_pergi.h"
 #include "screens/shift/dialog_riwayat_shift.h"
 #include "screens/shift/dialog_shift.h"
 #include "screens/tema/dialog_tema.h"
@@ -209,7 +210,7 @@ void BarAtas::bukaMenuPengguna()
         .tutupShift = [diri] { if (diri) diri->_tutupShift(); },
         .riwayatShift = [diri] { if (diri) diri->_riwayatShift(); },
         .temaWarna = [diri] { if (diri) diri->_temaWarna(); },
-        .keluar = [] { layanan::keluar(); },
+        .keluar = [diri] { if (diri) diri->_keluar(); },
     };
     _menu = new MenuMunculan(menu_pengguna::entri(_pengguna, aksi), 200, this);
     _menu->setObjectName(QStringLiteral("menu-pengguna"));
@@ -218,9 +219,20 @@ void BarAtas::bukaMenuPengguna()
 
 QCoro::Task<void> BarAtas::_tutupShift()
 {
+    const QPointer<BarAtas> diri(this);
+    auto tanya = tanya_pergi::boleh(this, tanya_tak_pasti::Pergi::tutupShift);
+    if (!co_await std::move(tanya) || !diri)
+        co_return;
     // A closed cash session ends the user's session as well.
     const bool ditutup = co_await dialog_shift::tampilkanDialogTutupShift(this);
     if (ditutup)
+        co_await layanan::keluar();
+}
+
+QCoro::Task<void> BarAtas::_keluar()
+{
+    auto tanya = tanya_pergi::boleh(this, tanya_tak_pasti::Pergi::keluar);
+    if (co_await std::move(tanya))
         co_await layanan::keluar();
 }
 

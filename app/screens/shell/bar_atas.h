@@ -55,6 +55,8 @@ private:
     void tataLebar();
     void segarkanShift();
     QCoro::Task<void> _tutupShift();
+    // Logs out, after asking while a sale or write is unknown.
+    QCoro::Task<void> _keluar();
     QCoro::Task<void> _riwayatShift();
     QCoro::Task<void> _temaWarna();
 

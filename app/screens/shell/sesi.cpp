@@ -1,18 +1,13 @@
 #include "screens/shell/sesi.h"
 
 #include "services/layanan.h"
-#include "ui_state/ingatan_tak_pasti.h"
 
 #include <QPointer>
 #include <QWidget>
 
 Sesi::Sesi(PenggunaContoh pengguna, BukaMenu bukaMenu, QObject* pemilik)
     : QObject(pemilik), _pengguna(std::move(pengguna)), _bukaMenu(std::move(bukaMenu))
-{
-    // The session's lost writes, beside the scope where the runners below
-    // find them.
-    new IngatanTakPasti(pemilik ? pemilik : this);
-}
+{}
 
 void Sesi::bukaMenu(Menu m) const
 {

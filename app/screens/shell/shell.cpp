@@ -7,6 +7,8 @@
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/saklar_detak.h"
 #include "screens/shell/sesi.h"
+#include "screens/shell/spanduk_tak_pasti.h"
+#include "screens/shell/tanya_pergi.h"
 #include "services/cabang_api.h"
 #include "services/koneksi.h"
 #include "services/pengumuman_api.h"
@@ -55,6 +57,7 @@ Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_hal
     kolom->addWidget(_bar);
     kolom->addWidget(new SpandukPembaruan(pembuka, this));
     kolom->addWidget(new SpandukPengumuman(this));
+    kolom->addWidget(new SpandukTakPasti(this));
     kolom->addWidget(_tumpukan, 1);
     _tampilkan();
 
@@ -143,6 +146,9 @@ void Shell::_fokusNanti(Menu m)
 QCoro::Task<void> Shell::pilihCabang()
 {
     QPointer<Shell> diri(this);
+    auto tanya = tanya_pergi::boleh(this, tanya_tak_pasti::Pergi::gantiCabang);
+    if (!co_await std::move(tanya) || !diri)
+        co_return;
     const std::optional<DaftarCabang> baru = co_await _pemilihCabang(this);
     if (!baru || !diri)
         co_return;

@@ -197,7 +197,8 @@ QCoro::Task<void> TutupShiftState::tutup()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Tutup shift (kas fisik %1)").arg(format::rp(kas)),
-                .rekaman = QStringLiteral("shift"),
+                .jenis = QStringLiteral("tutup-shift"),
+                .kunci = {KunciRekaman::kode(QStringLiteral("berjalan"), QStringLiteral("shift"))},
                 .nama = QStringLiteral("shift kas"),
                 .keadaan = [] { return QStringLiteral("Shift kas masih tercatat berjalan."); },
                 .muatTersentuh = [this, kas, catatan,

@@ -147,7 +147,7 @@ QCoro::Task<bool> HargaCabangState::simpan()
                 _galat = e ? std::optional(pesan(e)) : std::nullopt;
                 _galatIsian = false;
             },
-        .tanpaId = _rekaman.tanpaId(QStringLiteral("Pengaturan cabang ") + _rekaman.nama, this,
+        .tanpaId = _rekaman.tanpaId(QStringLiteral("Pengaturan cabang ") + _rekaman.nama, QStringLiteral("harga-cabang"), this,
                                     [this] { return muat(); }, takPasti)};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }

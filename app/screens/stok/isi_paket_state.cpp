@@ -48,7 +48,8 @@ IsiPaketState::IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::millis
                              QObject* parent, PelaksanaAksi::Tanya tanya, PelaksanaAksi* bersama)
     : QObject(parent), _paket(std::move(paket)), _isi(_paket), _awal(_isi.tanda()),
       _cari(this, tundaCari, &cariCalonPaket, [this] { Q_EMIT calonBerubah(); }, catatan::stok),
-      _pelaksana(bersama ? bersama : new PelaksanaAksi({.tanya = std::move(tanya)}, this))
+      _pelaksana(bersama ? bersama : new PelaksanaAksi({.tanya = std::move(tanya)}, this)),
+      _asal(IngatanTakPasti::asalBaru())
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &IsiPaketState::berubah);
     connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &IsiPaketState::berubah);
@@ -124,8 +125,14 @@ QCoro::Task<bool> IsiPaketState::simpan()
             PelaksanaAksi::TanpaId{
                 .kiriman =
                     (_paket ? QStringLiteral("Perubahan paket ") : QStringLiteral("Paket baru ")) + d.nama,
-                .rekaman = _paket ? QStringLiteral("paket:") + _paket->kode : QString(),
-                .nama = _paket ? _paket->kode : QString(),
+                .jenis = _paket ? QStringLiteral("paket-ubah") : QStringLiteral("paket-baru"),
+                .baru = !_paket,
+                .kunci = {_paket ? KunciRekaman::kode(_paket->kode, QStringLiteral("paket"))
+                                 : KunciRekaman::nama(QStringLiteral("paket"), d.nama)},
+                .nama = _paket ? _paket->kode : d.nama,
+                // This dialog's next save asks after its lost one, whatever
+                // was corrected; a dialog opened afresh only by the name.
+                .asal = _asal,
                 .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
                     if (!diri || !*takPasti)
                         return []() -> QCoro::Task<void> { co_return; }();

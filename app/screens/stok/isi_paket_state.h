@@ -71,6 +71,8 @@ private:
     QString _awal;
     CariTertunda<CalonPaket> _cari;
     QPointer<PelaksanaAksi> _pelaksana;
+    // This dialog as the sender of its saves.
+    quint64 _asal;
     // Saved: the dialog closes and nothing more goes out.
     bool _tersimpan = false;
     bool _tampilSalah = false;

@@ -17,8 +17,9 @@ struct RekamanDialogStok {
     // The code the screen shows ("UJI-01"): the question before a resend
     // names the record by it.
     QString kode;
-    // The key of the page's writes on the record ("part:UJI-01").
-    QString kunci;
+    // The key of the page's writes on the record (the SKU in the parts'
+    // room).
+    KunciRekaman kunci;
     // The page's reload of the record's list row and panel, awaited after
     // a save whose answer was lost (a completed one closes the dialog and
     // the page reloads then).
@@ -28,11 +29,12 @@ struct RekamanDialogStok {
     // the page's key. After it the dialog loads again (`muat`, not once
     // the dialog is gone) and, when the answer was lost (`takPasti`, set by
     // the step's hasil), the page too.
-    PelaksanaAksi::TanpaId tanpaId(QString kiriman, QPointer<QObject> dialog, PelaksanaAksi::Tugas muat,
-                                   std::shared_ptr<bool> takPasti) const
+    PelaksanaAksi::TanpaId tanpaId(QString kiriman, QString jenis, QPointer<QObject> dialog,
+                                   PelaksanaAksi::Tugas muat, std::shared_ptr<bool> takPasti) const
     {
         return {.kiriman = std::move(kiriman),
-                .rekaman = kunci,
+                .jenis = std::move(jenis),
+                .kunci = {kunci},
                 .nama = kode,
                 .muatTersentuh = [dialog, muat, takPasti, halaman = muatHalaman] {
                     return muatSesudah(dialog, muat, halaman, *takPasti);

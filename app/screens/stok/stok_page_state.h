@@ -55,7 +55,7 @@ public:
     static inline const QString segmenKritis = QStringLiteral("Kritis");
     // The key of the writes on a record of a tab ("part:UJI-01"), as its
     // list row gives it (DaftarBaris::rekamanDari).
-    static QString kunciRekaman(const QString& mode, const QString& kode) { return mode + QLatin1Char(':') + kode; }
+    static KunciRekaman kunciRekaman(const QString& mode, const QString& kode) { return KunciRekaman::kode(kode, mode); }
 
     explicit StokPageState(Opsi opsi, QObject* parent = nullptr);
     ~StokPageState() override;
@@ -285,6 +285,9 @@ private:
     // keeps what is shown.
     MuatRincian<DetailPartRuvo> _detail;
     bool _baru = false;
+    // The new part's or service's form, as the sender of its saves: its
+    // next save asks after a lost one, whatever was corrected.
+    quint64 _asalForm = 0;
     bool _cobaSimpan = false;
     bool _yakinStatus = false;
     bool _memilih = false;

@@ -241,7 +241,8 @@ QCoro::Task<void> StokPageState::terapkanAdj()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Penyesuaian stok %1 (%2 %3)").arg(sku, _modeAdj, format::angka(q)),
-                .rekaman = kunciRekaman(modePart, sku),
+                .jenis = QStringLiteral("penyesuaian-stok"),
+                .kunci = {kunciRekaman(modePart, sku)},
                 .nama = sku,
                 .keadaan =
                     [this, diri, id, sku] {

@@ -180,6 +180,7 @@ void StokPageState::tambahBaru()
         return;
     }
     _baru = true;
+    _asalForm = IngatanTakPasti::asalBaru();
     _cobaSimpan = false;
     daftarKini()->tandaiPilihan(false);
     _memilih = true;
@@ -268,8 +269,14 @@ QCoro::Task<void> StokPageState::simpan()
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = baru ? jenis + QStringLiteral(" baru ") + nama
                                                           : QStringLiteral("Perubahan ") + nama,
-                                          .rekaman = baru ? QString() : kunciRekaman(_mode, kode),
-                                          .nama = baru ? QString() : kode,
+                                          .jenis = _mode + (baru ? QStringLiteral("-baru") : QStringLiteral("-ubah")),
+                                          .baru = baru,
+                                          // A new one is known by its code and its name.
+                                          .kunci = baru ? QList<KunciRekaman>{kunciRekaman(_mode, kode),
+                                                                              KunciRekaman::nama(_mode, nama)}
+                                                        : QList<KunciRekaman>{kunciRekaman(_mode, kode)},
+                                          .nama = baru ? nama : kode,
+                                          .asal = baru ? _asalForm : 0,
                                           .muatTersentuh = [this, id, part]() -> QCoro::Task<void> {
                                               if (*id)
                                                   co_await _pilihLagi(part, *id);
@@ -408,7 +415,8 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
                                        .kiriman = (aktifSekarang == true ? QStringLiteral("Penonaktifan ")
                                                                          : QStringLiteral("Pengaktifan ")) +
                                            nama,
-                                       .rekaman = kunciRekaman(_mode, kode),
+                                       .jenis = _mode + QStringLiteral("-aktif"),
+                                       .kunci = {kunciRekaman(_mode, kode)},
                                        .nama = kode,
                                        .keadaan = keadaan,
                                        .muatTersentuh = muatTersentuh}};

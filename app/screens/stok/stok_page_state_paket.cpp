@@ -145,7 +145,8 @@ QCoro::Task<void> StokPageState::hapusPaket()
         .kirim = [id] { return stok_api::hapusPaket(id); },
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan paket ") + nama,
-                                          .rekaman = kunciRekaman(modePaket, kode),
+                                          .jenis = QStringLiteral("paket-hapus"),
+                                          .kunci = {kunciRekaman(modePaket, kode)},
                                           .nama = kode,
                                           .muatTersentuh = [this, id] { return _pilihPaketAtauLepas(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));

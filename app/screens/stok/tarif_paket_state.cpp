@@ -171,7 +171,7 @@ QCoro::Task<bool> TarifPaketState::simpan()
                 if (diri)
                     _galat = e ? std::optional(pesanGalatTarif(e)) : std::nullopt;
             },
-        .tanpaId = _rekaman.tanpaId(QStringLiteral("Tarif cabang ") + _rekaman.nama, this,
+        .tanpaId = _rekaman.tanpaId(QStringLiteral("Tarif cabang ") + _rekaman.nama, QStringLiteral("tarif-cabang"), this,
                                     [this] { return muat(); }, takPasti)};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }

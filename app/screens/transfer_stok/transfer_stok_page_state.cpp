@@ -157,7 +157,9 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{
                                        .kiriman = kiriman,
-                                       .rekaman = d.kode,
+                                       .jenis = minta == &mintaTerimaTransfer ? QStringLiteral("terima-transfer")
+                                                                              : QStringLiteral("batal-transfer"),
+                                       .kunci = {KunciRekaman::kode(d.kode)},
                                        .muatTersentuh = [this, id = d.id] { return _muatDetail(id, true); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

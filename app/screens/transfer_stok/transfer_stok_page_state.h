@@ -124,6 +124,8 @@ private:
     MuatRincian<DetailTransferStok> _detail;
     bool _mencetak = false;
     std::optional<FormTransfer> _form;
+    // The open form, as the sender of its transfer.
+    quint64 _asalForm = 0;
     bool _cobaKirim = false;
     QList<CabangTujuan> _cabang;
     CariTertunda<PartTransfer> _cariBarang;

@@ -32,6 +32,7 @@ QCoro::Task<void> TransferStokPageState::baru()
         co_return;
     }
     _form = FormTransfer{};
+    _asalForm = IngatanTakPasti::asalBaru();
     _cobaKirim = false;
     _cariBarang.hentikan();
     _daftar->tandaiPilihan(false);
@@ -153,8 +154,12 @@ QCoro::Task<void> TransferStokPageState::kirim()
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = kiriman,
-            .rekaman = QStringLiteral("transfer-stok-baru:%1|%2").arg(*_form->tujuan).arg(part.join(u',')),
-            .nama = kiriman,
+            .jenis = QStringLiteral("transfer-stok-baru"),
+            .baru = true,
+            .kunci = {KunciRekaman::nama(QStringLiteral("transfer-stok"),
+                                         QStringLiteral("%1|%2").arg(*_form->tujuan).arg(part.join(u',')))},
+            .nama = namaTujuan,
+            .asal = _asalForm,
             .muatTersentuh = [this]() -> QCoro::Task<void> {
                 const QPointer<TransferStokPageState> diri(this);
                 co_await muat(true);

@@ -136,6 +136,7 @@ void UangMukaPageState::baru()
         return;
     }
     _form = FormDp{};
+    _asalForm = IngatanTakPasti::asalBaru();
     _tampilKurang = false;
     _daftar->pilih(std::nullopt);
     _kabarForm(bool(_form));
@@ -184,9 +185,9 @@ QString kirimanTerima(const FormDp& f)
         (dari.isEmpty() ? QString() : QStringLiteral(" untuk ") + dari);
 }
 
-// The deposit a new form receives as the user knows it: for whom and how
-// much, the same for every form that holds them.
-QString rekamanTerima(const FormDp& f)
+// The deposit a new form receives as the user knows it: who pays it, the
+// same for every form that holds them.
+KunciRekaman rekamanTerima(const FormDp& f)
 {
     QString siapa;
     if (f.untuk == QLatin1String("wo") && f.wo)
@@ -195,7 +196,7 @@ QString rekamanTerima(const FormDp& f)
         siapa = QString::number(f.pelanggan->id);
     else
         siapa = f.namaPenitip.simplified().toLower();
-    return QStringLiteral("dp-baru:") + f.untuk + u':' + siapa + u':' + QString::number(f.jumlah);
+    return KunciRekaman::pembayar(f.untuk, siapa);
 }
 
 } // namespace
@@ -216,7 +217,8 @@ QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
                                    .tanpaId = PelaksanaAksi::TanpaId{
                                        .kiriman = QStringLiteral("Pengembalian ") + dp.kode +
                                            QStringLiteral(" (") + format::rp(dp.jumlah) + u')',
-                                       .rekaman = dp.kode,
+                                       .jenis = QStringLiteral("dp-kembali"),
+                                       .kunci = {KunciRekaman::kode(dp.kode)},
                                        .keadaan = [this, id = dp.id] { return _keadaan(id); },
                                        .muatTersentuh = [this, id = dp.id] { return _tampilkanTersemat(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
@@ -250,7 +252,9 @@ QCoro::Task<void> UangMukaPageState::simpan()
     PelaksanaAksi::Langkah langkah{.kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form),
-                                                                     .rekaman = rekamanTerima(*_form),
-                                                                     .nama = kirimanTerima(*_form)}};
+                                                                     .jenis = QStringLiteral("dp-baru"),
+                                                                     .baru = true,
+                                                                     .kunci = {rekamanTerima(*_form)},
+                                                                     .asal = _asalForm}};
     co_await _jalankanSimpan(std::move(langkah));
 }

@@ -109,4 +109,6 @@ private:
     std::optional<StatusDp> _status = StatusDp::dipegang;
     QList<AkunBank> _rekening;
     std::optional<FormDp> _form;
+    // The open form, as the sender of its save.
+    quint64 _asalForm = 0;
 };

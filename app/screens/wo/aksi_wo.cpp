@@ -64,7 +64,7 @@ QCoro::Task<void> AksiWo::mulai(WoRuvo wo)
     WoPageState::Aksi tugas = [wo, mekanik]() { return wo_api::mulaiKerjaWo(wo, mekanik); };
     const QString sukses = wo.kode + QStringLiteral(" mulai dikerjakan");
     const QString kiriman = QStringLiteral("Mulai Kerja ") + wo.kode;
-    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses);
+    co_await _s->aksi(wo, kiriman, QStringLiteral("tahap-wo"), std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
@@ -83,7 +83,7 @@ QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
     WoPageState::Aksi tugas = [id = wo.id, teks = *alasan]() { return wo_api::tungguPartWo(id, teks); };
     const QString sukses = wo.kode + QStringLiteral(" menunggu part");
     const QString kiriman = QStringLiteral("Tunggu Part ") + wo.kode;
-    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses);
+    co_await _s->aksi(wo, kiriman, QStringLiteral("tahap-wo"), std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::maju(WoRuvo wo)
@@ -97,7 +97,7 @@ QCoro::Task<void> AksiWo::maju(WoRuvo wo)
     // answer the other step (the reload's button) is a different write on
     // this work order and asks first, naming the stage the reload shows.
     const QString kiriman = (keSelesai ? QStringLiteral("→ Selesai ") : QStringLiteral("→ Dikerjakan ")) + wo.kode;
-    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses);
+    co_await _s->aksi(wo, kiriman, QStringLiteral("tahap-wo"), std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
@@ -119,7 +119,7 @@ QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
     };
     const QString sukses = QStringLiteral("Klaim garansi ") + wo.kode + QStringLiteral(" selesai");
     const QString kiriman = QStringLiteral("Penyelesaian klaim ") + wo.kode;
-    const bool ok = co_await _s->aksi(wo, kiriman, std::move(tugas), sukses);
+    const bool ok = co_await _s->aksi(wo, kiriman, QStringLiteral("klaim-wo"), std::move(tugas), sukses);
     if (ok && s)
         s->kilasan()->kilas(sukses + QStringLiteral(" · beban ") + format::rp(double(*beban)), false, 6000);
 }
@@ -140,7 +140,7 @@ QCoro::Task<void> AksiWo::batalkan(WoRuvo wo)
     WoPageState::Aksi tugas = [id = wo.id, teks = *alasan]() { return wo_api::batalkanWo(id, teks); };
     const QString sukses = wo.kode + QStringLiteral(" dibatalkan");
     const QString kiriman = QStringLiteral("Pembatalan ") + wo.kode;
-    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses);
+    co_await _s->aksi(wo, kiriman, QStringLiteral("batal-wo"), std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
@@ -164,7 +164,7 @@ QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
     const QString sukses = wo.kode + QStringLiteral(" dikerjakan ") + m->nama;
     const QString kiriman = QStringLiteral("Mekanik ") + wo.kode + QStringLiteral(" (") + m->nama + u')';
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses, std::move(sesudah));
+    co_await _s->aksi(wo, kiriman, QStringLiteral("mekanik-wo"), std::move(tugas), sukses, std::move(sesudah));
 }
 
 void AksiWo::keKasir(const WoRuvo& wo)
@@ -208,7 +208,7 @@ QCoro::Task<void> AksiWo::ubahKm(WoRuvo wo)
     const QString sukses = QStringLiteral("Kilometer ") + wo.kode + QStringLiteral(" diubah");
     const QString kiriman = QStringLiteral("Kilometer ") + wo.kode + QStringLiteral(" (") + format::angka(km) + u')';
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses, std::move(sesudah));
+    co_await _s->aksi(wo, kiriman, QStringLiteral("km-wo"), std::move(tugas), sukses, std::move(sesudah));
 }
 
 QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
@@ -226,7 +226,7 @@ QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
     const QString sukses = QStringLiteral("Keluhan ") + wo.kode + QStringLiteral(" diubah");
     const QString kiriman = QStringLiteral("Keluhan ") + wo.kode;
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses, std::move(sesudah));
+    co_await _s->aksi(wo, kiriman, QStringLiteral("keluhan-wo"), std::move(tugas), sukses, std::move(sesudah));
 }
 
 QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
@@ -269,5 +269,5 @@ QCoro::Task<void> AksiWo::kirimCatatan(WoRuvo wo)
     // second Enter finds it empty.
     WoPageState::Aksi sesudah = [s = _s]() { return s->catatanTerkirim(); };
     const QString kiriman = QStringLiteral("Catatan ") + wo.kode;
-    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses, std::move(sesudah));
+    co_await _s->aksi(wo, kiriman, QStringLiteral("catatan-wo"), std::move(tugas), sukses, std::move(sesudah));
 }

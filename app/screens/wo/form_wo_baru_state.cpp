@@ -246,27 +246,28 @@ PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool es
     // the other asks too, as does a new form (or a booking) of that plate
     // or of the booking it came from, from whichever screen.
     const QString plat = wo_baru::namaPlat(_isi.plat);
-    QStringList juga;
+    QList<KunciRekaman> kunci{KunciRekaman::plat(plat)};
     if (_opsi.dariBooking && !_opsi.dariBooking->kode.isEmpty())
-        juga << _opsi.dariBooking->kode;
+        kunci << KunciRekaman::kode(_opsi.dariBooking->kode);
     return {.kiriman = kiriman + u' ' + plat,
-            .rekaman = wo_baru::kunciPlat(plat),
+            .jenis = estimasi ? QStringLiteral("estimasi-baru") : QStringLiteral("wo-baru"),
+            .baru = true,
+            .kunci = kunci,
             .nama = plat,
-            .juga = juga,
-            .keadaan = [this, kunci = wo_baru::kunciPlat(plat)] { return _keadaanPlat(kunci); },
+            .keadaan = [this, kunci = KunciRekaman::plat(plat)] { return _keadaanPlat(kunci); },
             .muatTersentuh = [this, estimasi, plat] { return _bacaSetelahPutus(estimasi, plat); }};
 }
 
-QString FormWoBaruState::_keadaanPlat(const QString& kunci) const
+QString FormWoBaruState::_keadaanPlat(const KunciRekaman& kunci) const
 {
     if (!_keadaanPutus.isEmpty())
         return _keadaanPutus;
     // A form that lost nothing itself knows the plate's records as the
     // session read them after its drop.
-    const QList<IngatanTakPasti::Catatan>& semua = _pelaksana->ingatan()->semua();
-    for (auto c = semua.crbegin(); c != semua.crend(); ++c)
-        if (c->rekaman.contains(kunci) && !c->keadaan.isEmpty())
-            return c->keadaan;
+    const QList<const IngatanTakPasti::Catatan*> pada = _pelaksana->ingatan()->pada(kunci);
+    for (auto c = pada.crbegin(); c != pada.crend(); ++c)
+        if (!(*c)->keadaan.isEmpty())
+            return (*c)->keadaan;
     return {};
 }
 

@@ -161,7 +161,7 @@ private:
     QCoro::Task<void> _bacaSetelahPutus(bool estimasi, QString plat);
     // What the service holds for the plate: as read after this form's drop,
     // else as the session kept it from an earlier one; empty when unknown.
-    QString _keadaanPlat(const QString& kunci) const;
+    QString _keadaanPlat(const KunciRekaman& kunci) const;
     // The size refusal shows while the content still passes the largest
     // amount; it goes once the content is fixed.
     bool _lewatBatas() const;

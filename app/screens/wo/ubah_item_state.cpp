@@ -209,13 +209,17 @@ QCoro::Task<bool> UbahItemState::simpan()
     };
     // Keyed by the record's code: the page's next write on it (a stage
     // step, a decision) asks after a lost answer, naming the lines the
-    // reload shows.
+    // reload shows. The lines sent tell one change from another: only the
+    // same lines are offered to be sent again.
     PelaksanaAksi::Langkah langkah{
         .kirim = kirim,
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Item ") + _sumber.kode,
-                                          .rekaman = _sumber.kode,
-                                          .keadaan = _opsi.keadaan}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = QStringLiteral("Item ") + _sumber.kode,
+            .jenis = QStringLiteral("item"),
+            .kunci = {KunciRekaman::kode(_sumber.kode)},
+            .sidik = IngatanTakPasti::sidikDari(wo_api::badanUbahItem(ubah_item::permintaan(_baris))),
+            .keadaan = _opsi.keadaan}};
     const bool ok = co_await _pelaksana->jalankan(std::move(langkah));
     if (diri)
         Q_EMIT barisBerubah();

@@ -275,7 +275,8 @@ QString WoPageState::keadaanItem(qint64 id) const
     return ubah_item::teksIsi(SumberUbahItem::dariWo(*detail()));
 }
 
-QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, Aksi kirim, QString teksSukses, Aksi sesudah)
+QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString jenis, Aksi kirim, QString teksSukses,
+                                    Aksi sesudah)
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
         if (gagal)
@@ -291,7 +292,8 @@ QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, Aksi kiri
         .hasil = hasil,
         .sesudah = std::move(sesudah),
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
-                                          .rekaman = wo.kode,
+                                          .jenis = std::move(jenis),
+                                          .kunci = {KunciRekaman::kode(wo.kode)},
                                           .keadaan = keadaanWo,
                                           .muatTersentuh = [this] { return muatDetail(); }}};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
@@ -341,6 +343,9 @@ QCoro::Task<void> WoPageState::_centang(qint64 idWo, QString kodeWo, qint64 idBa
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Centang ") + namaBaris +
                                                      QStringLiteral(" (") + kodeWo + u')',
+                                          .jenis = QStringLiteral("centang-wo"),
+                                          .kunci = {KunciRekaman::kode(QString::number(idBaris), QStringLiteral("baris-wo"))},
+                                          .nama = namaBaris,
                                           .keadaan = keadaanBaris,
                                           .muatTersentuh = [this] { return muatDetail(); }}};
     co_await _pelaksanaCentang->jalankan(std::move(langkah));
@@ -445,6 +450,10 @@ QCoro::Task<QString> WoPageState::_selesaikanBooking(wo_api::BookingUntukWo book
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = QStringLiteral("Selesai ") + kode,
+            .jenis = QStringLiteral("status-booking"),
+            .kunci = {booking.kode.isEmpty() ? KunciRekaman::kode(QString::number(booking.id), QStringLiteral("booking"))
+                                             : KunciRekaman::kode(booking.kode)},
+            .nama = kode,
             .muatTersentuh = [this, id = booking.id, kode, pesan] { return _bacaBooking(id, kode, pesan); }}};
     QPointer<WoPageState> diri(this);
     const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));

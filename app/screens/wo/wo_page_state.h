@@ -119,8 +119,11 @@ public:
     // awaits `sesudah`; the guard opens only then. `kiriman` names what it
     // sends ("→ Selesai WO-2412-0035"): when its answer is lost the board
     // and the record reload, and the next action on that work order asks
-    // first, naming it and the stage the reload shows.
-    QCoro::Task<bool> aksi(const WoRuvo& wo, QString kiriman, Aksi kirim, QString teksSukses, Aksi sesudah = {});
+    // first, naming it and the stage the reload shows. `jenis` is the kind
+    // of change ("tahap-wo"): after a drop, a change of that kind on
+    // another work order asks until the user picks one.
+    QCoro::Task<bool> aksi(const WoRuvo& wo, QString kiriman, QString jenis, Aksi kirim, QString teksSukses,
+                           Aksi sesudah = {});
     // A line's done tick, beside the board's guard (one tick at a time):
     // flipped at once, sent, taken back on a refusal; a lost answer
     // reloads and the next tick of that line asks first.

@@ -356,7 +356,8 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Posting ") + d.kode + QStringLiteral(" (") +
                                        format::rp(d.total) + u')',
-                                   .rekaman = d.kode,
+                                   .jenis = QStringLiteral("belanja-posting"),
+                                   .kunci = {KunciRekaman::kode(d.kode)},
                                    .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
                                    .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
@@ -390,7 +391,8 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
         .hasil = hasil,
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
-                                   .rekaman = d.kode,
+                                   .jenis = QStringLiteral("belanja-hapus"),
+                                   .kunci = {KunciRekaman::kode(d.kode)},
                                    .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
                                    .muatTersentuh = [this, id = d.id] { return _muatLaluHitung(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
@@ -438,6 +440,8 @@ QCoro::Task<void> BelanjaViewState::hapusLampiran(qint64 idBelanja, LampiranBela
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = QStringLiteral("Penghapusan bukti ") + lampiran.nama,
+            .jenis = QStringLiteral("bukti-hapus"),
+            .kunci = {KunciRekaman::kode(QString::number(lampiran.id), QStringLiteral("bukti"))},
             .muatTersentuh = [this, idBelanja] { return _muatJikaTerpilih(idBelanja); }}};
     co_await _bukti->jalankan(std::move(langkah));
 }
@@ -489,6 +493,10 @@ QCoro::Task<void> BelanjaViewState::unggahBukti(qint64 idDraf)
         .hasil = hasil,
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Bukti ") + berkas->nama,
+                                   .jenis = QStringLiteral("bukti"),
+                                   .baru = true,
+                                   .kunci = {KunciRekaman::nama(QStringLiteral("bukti"),
+                                                                QString::number(idDraf) + u'|' + berkas->nama)},
                                    .muatTersentuh = [this, idDraf] { return _muatJikaTerpilih(idDraf); }}};
     co_await _bukti->jalankan(std::move(langkah));
 }

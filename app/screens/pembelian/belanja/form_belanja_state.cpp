@@ -69,15 +69,15 @@ QString kiriman(const FormBelanja& f)
 // The record a save touches: the draft's code, or for a new purchase its
 // seller and lines as the user knows them, the same for every form that
 // holds them.
-QString rekamanFormBelanja(const FormBelanja& f)
+KunciRekaman rekamanFormBelanja(const FormBelanja& f)
 {
     if (f.id)
-        return f.kode;
+        return KunciRekaman::kode(f.kode);
     QStringList barang;
     for (const BarisFormBelanja& b : f.baris)
         barang << (b.partId ? QStringLiteral("part#") + QString::number(*b.partId) : b.nama.simplified().toLower());
     barang.sort();
-    return QStringLiteral("belanja-baru:") + f.toko.simplified().toLower() + u'|' + barang.join(u'|');
+    return KunciRekaman::nama(QStringLiteral("belanja"), f.toko + u'|' + barang.join(u'|'));
 }
 
 // A new purchase as the screen names it.
@@ -129,6 +129,7 @@ void FormBelanjaState::buka(std::optional<FormBelanja> form)
 {
     _form = form ? std::move(*form) : FormBelanja::baru(akun(), jam::sekarang());
     ++_formKe;
+    _asalForm = IngatanTakPasti::asalBaru();
     _tampilGalat = false;
     int ditawarkan = 0;
     if (_form->id && !_buktiTertahan.isEmpty() && (!_idTertahan || _idTertahan == _form->id)) {
@@ -364,9 +365,11 @@ QCoro::Task<void> FormBelanjaState::simpan()
         // A copy's save touches the purchase copied too: while that one's
         // posting is unknown it asks first.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
-                                          .rekaman = rekamanFormBelanja(f),
+                                          .jenis = f.id ? QStringLiteral("belanja-draf") : QStringLiteral("belanja-baru"),
+                                          .baru = !f.id,
+                                          .kunci = {rekamanFormBelanja(f)},
                                           .nama = namaFormBelanja(f),
-                                          .juga = f.asal.isEmpty() ? QStringList() : QStringList{f.asal},
+                                          .asal = f.id ? 0 : _asalForm,
                                           .muatTersentuh = [this, hasil]() -> QCoro::Task<void> {
                                               if (_opsi.setelahSimpan)
                                                   return _opsi.setelahSimpan(

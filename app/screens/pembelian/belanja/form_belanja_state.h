@@ -110,6 +110,8 @@ private:
     Opsi _opsi;
     std::optional<FormBelanja> _form;
     int _formKe = 0; // which opening of the form is shown
+    // The opening shown, as the sender of its saves.
+    quint64 _asalForm = 0;
     bool _tampilGalat = false;
     QList<BerkasTunda> _buktiTertahan;
     std::optional<qint64> _idTertahan; // the draft they belong to; none: a new one

@@ -19,7 +19,8 @@ QCoro::Task<kirim_koreksi_po::Hasil> kirim_koreksi_po::kirim(Kirim lewat, Pelaks
                                            hasil->terkirim = true;
                                            hasil->gagal = gagal;
                                        },
-                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman)}};
+                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
+                                                                     .jenis = QStringLiteral("po-koreksi")}};
     co_await sendiri->jalankan(std::move(langkah));
     co_return *hasil;
 }

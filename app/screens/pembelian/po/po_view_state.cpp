@@ -171,11 +171,12 @@ bool PoViewState::memproses() const
     return _pelaksana->sibuk();
 }
 
-PelaksanaAksi::TanpaId PoViewState::_tanpaId(const DetailPo& d, QString kiriman,
+PelaksanaAksi::TanpaId PoViewState::_tanpaId(const DetailPo& d, QString kiriman, QString jenis,
                                              PelaksanaAksi::Tugas muatTersentuh)
 {
     return {.kiriman = std::move(kiriman),
-            .rekaman = d.kode,
+            .jenis = std::move(jenis),
+            .kunci = {KunciRekaman::kode(d.kode)},
             .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
             .muatTersentuh = std::move(muatTersentuh)};
 }
@@ -223,6 +224,7 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
         .hasil = hasil,
         .tanpaId = _tanpaId(
             d, (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,
+            draf ? QStringLiteral("po-hapus") : QStringLiteral("po-batal"),
             [this, draf, id = d.id] { return draf ? _muatTanpaDraf(id) : segarkan(); })};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

@@ -191,7 +191,8 @@ private:
     // A write on order d without a request id: the order's code is its
     // record, and the question before a write on it after a lost answer
     // names what the reloaded detail shows (_keadaan).
-    PelaksanaAksi::TanpaId _tanpaId(const DetailPo& d, QString kiriman, PelaksanaAksi::Tugas muatTersentuh);
+    PelaksanaAksi::TanpaId _tanpaId(const DetailPo& d, QString kiriman, QString jenis,
+                                    PelaksanaAksi::Tugas muatTersentuh);
     // "PO-2412-0007 sekarang Sebagian, sisa hutang Rp 1.250.000." from the
     // shown detail of order id, or that it left the list.
     QString _keadaan(qint64 id, const QString& kode) const;
@@ -199,6 +200,9 @@ private:
     // total that may be the one stored ("Daftar kini memuat PO-2412-0008
     // (Draft) ke CV Maju senilai Rp 424.436."), or nothing.
     QString _keadaanBaru(const FormPo& f) const;
+    // The one order of the list a lost new order may be (its supplier and
+    // total), or none.
+    std::optional<IngatanTakPasti::Temuan> _temuanBaru(const FormPo& f) const;
 
     Opsi _opsi;
     DaftarBaris<PoRuvo>* _daftar;
@@ -220,6 +224,8 @@ private:
     QString _tindakSelisih = QStringLiteral("susulan");
     // Shared with the pickers, which fill the form they were opened for.
     std::shared_ptr<FormPo> _form;
+    // The new order's form, as the sender of its saves.
+    quint64 _asalForm = 0;
     bool _tampilGalat = false;
     bool _menyimpan = false;
     qint64 _jumlahRendah = 0;

@@ -168,7 +168,7 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
         .tanpaId = _tanpaId(d,
                             QStringLiteral("Pembayaran ") + format::rp(jumlah) + QStringLiteral(" ke ") +
                                 d.namaPemasok + QStringLiteral(" untuk ") + d.kode,
-                            [diri] { return segarkanLaluAkun(diri); })};
+                            QStringLiteral("po-bayar"), [diri] { return segarkanLaluAkun(diri); })};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
     if (diri && _membayar) {
@@ -207,11 +207,12 @@ QCoro::Task<kirim_koreksi_po::Hasil> PoViewState::kirimKoreksi(kirim_koreksi_po:
         .kirim = std::move(tugas),
         .hasil = catat,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
+                                          .jenis = QStringLiteral("po-koreksi"),
                                           .muatTersentuh = [diri] { return segarkanLaluAkun(diri); }}};
     // The dialog is open over the shown order: its write touches that one.
     if (const std::optional<DetailPo>& d = _detail.rekaman())
-        langkah.tanpaId =
-            _tanpaId(*d, std::move(langkah.tanpaId->kiriman), std::move(langkah.tanpaId->muatTersentuh));
+        langkah.tanpaId = _tanpaId(*d, std::move(langkah.tanpaId->kiriman), QStringLiteral("po-koreksi"),
+                                   std::move(langkah.tanpaId->muatTersentuh));
     co_await _pelaksana->jalankan(std::move(langkah));
     co_return *hasil;
 }

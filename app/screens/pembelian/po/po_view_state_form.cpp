@@ -63,18 +63,12 @@ QString kirimanForm(const FormPo& f, bool kirim)
 }
 
 // The record a save touches: the draft's code, or for a new order its
-// supplier and parts, so its draft and its sending are one record, and a
-// new form for the same supplier and parts is that record too.
-QString rekamanFormPo(const FormPo& f)
+// supplier, so that a new form to that supplier asks after a lost one.
+KunciRekaman rekamanFormPo(const FormPo& f)
 {
     if (f.id)
-        return f.kode;
-    QStringList part;
-    for (const BarisFormPo& b : f.baris)
-        part << QString::number(b.partId);
-    part.sort();
-    return QStringLiteral("po-baru:") + (f.pemasok ? QString::number(f.pemasok->id) : QString()) + u'|' +
-        part.join(u',');
+        return KunciRekaman::kode(f.kode);
+    return KunciRekaman::pemasok(f.pemasok ? f.pemasok->id : 0);
 }
 
 // The order as the screen names it: its code, or the new order's supplier
@@ -92,6 +86,7 @@ QString namaFormPo(const FormPo& f)
 void PoViewState::poBaru(std::optional<FormPo> form)
 {
     _form = std::make_shared<FormPo>(form ? std::move(*form) : FormPo{});
+    _asalForm = IngatanTakPasti::asalBaru();
     // A detail still on its way is for the order the form replaces.
     _detail.kosongkan();
     _daftar->pilih(std::nullopt);
@@ -222,16 +217,24 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
     };
     PelaksanaAksi::Langkah langkah{.kirim = [f = *form, kirim, id] { return kirimFormPo(f, kirim, id); },
                                    .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanForm(*form, kirim),
-                                                                     .rekaman = rekamanFormPo(*form),
-                                                                     .nama = namaFormPo(*form),
-                                                                     .muatTersentuh = muatTersentuh}};
+                                   .tanpaId = PelaksanaAksi::TanpaId{
+                                       .kiriman = kirimanForm(*form, kirim),
+                                       .jenis = form->id ? (kirim ? QStringLiteral("po-kirim")
+                                                                  : QStringLiteral("po-draf"))
+                                                         : QStringLiteral("po-baru"),
+                                       .baru = !form->id,
+                                       .kunci = {rekamanFormPo(*form)},
+                                       .nama = namaFormPo(*form),
+                                       .asal = form->id ? 0 : _asalForm,
+                                       .muatTersentuh = muatTersentuh}};
     if (form->id) {
         // A draft's save touches that draft, as its other writes do.
         langkah.tanpaId->keadaan = [this, id = *form->id, kode = form->kode] { return _keadaan(id, kode); };
     } else {
-        // A new order: the orders of the list that may be it.
+        // A new order: the orders of the list that may be it, and the one
+        // it is when only one may be.
         langkah.tanpaId->keadaan = [this, form] { return _keadaanBaru(*form); };
+        langkah.tanpaId->temuan = [this, form] { return _temuanBaru(*form); };
     }
     const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
@@ -255,6 +258,21 @@ QString PoViewState::_keadaanBaru(const FormPo& f) const
         return {};
     return QStringLiteral("Daftar kini memuat ") + kode.join(QStringLiteral(", ")) + QStringLiteral(" ke ") +
         f.pemasok->nama + QStringLiteral(" senilai ") + format::rp(total) + u'.';
+}
+
+std::optional<IngatanTakPasti::Temuan> PoViewState::_temuanBaru(const FormPo& f) const
+{
+    if (!f.pemasok)
+        return std::nullopt;
+    const qint64 total = f.hitung().total;
+    std::optional<IngatanTakPasti::Temuan> temuan;
+    for (const PoRuvo& r : _daftar->baris())
+        if (r.pemasok == f.pemasok->nama && r.totalAkhir == total && r.status != QLatin1String("cancelled")) {
+            if (temuan)
+                return std::nullopt;
+            temuan = IngatanTakPasti::Temuan{KunciRekaman::kode(r.kode), r.kode};
+        }
+    return temuan;
 }
 
 QCoro::Task<void> PoViewState::muatRendah()

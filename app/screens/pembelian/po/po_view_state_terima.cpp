@@ -119,7 +119,7 @@ QCoro::Task<void> PoViewState::simpanTerima()
         .tanpaId = _tanpaId(d,
                             QStringLiteral("Penerimaan ") + format::angka(cek.jumlah) +
                                 QStringLiteral(" unit dari ") + d.kode,
-                            [this] { return segarkan(); })};
+                            QStringLiteral("po-terima"), [this] { return segarkan(); })};
     const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.

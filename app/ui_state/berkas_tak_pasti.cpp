@@ -1,0 +1,191 @@
+#include "ui_state/berkas_tak_pasti.h"
+
+#include "utils/catatan.h"
+#include "utils/jam.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace berkas_tak_pasti {
+
+namespace {
+
+constexpr int versi = 1;
+
+std::optional<QString> teks(const Json& j, const char* nama)
+{
+    const auto it = j.find(nama);
+    if (it == j.end() || !it->is_string())
+        return std::nullopt;
+    return json::keQ(it->get<std::string>());
+}
+
+std::optional<bool> benar(const Json& j, const char* nama)
+{
+    const auto it = j.find(nama);
+    if (it == j.end() || !it->is_boolean())
+        return std::nullopt;
+    return it->get<bool>();
+}
+
+} // namespace
+
+QString jalur(const QString& folder, const IngatanTakPasti::Lingkup& lingkup)
+{
+    const QByteArray sidik =
+        QCryptographicHash::hash((lingkup.pengguna + QLatin1Char('\n') + lingkup.cabang).toUtf8(),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(32);
+    return QDir(folder).filePath(QStringLiteral("tak-pasti-") + QString::fromLatin1(sidik) +
+                                 QStringLiteral(".json"));
+}
+
+Json keJson(const IngatanTakPasti::Catatan& c)
+{
+    const auto daftar = [](const QList<KunciRekaman>& kunci) {
+        Json j = Json::array();
+        for (const KunciRekaman& k : kunci)
+            j.push_back(k.keJson());
+        return j;
+    };
+    Json j{{"jenis", json::keStd(c.jenis)},
+           {"baru", c.baru},
+           {"kiriman", json::keStd(c.kiriman)},
+           {"sidik", json::keStd(c.sidik)},
+           {"kunci", daftar(c.kunci)},
+           {"jenis_baru", json::keStd(c.jenisBaru)},
+           {"kunci_baru", daftar(c.kunciBaru)},
+           {"nama", json::keStd(c.nama)},
+           {"keadaan", json::keStd(c.keadaan)},
+           {"habis_waktu", c.habisWaktu},
+           {"waktu", json::keStd(c.waktu.toUTC().toString(Qt::ISODateWithMs))},
+           {"id_permintaan", json::keStd(c.idPermintaan)},
+           {"data", c.data}};
+    if (c.temuan)
+        j["temuan"] = Json{{"kunci", c.temuan->kunci.keJson()}, {"nama", json::keStd(c.temuan->nama)}};
+    return j;
+}
+
+std::optional<IngatanTakPasti::Catatan> dariJson(const Json& j)
+{
+    if (!j.is_object())
+        return std::nullopt;
+    IngatanTakPasti::Catatan c;
+    const auto jenis = teks(j, "jenis");
+    const auto baru = benar(j, "baru");
+    const auto kiriman = teks(j, "kiriman");
+    const auto sidik = teks(j, "sidik");
+    const auto nama = teks(j, "nama");
+    const auto keadaan = teks(j, "keadaan");
+    const auto habis = benar(j, "habis_waktu");
+    const auto waktu = teks(j, "waktu");
+    const auto id = teks(j, "id_permintaan");
+    const auto jenisBaru = teks(j, "jenis_baru");
+    const auto kunci = j.find("kunci");
+    const auto kunciBaru = j.find("kunci_baru");
+    if (!jenis || !baru || !kiriman || !sidik || !nama || !keadaan || !habis || !waktu || !id || !jenisBaru ||
+        kunci == j.end() || !kunci->is_array() || kunciBaru == j.end() || !kunciBaru->is_array() ||
+        !j.contains("data"))
+        return std::nullopt;
+    c.jenisBaru = *jenisBaru;
+    c.jenis = *jenis;
+    c.baru = *baru;
+    c.kiriman = *kiriman;
+    c.sidik = *sidik;
+    c.nama = *nama;
+    c.keadaan = *keadaan;
+    c.habisWaktu = *habis;
+    c.waktu = QDateTime::fromString(*waktu, Qt::ISODateWithMs);
+    c.idPermintaan = *id;
+    c.data = j.at("data");
+    for (const auto& [dari, ke] : {std::pair{&*kunci, &c.kunci}, std::pair{&*kunciBaru, &c.kunciBaru}})
+        for (const Json& k : *dari) {
+            const std::optional<KunciRekaman> kr = KunciRekaman::dariJson(k);
+            if (!kr)
+                return std::nullopt;
+            ke->append(*kr);
+        }
+    if (const auto t = j.find("temuan"); t != j.end()) {
+        const std::optional<KunciRekaman> kr = t->is_object() ? KunciRekaman::dariJson(t->value("kunci", Json()))
+                                                              : std::nullopt;
+        const auto n = t->is_object() ? teks(*t, "nama") : std::nullopt;
+        if (!kr || !n)
+            return std::nullopt;
+        c.temuan = IngatanTakPasti::Temuan{*kr, *n};
+    }
+    if (c.kiriman.isEmpty() || !c.waktu.isValid())
+        return std::nullopt;
+    return c;
+}
+
+namespace {
+
+std::optional<QList<IngatanTakPasti::Catatan>> urai(const QByteArray& isi)
+{
+    const std::optional<Json> j = json::urai(isi);
+    if (!j || !j->is_object() || j->value("versi", 0) != versi)
+        return std::nullopt;
+    const auto daftar = j->find("catatan");
+    if (daftar == j->end() || !daftar->is_array())
+        return std::nullopt;
+    QList<IngatanTakPasti::Catatan> hasil;
+    for (const Json& c : *daftar) {
+        std::optional<IngatanTakPasti::Catatan> satu = dariJson(c);
+        if (!satu)
+            return std::nullopt;
+        hasil.append(std::move(*satu));
+    }
+    return hasil;
+}
+
+} // namespace
+
+Bacaan baca(const QString& jalur)
+{
+    QFile f(jalur);
+    if (!f.exists())
+        return {};
+    std::optional<QList<IngatanTakPasti::Catatan>> isi;
+    if (f.open(QIODevice::ReadOnly))
+        isi = urai(f.readAll());
+    f.close();
+    if (isi)
+        return {.catatan = std::move(*isi), .pesan = {}};
+    const QString sisih =
+        jalur + QStringLiteral(".rusak-") + jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const bool disisihkan = QFile::rename(jalur, sisih);
+    qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak terbaca:" << jalur
+                             << (disisihkan ? "disisihkan ke" : "tidak bisa disisihkan ke") << sisih;
+    return {.catatan = {},
+            .pesan = disisihkan
+                         ? QStringLiteral("Catatan kiriman yang belum jelas di komputer ini tidak terbaca dan "
+                                          "disisihkan ke %1. Periksa data terakhir di layar sebelum mengirim "
+                                          "ulang apa pun.")
+                               .arg(QDir::toNativeSeparators(sisih))
+                         : QStringLiteral("Catatan kiriman yang belum jelas di komputer ini tidak terbaca (%1). "
+                                          "Periksa data terakhir di layar sebelum mengirim ulang apa pun.")
+                               .arg(QDir::toNativeSeparators(jalur))};
+}
+
+bool tulis(const QString& jalur, const QList<IngatanTakPasti::Catatan>& catatan)
+{
+    if (catatan.isEmpty())
+        return !QFile::exists(jalur) || QFile::remove(jalur);
+    if (!QDir().mkpath(QFileInfo(jalur).absolutePath()))
+        return false;
+    Json daftar = Json::array();
+    for (const IngatanTakPasti::Catatan& c : catatan)
+        daftar.push_back(keJson(c));
+    const Json isi{{"versi", versi}, {"catatan", std::move(daftar)}};
+    QSaveFile f(jalur);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(json::keBytes(isi));
+    return f.commit();
+}
+
+} // namespace berkas_tak_pasti

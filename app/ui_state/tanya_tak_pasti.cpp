@@ -1,0 +1,91 @@
+#include "ui_state/tanya_tak_pasti.h"
+
+namespace tanya_tak_pasti {
+
+QString sebab(bool habisWaktu)
+{
+    return habisWaktu ? QStringLiteral("server tidak menjawab tepat waktu.")
+                      : QStringLiteral("koneksi terputus sebelum server menjawab.");
+}
+
+Pertanyaan susun(const IngatanTakPasti::Catatan& hilang, const Kini& kini)
+{
+    const QString saat = hilang.habisWaktu ? QStringLiteral("server terlambat menjawab")
+                                           : QStringLiteral("koneksi terputus");
+    const QString keadaan = (kini.keadaan.isEmpty() ? hilang.keadaan : kini.keadaan).trimmed();
+    QString pesan = hilang.kiriman + QStringLiteral(" mungkin sudah tersimpan");
+    // The record found for it, unless the state sentence names it already.
+    const bool adaTemuan = hilang.temuan && !hilang.temuan->nama.isEmpty();
+    if (adaTemuan && !keadaan.contains(hilang.temuan->nama))
+        pesan += QStringLiteral(" sebagai ") + hilang.temuan->nama;
+    pesan += QStringLiteral(" saat ") + saat + QStringLiteral(" tadi.");
+    if (!keadaan.isEmpty())
+        pesan += QLatin1Char(' ') + keadaan;
+    if (kini.sama && !adaTemuan) {
+        pesan += QStringLiteral(" Kirim lagi hanya bila data yang tampil menunjukkan belum tersimpan.");
+        return {QStringLiteral("Kirim ulang?"), pesan, QStringLiteral("Kirim Lagi")};
+    }
+    if (kini.sama)
+        pesan += QStringLiteral(" Kirim lagi hanya bila %1 bukan kiriman itu.").arg(hilang.temuan->nama);
+    else if (kini.kiriman == hilang.kiriman)
+        // The same words with other contents, or on another record.
+        pesan += kini.nama.isEmpty() || kini.nama == hilang.nama
+                     ? QStringLiteral(" Kirim yang sekarang hanya bila memang itu yang dimaksud.")
+                     : QStringLiteral(" Kirim yang sama untuk %1 hanya bila memang itu yang dimaksud.").arg(kini.nama);
+    else if (kini.lain)
+        pesan += hilang.nama.isEmpty()
+                     ? QStringLiteral(" Kirim %1 hanya bila memang itu yang dimaksud.").arg(kini.kiriman)
+                     : QStringLiteral(" Kirim %1 hanya bila memang itu yang dimaksud, bukan %2.")
+                           .arg(kini.kiriman, hilang.nama);
+    else
+        pesan += QStringLiteral(" Kirim %1 hanya bila data yang tampil memang memerlukannya.").arg(kini.kiriman);
+    return {QStringLiteral("Periksa dulu"), pesan, QStringLiteral("Tetap Kirim")};
+}
+
+std::optional<Pertanyaan> sebelumPergi(const QList<IngatanTakPasti::Catatan>& semua, Pergi pergi)
+{
+    if (semua.isEmpty())
+        return std::nullopt;
+    // The sales first: they hold the drawer's count.
+    QList<const IngatanTakPasti::Catatan*> urut;
+    for (const IngatanTakPasti::Catatan& c : semua)
+        if (!c.idPermintaan.isEmpty())
+            urut.append(&c);
+    for (const IngatanTakPasti::Catatan& c : semua)
+        if (c.idPermintaan.isEmpty())
+            urut.append(&c);
+    constexpr qsizetype paling = 4;
+    QStringList nama;
+    for (qsizetype i = 0; i < urut.size() && i < paling; ++i)
+        nama << urut[i]->kiriman + QStringLiteral(" belum jelas");
+    QString daftar = nama.join(QStringLiteral("; "));
+    if (urut.size() > paling)
+        daftar += QStringLiteral("; dan %1 kiriman lain").arg(urut.size() - paling);
+    QString apa;
+    QString tombol;
+    switch (pergi) {
+    case Pergi::keluar:
+        apa = QStringLiteral("keluar");
+        tombol = QStringLiteral("Tetap Keluar");
+        break;
+    case Pergi::gantiCabang:
+        apa = QStringLiteral("ganti cabang");
+        tombol = QStringLiteral("Tetap Ganti Cabang");
+        break;
+    case Pergi::tutupShift:
+        apa = QStringLiteral("tutup shift");
+        tombol = QStringLiteral("Tetap Tutup Shift");
+        break;
+    case Pergi::tutupAplikasi:
+        apa = QStringLiteral("menutup aplikasi");
+        tombol = QStringLiteral("Tetap Tutup");
+        break;
+    }
+    const QString pesan = daftar + QStringLiteral(
+                                       ": jawabannya tidak sampai, jadi mungkin sudah tersimpan. Catatannya tetap "
+                                       "di komputer ini sampai jelas; periksa dulu sebelum %1.")
+                                       .arg(apa);
+    return Pertanyaan{QStringLiteral("Ada kiriman belum jelas"), pesan, tombol};
+}
+
+} // namespace tanya_tak_pasti
