@@ -784,7 +784,8 @@ inline QList<BarisTulis> barisBelanja()
                                       format::rp(d->total) + u')';
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolPosting")); },
-                          // "Catat lagi (duplikat)" stands there now: no copy goes.
+                          // "Catat lagi (duplikat)" stands there now: it asks first
+                          // (declined), and no copy goes.
                           .tempat = QStringLiteral("tombolPosting")};
          }},
         {"hapus draf belanja", "POST", "/direct-purchases/{id}/delete-draft",
