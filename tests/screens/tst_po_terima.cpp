@@ -362,30 +362,56 @@ private Q_SLOTS:
         QTRY_VERIFY(!w(QStringLiteral("isiDiskonPo")));
     }
 
-    // Enter in either field does what the button does: a refusal shows
-    // the same line, a sound discount is recorded and the dialog closes.
-    void diskonLewatEnter()
+    // Enter in either dialog does what its button does, wherever it opened
+    // the keyboard (the amount, the payment's choice) and in each field: a
+    // refusal shows the same line, a sound value is recorded and the
+    // dialog closes.
+    void dialogLewatEnter_data()
     {
+        QTest::addColumn<bool>("diskon");
+        QTest::addColumn<QString>("awal"); // the line of Enter before anything is typed
+        QTest::addColumn<QString>("lebih"); // the line of an amount past what is allowed
+        QTest::newRow("diskon") << true << QStringLiteral("Isi jumlah diskon")
+                                << QStringLiteral("Diskon melebihi sisa tagihan (Rp 100.000)");
+        QTest::newRow("kembali") << false << QStringLiteral("Isi alasan (minimal 3 huruf)")
+                                 << QStringLiteral("Jumlah melebihi yang bisa dikembalikan (Rp 100.000)");
+    }
+    void dialogLewatEnter()
+    {
+        QFETCH(bool, diskon);
+        QFETCH(QString, awal);
+        QFETCH(QString, lebih);
         bukaSebagian();
         DetailPo d = *s()->detail();
         d.sisa = 100000;
-        auto tugas = dialog_diskon_po::tampilkanDialogDiskonPo(shell.get(), d);
-        QTRY_VERIFY(w(QStringLiteral("isiDiskonPo")));
-        ketik(QStringLiteral("jumlahDiskonPo"), QStringLiteral("150000"));
-        QTest::keyClick(editor(QStringLiteral("jumlahDiskonPo")), Qt::Key_Return);
-        QTRY_COMPARE(teksDi(QStringLiteral("galatDiskonPo")),
-                     QStringLiteral("Diskon melebihi sisa tagihan (Rp 100.000)"));
-        ketik(QStringLiteral("jumlahDiskonPo"), QStringLiteral("100000"));
-        ketik(QStringLiteral("alasanDiskonPo"), QStringLiteral("ab"));
-        QTest::keyClick(editor(QStringLiteral("alasanDiskonPo")), Qt::Key_Return);
-        QTRY_COMPARE(teksDi(QStringLiteral("galatDiskonPo")), QStringLiteral("Isi alasan (minimal 3 huruf)"));
+        d.pembayaran[0].dapatKembali = 100000;
+        auto tugas = diskon ? dialog_diskon_po::tampilkanDialogDiskonPo(shell.get(), d)
+                            : dialog_kembalikan_po::tampilkanDialogKembalikanPo(shell.get(), d);
+        const QString isi = diskon ? QStringLiteral("isiDiskonPo") : QStringLiteral("isiKembalikanPo");
+        const QString jumlah = diskon ? QStringLiteral("jumlahDiskonPo") : QStringLiteral("jumlahKembaliPo");
+        const QString alasan = diskon ? QStringLiteral("alasanDiskonPo") : QStringLiteral("alasanKembaliPo");
+        const QString galat = diskon ? QStringLiteral("galatDiskonPo") : QStringLiteral("galatKembaliPo");
+        const QByteArray jalur = diskon ? QByteArray("/supplier-discount") : QByteArray("/refund");
+        QTRY_VERIFY(w(isi));
+        if (!diskon) // its accounts come first
+            QTRY_VERIFY(w(QStringLiteral("pilihAkunKembaliPo")));
+        QVERIFY(QApplication::focusWidget() && w(isi)->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(teksDi(galat), awal);
+        ketik(jumlah, QStringLiteral("150000"));
+        QTest::keyClick(editor(jumlah), Qt::Key_Return);
+        QTRY_COMPARE(teksDi(galat), lebih);
+        ketik(jumlah, QStringLiteral("100000"));
+        ketik(alasan, QStringLiteral("ab"));
+        QTest::keyClick(editor(alasan), Qt::Key_Return);
+        QTRY_COMPARE(teksDi(galat), QStringLiteral("Isi alasan (minimal 3 huruf)"));
         QVERIFY(uji::tungguMenganggur());
-        QVERIFY(kiriman("/supplier-discount").isEmpty());
-        ketik(QStringLiteral("alasanDiskonPo"), QStringLiteral("abc"));
-        QTest::keyClick(editor(QStringLiteral("alasanDiskonPo")), Qt::Key_Return);
+        QVERIFY(kiriman(jalur).isEmpty());
+        ketik(alasan, QStringLiteral("abc"));
+        QTest::keyClick(editor(alasan), Qt::Key_Return);
         QVERIFY(uji::tunggu(std::move(tugas)));
-        QCOMPARE(kiriman("/supplier-discount").size(), 1);
-        QTRY_VERIFY(!w(QStringLiteral("isiDiskonPo")));
+        QCOMPARE(kiriman(jalur).size(), 1);
+        QTRY_VERIFY(!w(isi));
     }
 
     void dialogDitutup_data()

@@ -36,7 +36,11 @@ class TstTulisKasir : public QObject, uji::tulis::Fixture {
     void jualHilang()
     {
         KasirPageState& s = uji::tulis::kasir_tulis::kasir(*this)->state();
+        // The catalog's search for the code typed has run.
+        QTest::qWait(KasirPageState::Opsi{}.msTundaCari + 50);
         QVERIFY(uji::tungguMenganggur());
+        const qint64 stokAwal = uji::tulis::kasir_tulis::stokKatalog(*this, 4);
+        QVERIFY(stokAwal > 0);
         server->bersihkanLog();
         server->gangguan("POST:/sales", fake::Gangguan::terputus());
         tekan(Qt::Key_F12);
@@ -44,6 +48,11 @@ class TstTulisKasir : public QObject, uji::tulis::Fixture {
         QVERIFY2(s.galatBayar().value_or(QString()).contains(uji::tulis::mungkin),
                  qPrintable(s.galatBayar().value_or(QString())));
         QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+        // The catalog shows the stock the service holds, the sale's part
+        // taken, as after a held note.
+        namespace kt = uji::tulis::kasir_tulis;
+        QTRY_COMPARE(kt::stokKatalog(*this, 4), kt::stokLayanan(*this, 4));
+        QCOMPARE(kt::stokLayanan(*this, 4), stokAwal - 1);
         // The note takes no change meanwhile: a catalog row clicked adds
         // nothing (the same request id would stand for another note).
         const QList<BarisNota> sebelum = s.baris();
@@ -338,20 +347,43 @@ private Q_SLOTS:
                 data.jualTercatat.at(0).badan["client_request_id"]);
     }
 
-    // The connection comes back (the top bar's badge checks it): the sale
-    // goes again by itself, nothing asked; one sale, its receipt offered.
+    // The connection goes and comes back (the top bar's badge checks it):
+    // the sale goes again by itself, nothing asked. While its answer is
+    // still lost it stays unknown, and the catalog shows the stock as the
+    // service holds it after each such resend (another till sold
+    // meanwhile); once answered, one sale, its receipt offered.
     void jualHilangKoneksiKembali()
     {
+        namespace kt = uji::tulis::kasir_tulis;
         const auto cetak = tanpaCetakOtomatis();
-        uji::tulis::kasir_tulis::bukaKasir(*this);
-        KasirPageState& s = uji::tulis::kasir_tulis::kasir(*this)->state();
+        kt::bukaKasir(*this);
+        KasirPageState& s = kt::kasir(*this)->state();
         jualHilang();
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(koneksi::koneksiTerputus().nilai());
-        QVERIFY(!s.hasil());
+        // The service out of reach, then back.
+        const auto putusLaluKembali = [this] {
+            server->tolakSambungan(true);
+            klik(QStringLiteral("lencana-koneksi"));
+            QTRY_VERIFY(koneksi::koneksiTerputus().nilai());
+            server->tolakSambungan(false);
+            server->bersihkanLog();
+            klik(QStringLiteral("lencana-koneksi"));
+        };
+        *sampel->bagian<fake::DataKasir>().cariItem(4)->stok -= 2;
+        putusLaluKembali();
+        QTRY_VERIFY(hitung("POST", "/sales") >= 1 && !s.membayar());
+        QVERIFY(s.jualTakPasti() && !s.hasil());
+        QTRY_COMPARE(kt::stokKatalog(*this, 4), kt::stokLayanan(*this, 4));
+        // The catalog's answer starts no resend of its own: none comes.
+        QVERIFY(uji::tungguMenganggur());
+        const int kirim = hitung("POST", "/sales");
+        QTest::qWait(300);
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung("POST", "/sales"), kirim);
+
         server->bersihkanGangguan();
-        klik(QStringLiteral("lencana-koneksi"));
+        putusLaluKembali();
         QTRY_VERIFY(s.hasil().has_value());
         QVERIFY(!pertanyaan());
         QTRY_VERIFY(w(QStringLiteral("tombolCetakStruk")));

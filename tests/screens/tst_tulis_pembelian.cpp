@@ -403,9 +403,9 @@ private Q_SLOTS:
     }
 
     // A posting whose answer was lost shows the purchase posted, with
-    // "Catat lagi (duplikat)" where "Posting" was: it takes no press until
-    // the purchase is picked again, and the copy's save then asks first,
-    // naming the posting; declined, no copy is stored.
+    // "Catat lagi (duplikat)" where "Posting" was: pressed, it asks first,
+    // naming the posting; declined, no copy opens. Said yes, the copy
+    // opens, and its save asks again; declined, no copy is stored.
     void salinanSesudahPostingHilang()
     {
         beli::bukaBelanja(*this);
@@ -426,17 +426,17 @@ private Q_SLOTS:
         server->bersihkanGangguan();
         QVERIFY(beli::bl(*this)->galatAksi().startsWith(posting + u' ' + uji::tulis::mungkin));
 
-        QWidget* salin = w(QStringLiteral("tombolDuplikat"));
-        QVERIFY(salin);
-        beli::jeda();
-        QTest::mouseClick(salin, Qt::LeftButton, {}, salin->rect().center());
-        QVERIFY(uji::tungguMenganggur());
-        QVERIFY(!beli::bl(*this)->formTerbuka());
-
-        beli::klikBarisDaftar(*this, QStringLiteral("daftarBelanja"), d.id);
-        QTRY_VERIFY(beli::bl(*this)->detail() && !beli::bl(*this)->memuatDetail());
         beli::jeda();
         klik(QStringLiteral("tombolDuplikat"));
+        QVERIFY(tanyaLalu(posting));
+        tolakTanya();
+        QVERIFY(!beli::bl(*this)->formTerbuka());
+        QCOMPARE(beli::bl(*this)->detail()->id, d.id);
+
+        beli::jeda();
+        klik(QStringLiteral("tombolDuplikat"));
+        QVERIFY(tanyaLalu(posting));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
         QTRY_VERIFY(beli::bl(*this)->formTerbuka());
         QCOMPARE(beli::bl(*this)->form()->form()->asal, d.kode);
         QVERIFY(uji::tungguMenganggur());

@@ -151,6 +151,21 @@ inline qint64 tertahanKatalog(Fixture& f, qint64 id)
     return -1;
 }
 
+// The stock of a catalog item as the cashier's catalog last loaded it, and
+// as the service holds it now; -1 while it is not listed.
+inline qint64 stokKatalog(Fixture& f, qint64 id)
+{
+    for (const ItemKatalog& k : kasir(f)->state().katalog())
+        if (k.id == id && !k.jasa)
+            return k.stok.value_or(-1);
+    return -1;
+}
+inline qint64 stokLayanan(Fixture& f, int id)
+{
+    const fake::ItemSampel* it = f.sampel->bagian<fake::DataKasir>().cariItem(id);
+    return it && it->stok ? *it->stok : -1;
+}
+
 } // namespace kasir_tulis
 
 inline QList<BarisTulis> barisTulisKasir()

@@ -531,6 +531,48 @@ inline QList<BarisTulis> barisPo()
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); },
                           .tempat = QStringLiteral("tombolHapusBatalPo")};
          }},
+        // Everything left received: the order leaves "Sebagian", the only
+        // one there, and stays shown as received with the receipt's line.
+        {"terima semua sisa di tab Sebagian", "POST", "/goods-receipts/receive",
+         [](Fixture& f) {
+             auto d = std::make_shared<DetailPo>();
+             return Jalur{.path = "/goods-receipts/receive",
+                          .buka =
+                              [&f, d] {
+                                  bukaTabPo(f, 3, QStringLiteral("partial"));
+                                  QCOMPARE(po(f)->daftar()->jumlahBaris(), 1);
+                                  *d = *po(f)->detail();
+                                  f.klik(QStringLiteral("tombolTerimaBarang"));
+                                  QTRY_VERIFY(f.w(QStringLiteral("blokTerimaPo")));
+                                  f.klik(QStringLiteral("tautanTerimaSemuaSisa"));
+                              },
+                          .kirim =
+                              [&f] {
+                                  jeda();
+                                  f.klik(QStringLiteral("tombolSimpanPenerimaan"));
+                              },
+                          .pesan = [&f] { return teks(f, QStringLiteral("galatAksiPo")); },
+                          .tampilTersimpan =
+                              [&f, d] {
+                                  return po(f)->detail() && po(f)->detail()->id == d->id &&
+                                      po(f)->detail()->status == QLatin1String("received") &&
+                                      po(f)->daftar()->barisDari(d->id) < 0 &&
+                                      po(f)->daftar()->idTerpilih() == d->id &&
+                                      f.w(QStringLiteral("totalPo")) &&
+                                      !f.w(QStringLiteral("teksKosongDetailPo"));
+                              },
+                          .sesudahBuka =
+                              [d](Jalur& j) {
+                                  qint64 sisa = 0;
+                                  for (const BarisPo& b : d->baris)
+                                      sisa += b.qty - b.diterima;
+                                  j.kiriman = QStringLiteral("Penerimaan ") + format::angka(sisa) +
+                                      QStringLiteral(" unit dari ") + d->kode;
+                              },
+                          // Received in full: nothing offers a receipt again.
+                          .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolTerimaBarang")); },
+                          .tempat = QStringLiteral("tombolSimpanPenerimaan")};
+         }},
         {"hapus draft PO di tab Draft", "POST", "/purchase-orders/{id}/delete-draft",
          [](Fixture& f) {
              auto d = std::make_shared<DetailPo>();
@@ -742,7 +784,8 @@ inline QList<BarisTulis> barisBelanja()
                                       format::rp(d->total) + u')';
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolPosting")); },
-                          // "Catat lagi (duplikat)" stands there now: no copy goes.
+                          // "Catat lagi (duplikat)" stands there now: it asks first
+                          // (declined), and no copy goes.
                           .tempat = QStringLiteral("tombolPosting")};
          }},
         {"hapus draf belanja", "POST", "/direct-purchases/{id}/delete-draft",

@@ -245,6 +245,8 @@ private:
     // Sends a sale; answers whether it is stored.
     QCoro::Task<bool> _kirimJual(JualTerkirim jual);
     void _saatTersimpan(const JualTerkirim& jual, const HasilBayar& hasil);
+    // After a sale whose outcome stays unknown: the catalog's stock.
+    QCoro::Task<void> _muatKatalogTakPasti();
     // After a held-note write or its lost answer: the list, and the
     // catalog's free stock and "tertahan" badges (held notes hold parts).
     QCoro::Task<void> _muatSesudahDraf();
@@ -282,6 +284,8 @@ private:
     std::optional<QString> _galatBayar;
     kasir_api::IdPermintaanNota _idPermintaan;
     std::optional<JualTerkirim> _takPasti;
+    // Catalog loads after an unknown sale under way.
+    int _memuatTakPasti = 0;
     bool _menanyaJual = false;
     std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> _tanya;
     std::optional<HasilBayar> _hasil;

@@ -1,6 +1,6 @@
 // The cashier state's sale: sending it with its client request id, a lost
-// answer (the note locked, the same body sent again until the outcome is
-// known), and the sale shown once stored.
+// answer (the note locked, the catalog's stock loaded again, the same body
+// sent again until the outcome is known), and the sale shown once stored.
 #include "screens/kasir/kasir_page_state.h"
 
 #include "services/api_klien.h"
@@ -116,9 +116,25 @@ QCoro::Task<bool> KasirPageState::_kirimJual(JualTerkirim jual)
             _takPasti = std::move(jual);
         _galatBayar = layanan::pesanGalat(e);
     }
+    // Still unknown: the catalog as the service holds it, the sale's parts
+    // perhaps taken (also after each resend that stays unknown).
+    if (_takPasti)
+        _muatKatalogTakPasti();
     emit notaBerubah();
     emit bayarBerubah();
     co_return false;
+}
+
+QCoro::Task<void> KasirPageState::_muatKatalogTakPasti()
+{
+    // Its answer tells the connection is up, which is not the connection
+    // coming back: the sale is not sent again for it (the next drop would
+    // reload again, and so on without end).
+    ++_memuatTakPasti;
+    const QPointer<KasirPageState> self(this);
+    co_await muatKatalog();
+    if (self)
+        --_memuatTakPasti;
 }
 
 void KasirPageState::_saatTersimpan(const JualTerkirim& jual, const HasilBayar& hasil)
@@ -173,7 +189,7 @@ void KasirPageState::_pasangJualTakPasti()
     // The connection is back: the unknown sale goes again by itself, after
     // the exchange that told it (never inside it).
     connect(&koneksi::koneksiTerputus(), &NilaiDasar::berubah, this, [this] {
-        if (koneksi::koneksiTerputus().nilai() || !_takPasti)
+        if (koneksi::koneksiTerputus().nilai() || !_takPasti || _memuatTakPasti > 0)
             return;
         QTimer::singleShot(0, this, [this] {
             if (_takPasti && !_membayar && !koneksi::koneksiTerputus().nilai())

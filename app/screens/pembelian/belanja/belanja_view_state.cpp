@@ -103,12 +103,6 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
     if (!_opsi.pilihBerkas)
         _opsi.pilihBerkas = &dialogPlatform;
     _pasangDaftar(_daftar);
-    connect(_daftar, &DaftarBerhalaman::dipilihPengguna, this, [this] {
-        if (_salinanDitahan) {
-            _salinanDitahan.reset();
-            Q_EMIT detailBerubah();
-        }
-    });
 }
 
 BelanjaViewState::~BelanjaViewState() = default;
@@ -247,15 +241,23 @@ bool BelanjaViewState::formTerbuka() const
     return _form->terbuka();
 }
 
-bool BelanjaViewState::salinanDitahan(qint64 id) const
+QCoro::Task<void> BelanjaViewState::salin(DetailBelanja d)
 {
-    return _salinanDitahan == id;
+    // Opening the copy sends nothing and settles nothing: the runner only
+    // asks, naming the lost write and the purchase as the screen shows it.
+    PelaksanaAksi::TanpaId salinan{
+        .kiriman = QStringLiteral("Salinan ") + d.kode,
+        .rekaman = d.kode,
+        .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); }};
+    const QPointer<BelanjaViewState> diri(this);
+    auto tanya = _pelaksana->tanyaDulu(std::move(salinan));
+    const bool lanjut = co_await std::move(tanya);
+    if (diri && lanjut)
+        bukaForm(SumberForm{std::move(d), true});
 }
 
 void BelanjaViewState::bukaForm(std::optional<SumberForm> sumber)
 {
-    if (sumber && sumber->salinan && salinanDitahan(sumber->belanja.id))
-        return;
     std::optional<FormBelanja> f;
     if (sumber)
         f = sumber->salinan ? FormBelanja::salinanDari(sumber->belanja, jam::sekarang())
@@ -335,10 +337,6 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
     const QPointer<BelanjaViewState> diri(this);
     const auto hasil = [this, d](std::exception_ptr gagal) {
         _galatAksi.clear();
-        // The reload may show it posted, with "Catat lagi (duplikat)" where
-        // "Posting" was: that control waits for the user's next pick.
-        if (PelaksanaAksi::hasilTakPasti(gagal))
-            _salinanDitahan = d.id;
         if (!gagal) {
             _kilasan->kilas(d.keperluan == QLatin1String("stok")
                                 ? d.kode + QStringLiteral(" diposting · stok bertambah")

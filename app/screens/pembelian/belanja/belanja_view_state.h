@@ -107,10 +107,11 @@ public:
     bool sibuk() const;
     // "Hapus Draf" waits for its second click.
     bool hapusSiap() const { return _hapusSiap; }
-    // After a lost answer to this purchase's posting, "Catat lagi
-    // (duplikat)" (which the reload may put where "Posting" was) takes no
-    // press until the user picks a row again.
-    bool salinanDitahan(qint64 id) const;
+    // "Catat lagi (duplikat)": the form of a copy of d (as pressed). While a
+    // write on d may be stored (its posting's answer was lost; the reload
+    // may have put this control where "Posting" was), it asks first and
+    // opens the copy only on a yes.
+    QCoro::Task<void> salin(DetailBelanja d);
     // Posts the draft shown (d, as pressed).
     QCoro::Task<void> posting(DetailBelanja d);
     // Deletes the draft shown, on the second click.
@@ -156,8 +157,6 @@ private:
     MuatRincian<DetailBelanja> _detail;
     FormBelanjaState* _form;
     bool _hapusSiap = false;
-    // The purchase whose copy waits for the user's next pick.
-    std::optional<qint64> _salinanDitahan;
     QList<AkunDana> _akun;
     QList<SatuanRuvo> _satuan;
 };

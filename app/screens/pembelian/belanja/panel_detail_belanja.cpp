@@ -329,12 +329,8 @@ void PanelDetailBelanja::_segarkanKaki(const DetailBelanja& d)
     _warnaHapus(ph, _s->hapusSiap());
     _hapus->aturBilaBerubah(std::move(ph));
     _duplikat->setVisible(!d.draf());
-    const bool ditahan = _s->salinanDitahan(d.id);
     _duplikat->aturBilaBerubah({.label = QStringLiteral("Catat lagi (duplikat)"),
-                                .saatTekan = ditahan ? Aksi{} : Aksi([this, rekaman] {
-                                    _s->bukaForm(BelanjaViewState::SumberForm{rekaman, true});
-                                }),
-                                .mati = ditahan});
+                                .saatTekan = [this, rekaman] { _s->salin(rekaman); }});
     _ubah->setVisible(d.bisaUbah());
     _ubah->aturBilaBerubah({.label = QStringLiteral("Ubah Draf"), .saatTekan = [this, rekaman] {
                                 _s->bukaForm(BelanjaViewState::SumberForm{rekaman, false});

@@ -15,6 +15,7 @@
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -47,7 +48,9 @@ IsiKembalikanPo::IsiKembalikanPo(DetailPo po, kirim_koreksi_po::Kirim kirim, QWi
     l->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Pembayaran yang dikembalikan")), kunciBayar,
                                 {_maksimal}));
 
-    _jumlah = isi_dialog_po::isianRupiah([this](const QString& t) { _s->aturJumlah(t); });
+    // Enter in either field records the refund, or shows why not.
+    const auto catat = [this](const QString&) { _simpan(); };
+    _jumlah = isi_dialog_po::isianRupiah([this](const QString& t) { _s->aturJumlah(t); }, catat);
     _jumlah->setObjectName(QStringLiteral("jumlahKembaliPo"));
     _tumpukAkun = new QStackedWidget;
     _infoAkun = ringkas::tx2(QString(), kit::t(11.5));
@@ -71,6 +74,7 @@ IsiKembalikanPo::IsiKembalikanPo(DetailPo po, kirim_koreksi_po::Kirim kirim, QWi
                           10, Qt::AlignTop));
 
     _alasan = new Isian({.saatUbah = [this](const QString& t) { _s->aturAlasan(t); },
+                         .saatKirim = catat,
                          .petunjuk = QStringLiteral("mis. supplier tidak punya barangnya")});
     _alasan->setObjectName(QStringLiteral("alasanKembaliPo"));
     l->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Alasan")), _alasan));
@@ -103,7 +107,8 @@ void IsiKembalikanPo::_segarkan()
                   }});
     _maksimal->aturTeks(QStringLiteral("Maksimal bisa dikembalikan ") + format::rp(s->dapatKembali()));
     _jumlah->atur(isi_dialog_po::paramRupiah(
-        s->jumlahTampil(), [s](const QString& t) { s->aturJumlah(t); }));
+        s->jumlahTampil(), [s](const QString& t) { s->aturJumlah(t); },
+        [this](const QString&) { _simpan(); }));
 
     const auto& akun = s->akun();
     if (akun && !akun->isEmpty()) {
@@ -125,6 +130,17 @@ void IsiKembalikanPo::_segarkan()
                                   .saatTekan = [this] { _simpan(); },
                                   .gaya = GayaTombol::merah,
                                   .mati = s->sibuk()});
+}
+
+void IsiKembalikanPo::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        _simpan();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void IsiKembalikanPo::_simpan()

@@ -19,6 +19,11 @@ public:
     explicit IsiKembalikanPo(DetailPo po, kirim_koreksi_po::Kirim kirim = {}, QWidget* parent = nullptr);
     IsiKembalikanPoState* state() const { return _s; }
 
+protected:
+    // Enter on the payment or account choice records too (a field's Enter
+    // is its own).
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void _segarkan();
     void _simpan();

@@ -92,7 +92,9 @@ QCoro::Task<void> PoViewState::muat(bool diam)
     const qint64 total = hasil->total;
     // An open form keeps the list from selecting a row by itself.
     _daftar->isi(std::move(hasil->baris), total, !_form);
-    if (_daftar->jumlahBaris() == 0 && lama && !_form) {
+    // An emptied tab drops the order shown, unless a lost write pinned it
+    // there: it stays shown with its line.
+    if (_daftar->jumlahBaris() == 0 && lama && !_form && _daftar->idTersemat() != lama) {
         _daftar->pilih(std::nullopt);
         _detail.kosongkan();
         _reset();
