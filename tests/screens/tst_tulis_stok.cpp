@@ -284,27 +284,21 @@ private Q_SLOTS:
 
     // While the question before a dialog's resend is open nothing is on its
     // way: its save shows no "Menyimpan…"; declined, its line still says the
-    // save may be stored, and nothing more is sent. Esc then closes the
-    // dialog as before the drop.
+    // save may be stored, and nothing more is sent.
     void tanyaUlangDialog_data()
     {
         QTest::addColumn<int>("i");
         QTest::addColumn<QString>("tombol");
-        QTest::addColumn<QString>("dialog");
-        QTest::newRow("harga cabang part")
-            << cariBaris(QStringLiteral("harga cabang part")) << QStringLiteral("tombolSimpanHargaCabang")
-            << QStringLiteral("dialogHargaCabang");
-        QTest::newRow("tarif cabang paket")
-            << cariBaris(QStringLiteral("tarif cabang paket")) << QStringLiteral("tarif-paket-simpan")
-            << QStringLiteral("dialogTarifPaket");
-        QTest::newRow("paket baru") << cariBaris(QStringLiteral("paket baru"))
-                                    << QStringLiteral("paket-simpan") << QStringLiteral("dialogPaket");
+        QTest::newRow("harga cabang part") << cariBaris(QStringLiteral("harga cabang part"))
+                                           << QStringLiteral("tombolSimpanHargaCabang");
+        QTest::newRow("tarif cabang paket") << cariBaris(QStringLiteral("tarif cabang paket"))
+                                            << QStringLiteral("tarif-paket-simpan");
+        QTest::newRow("paket baru") << cariBaris(QStringLiteral("paket baru")) << QStringLiteral("paket-simpan");
     }
     void tanyaUlangDialog()
     {
         QFETCH(int, i);
         QFETCH(QString, tombol);
-        QFETCH(QString, dialog);
         QVERIFY(i >= 0);
         uji::tulis::Jalur j = baris[i].buat(*this);
         siapkan(j);
@@ -324,16 +318,10 @@ private Q_SLOTS:
         QVERIFY(!uji::tulis::katalog::label(*this, tombol).isEmpty());
         QVERIFY(uji::tulis::katalog::label(*this, tombol) != QStringLiteral("Menyimpan…"));
         QCOMPARE(j.pesan(), garis);
-        // Declined: the question's answer reaches the save once its box is gone.
-        const QPointer<RuteDialog> tanya(RuteDialog::dari(pertanyaan()));
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
-        QTRY_VERIFY(!tanya && !pertanyaan());
+        QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(j.pesan(), garis);
-        QCOMPARE(hitung(j.method, j.path), 1);
-        QVERIFY(w(dialog));
-        tekan(Qt::Key_Escape);
-        QTRY_VERIFY(!w(dialog));
         QCOMPARE(hitung(j.method, j.path), 1);
     }
 

@@ -285,13 +285,7 @@ QCoro::Task<bool> tampilkanDialogTarifPaket(QWidget* konteks, RekamanDialogStok 
                                              },
                                              false, isi)});
     kotak->setObjectName(QStringLiteral("dialog-tarif-paket"));
-    RuteDialog* rute = RuteDialog::buka(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});
-    if (rute) {
-        // Esc, as in the other stock dialogs, waits while a save runs (its
-        // question included: Esc closes the question first).
-        QPointer<TarifPaketState> s(isi->state());
-        rute->aturBolehTutup([s] { return !s || !s->menyimpan(); });
-    }
+    RuteDialog* rute = RuteDialog::buka(konteks, kotak, {.tutupEsc = false, .tutupLuar = false});
     const std::optional<bool> jawab = co_await dialog::tunggu<bool>(rute);
     co_return jawab.value_or(false);
 }

@@ -3,8 +3,8 @@
 // motorcycle tariffs and its price of each item inside the package; an
 // empty field follows the head office. A kind whose items carry in-package
 // prices has its tariff locked to their sum. It opens at the first field
-// that takes a value. Enter saves; Esc closes as "Batal" does, not while a
-// save runs. Answers true when saved, false for "Batal", "Tutup" and Esc.
+// that takes a value. Enter saves; answers true when saved, false for
+// "Batal" and "Tutup".
 #include "screens/stok/rekaman_dialog_stok.h"
 #include "widgets/kit_fwd.h"
 
