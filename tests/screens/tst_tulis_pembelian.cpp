@@ -405,7 +405,8 @@ private Q_SLOTS:
     // A posting whose answer was lost shows the purchase posted, with
     // "Catat lagi (duplikat)" where "Posting" was: pressed, it asks first,
     // naming the posting; declined, no copy opens. Said yes, the copy
-    // opens, and its save asks again; declined, no copy is stored.
+    // opens, and its save (a new purchase) stores one copy, asking nothing
+    // more.
     void salinanSesudahPostingHilang()
     {
         beli::bukaBelanja(*this);
@@ -440,12 +441,12 @@ private Q_SLOTS:
         QTRY_VERIFY(beli::bl(*this)->formTerbuka());
         QCOMPARE(beli::bl(*this)->form()->form()->asal, d.kode);
         QVERIFY(uji::tungguMenganggur());
+        // The copy is a new purchase: its save asks nothing more.
         tekan(Qt::ControlModifier | Qt::Key_S);
-        QVERIFY(tanyaLalu(posting));
-        tolakTanya();
-        QCOMPARE(hitung("POST", "/direct-purchases"), 0);
+        QTRY_COMPARE(hitung("POST", "/direct-purchases"), 1);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!pertanyaan());
         QCOMPARE(hitung("POST", beli::jalurBelanja(d.id, "/post")), 1);
-        QVERIFY(beli::bl(*this)->formTerbuka());
     }
 
     // A new order saved under a lost answer, its form closed, then a new

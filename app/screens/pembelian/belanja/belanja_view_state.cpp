@@ -243,11 +243,14 @@ bool BelanjaViewState::formTerbuka() const
 
 QCoro::Task<void> BelanjaViewState::salin(DetailBelanja d)
 {
-    // Opening the copy sends nothing and settles nothing: the runner only
-    // asks, naming the lost write and the purchase as the screen shows it.
+    // Opening the copy sends nothing and settles nothing: while a write on
+    // the purchase copied is unknown (its posting) the runner only asks,
+    // naming the lost write and the purchase as the screen shows it. The
+    // copy's own save is a new purchase and asks only after a lost one.
     PelaksanaAksi::TanpaId salinan{
         .kiriman = QStringLiteral("Salinan ") + d.kode,
-        .rekaman = d.kode,
+        .jenis = QStringLiteral("belanja-salin"),
+        .kunci = {KunciRekaman::kode(d.kode)},
         .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); }};
     const QPointer<BelanjaViewState> diri(this);
     auto tanya = _pelaksana->tanyaDulu(std::move(salinan));
