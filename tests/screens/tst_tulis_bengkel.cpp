@@ -4,6 +4,7 @@
 #include "tulis_bengkel_jalan.h"
 #include "tulis_bengkel_pintu.h"
 #include "tulis_bengkel_tempat.h"
+#include "tulis_bengkel_umur.h"
 
 class TstTulisBengkel : public QObject, uji::tulis::Fixture {
     Q_OBJECT
@@ -102,6 +103,26 @@ private Q_SLOTS:
         QFETCH(QString, tulis);
         uji::tulis::pintu::itemLaluTulis(*this, estimasi, tulis);
     }
+
+    // An intake work order lost, then something else on the plate, a new
+    // login or a restart, then the same work order: asked, one stored; a
+    // work order of another plate asks nothing.
+    void woLaluLain_data()
+    {
+        QTest::addColumn<QString>("lain");
+        QTest::newRow("booking plat sama") << QStringLiteral("booking");
+        QTest::newRow("masuk lagi") << QStringLiteral("masuk lagi");
+        QTest::newRow("mulai ulang") << QStringLiteral("mulai ulang");
+        QTest::newRow("plat lain tanpa tanya") << QStringLiteral("plat lain");
+    }
+    void woLaluLain()
+    {
+        QFETCH(QString, lain);
+        uji::tulis::umur::woLaluLain(*this, lain);
+    }
+
+    void woDariBookingLaluJadwal() { uji::tulis::umur::woDariBookingLaluJadwal(*this); }
+    void jadikanWoLaluF4() { uji::tulis::umur::jadikanWoLaluF4(*this); }
 
     // Every number field at its largest value and a digit more, every
     // document total at its largest inputs.

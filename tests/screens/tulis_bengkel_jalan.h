@@ -15,6 +15,14 @@ inline void putusSekali(Fixture& f, const QByteArray& method, const QByteArray& 
     f.server->gangguan(method + ':' + jalur, putus);
 }
 
+// The confirming button's label of the shown question ("Kirim Lagi" for
+// the very same write, "Tetap Kirim" otherwise).
+inline QString tombolTanya()
+{
+    auto* t = uji::tampak::cari<Tbl>(QStringLiteral("tombol-konfirmasi"));
+    return t ? t->param().label : QString();
+}
+
 // The shown question: its text, and the choice (the confirming button or
 // "Kembali").
 inline QString jawabPertanyaan(bool ya)

@@ -222,6 +222,8 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
     // The same save again: its question names the lines the service holds;
     // declined, the line of the lost answer stays.
     simpan();
+    QTRY_VERIFY(Fixture::pertanyaan());
+    QCOMPARE(jalan::tombolTanya(), QStringLiteral("Kirim Lagi"));
     QString teks = jalan::jawabPertanyaan(false);
     // Declined: the save ends once the answer is in.
     QTRY_VERIFY(!uji::tampak::cari<Tbl>(QStringLiteral("item-batal"))->param().mati);
@@ -230,6 +232,19 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
              qPrintable(teks));
     QVERIFY(uji::tungguMenganggur());
     QVERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
+    // Another change of the lines is another write: "Periksa dulu", naming
+    // what was sent, never "Kirim ulang?".
+    QTRY_VERIFY((st = uji::tampak::cari<StepperQtyKetik>(kunci + QStringLiteral("1.1"))) != nullptr);
+    plus = st->childAt(titik) ? st->childAt(titik) : st;
+    QTest::mouseClick(plus, Qt::LeftButton, {}, plus->mapFrom(st, titik));
+    QTRY_VERIFY(uji::tampak::cari(kunci + QStringLiteral("1.2")));
+    simpan();
+    QTRY_VERIFY(Fixture::pertanyaan());
+    QCOMPARE(jalan::tombolTanya(), QStringLiteral("Tetap Kirim"));
+    teks = jalan::jawabPertanyaan(false);
+    QVERIFY2(teks.startsWith(kiriman + u' ' + mungkin), qPrintable(teks));
+    QTRY_VERIFY(!uji::tampak::cari<Tbl>(QStringLiteral("item-batal"))->param().mati);
+    QVERIFY(uji::tungguMenganggur());
     uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-batal")));
     QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("item-simpan")));
     QVERIFY(uji::tungguMenganggur());

@@ -201,6 +201,8 @@ private Q_SLOTS:
     void init()
     {
         ingatan = std::make_unique<IngatanTakPasti>();
+        // A user at a branch, as in the app: the keys carry that branch.
+        ingatan->aturLingkup(IngatanTakPasti::Lingkup{QStringLiteral("kepala"), QStringLiteral("Pusat")});
         tanya.clear();
         hitung = 0;
         jawabYa = false;
