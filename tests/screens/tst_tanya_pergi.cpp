@@ -1,0 +1,175 @@
+// Leaving the shop's work while a sale or a write is unknown: logging out,
+// switching branch, "Tutup shift…" and closing the window ask first, naming
+// each, staying as the default; the red button goes on. With nothing
+// unknown they go at once. A kept memory that cannot be read is set aside
+// with a line under the top bar.
+#include "screens/cabang/isi_pilih_cabang.h"
+#include "screens/cabang/pemilih_cabang.h"
+#include "screens/pembaruan/strip_spanduk.h"
+#include "screens/root/penjaga_tutup.h"
+#include "screens/shell/bar_atas.h"
+#include "screens/shift/isi_tutup_shift.h"
+#include "ui_state/berkas_tak_pasti.h"
+#include "widgets/menu_munculan.h"
+
+#include "uji_tulis.h"
+
+#include <QFile>
+
+namespace {
+
+using uji::tulis::Fixture;
+
+template <typename W> W* tampil()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
+            return x;
+    return nullptr;
+}
+
+void menuPengguna(Fixture& f, const QString& label)
+{
+    QTest::mouseClick(f.shell->barAtas()->chip(), Qt::LeftButton);
+    MenuMunculan* m = f.shell->barAtas()->menuPengguna();
+    QVERIFY(m);
+    const int i = int(m->label().indexOf(label));
+    QVERIFY2(i >= 0, qPrintable(label));
+    QTest::mouseClick(m->baris().at(i), Qt::LeftButton);
+}
+
+// The user, and the door that leaves: a press, and what shows once gone.
+struct Pintu {
+    QString identitas;
+    QString sandi;
+    QString tombol;
+    std::function<void(Fixture&)> tekan;
+    std::function<bool(Fixture&)> pergi;
+};
+
+Pintu pintu(const QString& nama)
+{
+    if (nama == QLatin1String("keluar"))
+        return {QStringLiteral("kepala"), QStringLiteral("kepala123"), QStringLiteral("Tetap Keluar"),
+                [](Fixture& f) { menuPengguna(f, QStringLiteral("Keluar / ganti pengguna")); },
+                [](Fixture&) { return !layanan::penggunaAktif().nilai(); }};
+    if (nama == QLatin1String("ganti cabang"))
+        return {QStringLiteral("supervisor"), QStringLiteral("super123"), QStringLiteral("Tetap Ganti Cabang"),
+                [](Fixture& f) { QTest::mouseClick(f.shell->barAtas()->pemilihCabang(), Qt::LeftButton); },
+                [](Fixture&) { return tampil<IsiPilihCabang>() != nullptr; }};
+    if (nama == QLatin1String("tutup shift"))
+        return {QStringLiteral("kasir2"), QStringLiteral("kasir123"), QStringLiteral("Tetap Tutup Shift"),
+                [](Fixture& f) { menuPengguna(f, QStringLiteral("Tutup shift…")); },
+                [](Fixture&) { return tampil<IsiTutupShift>() != nullptr; }};
+    return {QStringLiteral("kepala"), QStringLiteral("kepala123"), QStringLiteral("Tetap Tutup"),
+            [](Fixture& f) { f.jendela->close(); }, [](Fixture& f) { return !f.jendela->isVisible(); }};
+}
+
+} // namespace
+
+class TstTanyaPergi : public QObject, Fixture {
+    Q_OBJECT
+
+    void masuk(const Pintu& p)
+    {
+        bukaShell(layanan::selesaiMasuk(masukSebagai(p.identitas, p.sandi)), Menu::riwayat);
+        // The window's close is guarded as the app guards it.
+        new PenjagaTutup(jendela.get(), jendela.get());
+        QVERIFY(uji::tungguMenganggur());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLayar(); }
+    void init() { mulaiUji(); }
+    void cleanup() { akhiriUji(); }
+
+    void bertanyaDulu_data()
+    {
+        QTest::addColumn<QString>("nama");
+        for (const char* n : {"keluar", "ganti cabang", "tutup shift", "tutup jendela"})
+            QTest::newRow(n) << QString::fromUtf8(n);
+    }
+    void bertanyaDulu()
+    {
+        QFETCH(QString, nama);
+        const Pintu p = pintu(nama);
+        masuk(p);
+        if (QTest::currentTestFailed())
+            return;
+        IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
+        IngatanTakPasti::Catatan wo;
+        wo.jenis = QStringLiteral("wo-baru");
+        wo.baru = true;
+        wo.kiriman = QStringLiteral("WO baru B 4545 UJI");
+        wo.kunci = {KunciRekaman::plat(QStringLiteral("B 4545 UJI"))};
+        ingatan.catat(wo);
+        ingatan.catatPenjualan(QStringLiteral("uji-1"), QStringLiteral("Penjualan 2 item, Rp 97.680"), Json::object());
+
+        // Asked, naming each, the sale first; "Kembali" stays.
+        p.tekan(*this);
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QVERIFY2(tanya->teks().startsWith(QStringLiteral("Penjualan 2 item, Rp 97.680 belum jelas; WO baru B 4545 UJI "
+                                                         "belum jelas: ")),
+                 qPrintable(tanya->teks()));
+        QCOMPARE(qobject_cast<Tbl*>(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")))->param().label, p.tombol);
+        // Enter does not go on: the red button has to be pressed.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : jendela.get(), Qt::Key_Return);
+        QVERIFY(pertanyaan());
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!p.pergi(*this));
+        QVERIFY(layanan::penggunaAktif().nilai().has_value());
+        QVERIFY(jendela->isVisible());
+
+        // Again, and the red button goes on; the memory stays.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        p.tekan(*this);
+        QTRY_VERIFY(pertanyaan());
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
+        QTRY_VERIFY(p.pergi(*this));
+        QVERIFY(uji::tungguMenganggur());
+        if (nama != QLatin1String("keluar"))
+            QCOMPARE(ingatan.semua().size(), 2);
+    }
+
+    // Nothing unknown: the door goes at once.
+    void tanpaYangBelumJelas_data() { bertanyaDulu_data(); }
+    void tanpaYangBelumJelas()
+    {
+        QFETCH(QString, nama);
+        const Pintu p = pintu(nama);
+        masuk(p);
+        if (QTest::currentTestFailed())
+            return;
+        p.tekan(*this);
+        QTRY_VERIFY(p.pergi(*this));
+        QVERIFY(!pertanyaan());
+    }
+
+    // The kept file of this user and branch cannot be read: a line under
+    // the top bar says where it was set aside, until its close mark.
+    void berkasRusak()
+    {
+        const PenggunaContoh u = layanan::selesaiMasuk(masukSebagai(QStringLiteral("kepala"), QStringLiteral("kepala123")));
+        const std::optional<IngatanTakPasti::Lingkup> l = IngatanTakPasti::aplikasi().lingkup();
+        QVERIFY(l);
+        layanan::penggunaAktif().atur(std::nullopt);
+        QFile f(berkas_tak_pasti::jalur(IngatanTakPasti::aplikasi().folder(), *l));
+        QVERIFY(QDir().mkpath(IngatanTakPasti::aplikasi().folder()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"versi\": 1, \"catatan\": [{");
+        f.close();
+        bukaShell(u, Menu::riwayat);
+        auto* strip = qobject_cast<StripSpanduk*>(w(QStringLiteral("spanduk-tak-pasti")));
+        QVERIFY(strip);
+        QVERIFY2(strip->teks().contains(QStringLiteral("disisihkan ke")), qPrintable(strip->teks()));
+        klik(QStringLiteral("spanduk-tak-pasti-tutup"));
+        QTRY_VERIFY(!w(QStringLiteral("spanduk-tak-pasti")));
+        QVERIFY(IngatanTakPasti::aplikasi().semua().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstTanyaPergi)
+#include "tst_tanya_pergi.moc"
