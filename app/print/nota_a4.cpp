@@ -43,6 +43,7 @@ pdf::Gaya gayaDok(double ukuranPx, const OpsiGaya& opsi)
     g.warna = opsi.warna;
     g.rata = opsi.rata;
     g.utuh = opsi.utuh;
+    g.kode = opsi.kode;
     return g;
 }
 
@@ -55,7 +56,12 @@ pdf::Elemen selDok(const QString& teks, double ukuranPx, const OpsiSel& opsi)
 {
     pdf::GayaKotak g;
     g.dalam = pdf::Tepi{poin(opsi.padKiri), poin(opsi.padV), poin(opsi.padKanan), poin(opsi.padV)};
-    return pdf::kotak(teksDok(teks, ukuranPx, {.tebal = opsi.tebal, .warna = opsi.warna, .rata = opsi.rata, .utuh = opsi.utuh}),
+    return pdf::kotak(teksDok(teks, ukuranPx,
+                              {.tebal = opsi.tebal,
+                               .warna = opsi.warna,
+                               .rata = opsi.rata,
+                               .utuh = opsi.utuh,
+                               .kode = opsi.kode}),
                       g);
 }
 

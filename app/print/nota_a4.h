@@ -41,6 +41,7 @@ struct OpsiGaya {
     QColor warna = warna_dokumen::tinta;
     pdf::Rata rata = pdf::Rata::kiri;
     bool utuh = false;  // an amount: one line, smaller where it lacks room
+    bool kode = false;  // a code: broken only after its hyphens
 };
 pdf::Gaya gayaDok(double ukuranPx, const OpsiGaya& opsi = {});
 pdf::Elemen teksDok(const QString& teks, double ukuranPx, const OpsiGaya& opsi = {});
@@ -53,6 +54,7 @@ struct OpsiSel {
     bool tebal = false;
     QColor warna = warna_dokumen::tinta;
     bool utuh = false;
+    bool kode = false;
 };
 pdf::Elemen selDok(const QString& teks, double ukuranPx, const OpsiSel& opsi = {});
 

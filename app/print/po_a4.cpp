@@ -24,11 +24,14 @@ TotalPo totalPo(const DetailPo& po)
 
 namespace {
 
-// The quantity, price and amount columns grow with the widest figure; the
-// name keeps at least 160 px.
+// The code column grows with the longest code, and the quantity, price and
+// amount columns with the widest figure; the name keeps at least 160 px.
+// Short of room, a code breaks after its hyphens and a figure is set
+// smaller.
 pdf::Kolom kolomBarangPo()
 {
-    return pdf::kolomTabel({poin(28), poin(78), 0, poin(44), poin(52), poin(84), poin(92)}, {3, 5, 6}, poin(160));
+    return pdf::kolomTabel({poin(28), poin(78), 0, poin(44), poin(52), poin(84), poin(92)}, {1, 3, 5, 6},
+                           poin(160));
 }
 
 pdf::Elemen barisKolomPo(const pdf::Kolom& kolom, const QList<pdf::Elemen>& sel, const pdf::GayaKotak& gaya)
@@ -60,7 +63,8 @@ pdf::Elemen tabelBarang(const DetailPo& po)
         baris << barisKolomPo(
             kolom,
             {selDok(QString::number(i + 1), 11.5, {.padKanan = 2, .warna = warna_dokumen::sekunder}),
-             selDok(atauStrip(b.sku), 10.5, {.warna = warna_dokumen::sekunder}), selDok(b.nama, 11.5, {.tebal = true}),
+             selDok(atauStrip(b.sku), 10.5, {.warna = warna_dokumen::sekunder, .kode = true}),
+             selDok(b.nama, 11.5, {.tebal = true}),
              selDok(frt::qtyTeks(double(b.qty)), 11.5, {.rata = pdf::Rata::tengah, .utuh = true}),
              selDok(atauStrip(b.satuan), 11, {.rata = pdf::Rata::tengah}),
              selDok(format::rp(b.hargaBeli), 11.5, {.rata = pdf::Rata::kanan, .utuh = true}),

@@ -38,6 +38,15 @@ KisiInfo::KisiInfo(int kolom, std::vector<QWidget*> sel, QWidget* parent) : QWid
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void KisiInfo::kolomMenurutIsi()
+{
+    // A column with a stretch takes no account of its cells' preferred
+    // widths, only of their least.
+    auto* g = static_cast<QGridLayout*>(layout());
+    for (int k = 0; k < g->columnCount(); ++k)
+        g->setColumnStretch(k, 0);
+}
+
 void KisiInfo::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), kit::rgba(warna::garisBingkai));

@@ -15,6 +15,10 @@ class KisiInfo : public QWidget {
     Q_OBJECT
 public:
     KisiInfo(int kolom, std::vector<QWidget*> sel, QWidget* parent = nullptr);
+    // Columns of equal width by default; here each column is as wide as
+    // its cells prefer where the row has room, the room left shared
+    // equally, and in a row too short each gives up the same.
+    void kolomMenurutIsi();
 
 protected:
     void paintEvent(QPaintEvent*) override;

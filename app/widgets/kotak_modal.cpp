@@ -30,6 +30,16 @@ KotakModal::KotakModal(Param p, QWidget* parent) : QWidget(parent)
     }
 }
 
+QSize KotakModal::sizeHint() const
+{
+    QSize s = QWidget::sizeHint();
+    // Qt measures a wrapping content at its own preferred width; the box
+    // is as wide as it was made.
+    if (minimumHeight() != maximumHeight() && hasHeightForWidth())
+        s.setHeight(heightForWidth(maximumWidth()));
+    return s;
+}
+
 void KotakModal::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

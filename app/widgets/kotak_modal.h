@@ -18,6 +18,10 @@ public:
     };
     explicit KotakModal(Param p, QWidget* parent = nullptr);
 
+    // Without a height of its own: as high as its content at the box's
+    // width (a message that wraps makes the box taller).
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent*) override;
 };

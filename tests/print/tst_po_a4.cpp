@@ -1,6 +1,7 @@
 // The purchase order as an A4 PDF: its totals, rows and page composition,
 // read back with poppler.
 #include "print/po_a4.h"
+#include "utils/format.h"
 
 #include "dokumen_uji.h"
 #include "poppler_uji.h"
@@ -143,6 +144,69 @@ private Q_SLOTS:
                 QVERIFY2(qAbs(k.tinggi() - tinggi) < 0.1, qPrintable(QString::number(k.tinggi())));
             }
         QCOMPARE(besar, 2);
+    }
+
+    // A long part code prints whole in its column where the row has room;
+    // where twelve-digit figures take the room it breaks only after its
+    // hyphens, and one without hyphens is set smaller on its line. Read
+    // back, the code column's lines are the code in order, each line but
+    // the last ending at a hyphen.
+    void kodePanjang_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<qint64>("harga");
+        QTest::addColumn<bool>("satuBaris");
+        const QString kode24 = QStringLiteral("KMP-KERAMIK-WALK-24CHARS");
+        QTest::newRow("ada ruang") << kode24 << qint64(50000) << true;
+        QTest::newRow("dua belas digit") << kode24 << qint64(900000000000) << true;
+        QTest::newRow("tanpa ruang") << kode24 + QStringLiteral("-ORIGINAL-BENDIX-DEPAN-KIRI")
+                                     << qint64(900000000000) << false;
+        QTest::newRow("tanpa tanda hubung")
+            << QStringLiteral("KMPKERAMIKWALK24CHARSORIGINALBENDIX") << qint64(900000000000) << true;
+    }
+    void kodePanjang()
+    {
+        QFETCH(QString, kode);
+        QFETCH(qint64, harga);
+        QFETCH(bool, satuBaris);
+        DetailPo po = dokumen_uji::po();
+        po.baris = {barisPo(QStringLiteral("Kampas Rem Keramik"), 1, harga)};
+        po.baris[0].sku = kode;
+        const QByteArray b = pdfPoA4(po);
+        QVERIFY(simpanTangkapan(poppler_uji::gambar(b, 1, 60),
+                                QStringLiteral("purchase_order_a4_kode_") +
+                                    QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        const auto kata = poppler_uji::kata(b);
+        // The header's "Kode" and, on its line, "Nama barang".
+        const auto judulKode = poppler_uji::cari(kata, QStringLiteral("Kode"));
+        double kananKolom = 0;
+        for (const auto& k : poppler_uji::semua(kata, QStringLiteral("Nama")))
+            if (qAbs(k.yMin - judulKode.yMin) < 1)
+                kananKolom = k.xMin;
+        QVERIFY(judulKode.halaman == 1 && kananKolom > judulKode.xMax);
+        // The code column's words under its header, line by line.
+        QMap<int, QString> baris;
+        for (const auto& k : kata)
+            if (k.halaman == 1 && k.yMin > judulKode.yMax && k.xMin > judulKode.xMin - 1 &&
+                k.xMax < kananKolom && k.yMin < judulKode.yMax + 100)
+                baris[qRound(k.yMin)] += k.teks;
+        const QStringList potong = baris.values();
+        QVERIFY2(potong.join(QString()) == kode, qPrintable(potong.join(u'|')));
+        for (qsizetype i = 0; i + 1 < potong.size(); ++i)
+            QVERIFY2(potong.at(i).endsWith(u'-'), qPrintable(potong.join(u'|')));
+        QVERIFY2((potong.size() == 1) == satuBaris, qPrintable(potong.join(u'|')));
+        // The row's figures keep its size: a code that breaks gives up its
+        // room first (one without hyphens shares the shortage with them).
+        if (!kode.contains(u'-'))
+            return;
+        const auto nama = poppler_uji::cari(kata, QStringLiteral("Keramik"));
+        int figur = 0;
+        for (const auto& k : poppler_uji::semua(kata, format::angka(harga)))
+            if (qAbs(k.yMax - nama.yMax) < 1) {
+                ++figur;
+                QVERIFY2(qAbs(k.tinggi() - nama.tinggi()) < 0.1, qPrintable(QString::number(k.tinggi())));
+            }
+        QCOMPARE(figur, 2);
     }
 
     void sakelarDanKosong()

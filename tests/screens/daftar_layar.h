@@ -11,6 +11,8 @@
 // "halaman:" rows open every entry); add a row for each dialog and each
 // state of a page that shows texts the first view does not.
 #include "data/menu.h"
+#include "screens/booking/booking_page.h"
+#include "screens/booking/booking_page_state.h"
 #include "screens/estimasi/estimasi_page.h"
 #include "screens/estimasi/estimasi_page_state.h"
 #include "screens/kas_bank/kas_bank_page.h"
@@ -40,6 +42,8 @@
 #include "ui_state/model_daftar.h"
 #include "screens/wo/daftar_wo.h"
 #include "screens/wo/wo_page.h"
+#include "screens/wo/form_wo_baru.h"
+#include "screens/wo/form_wo_baru_state.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/cetak_label.h"
 #include "services/stok_api.h"
@@ -52,13 +56,16 @@
 
 #include "klik_uji.h"
 #include "panggung.h"
+#include "sampel_booking.h"
 #include "sampel_cabang.h"
 
 #include <QCoroSignal>
 #include <QDate>
 #include <QFontMetricsF>
 #include <QListWidget>
+#include <QScrollArea>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -179,7 +186,7 @@ inline void angkaUtuh(Panggung& p, const QString& langkah, const QString& nama)
 
 // The item editor over a page: a catalog line added (its long name and
 // price with the long values), checked; then a save whose answer is lost,
-// so the editor shows its longest error.
+// so the editor shows its longest error beside a list of the same height.
 inline void editorItem(Panggung& p, const QByteArray& pathSimpan)
 {
     p.periksa(QStringLiteral("editor"));
@@ -194,6 +201,25 @@ inline void editorItem(Panggung& p, const QByteArray& pathSimpan)
     QTest::keyClick(cari->editor(), Qt::Key_Return);
     p.tunggu(200);
     p.periksa(QStringLiteral("item katalog"));
+    // The first two lines show whole in the list (the check allows a list
+    // squeezed under its lines: it scrolls).
+    auto* daftar = p.cari<QScrollArea>(QStringLiteral("daftar-item"));
+    const auto duaBarisUtuh = [daftar] {
+        QList<QWidget*> baris;
+        for (QWidget* b : daftar->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (b->isVisible() && b->objectName().startsWith(QLatin1String("baris-")))
+                baris << b;
+        std::sort(baris.begin(), baris.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        const QRect terlihat = daftar->viewport()->rect();
+        return baris.size() >= 2 && std::all_of(baris.cbegin(), baris.cbegin() + 2, [&](QWidget* b) {
+                   return terlihat.contains(QRect(b->mapTo(daftar->viewport(), QPoint()), b->size()));
+               });
+    };
+    [&] {
+        QVERIFY(daftar);
+        QVERIFY(duaBarisUtuh());
+    }();
+    const int tinggiDaftar = daftar ? daftar->height() : 0;
     p.server->skrip("PUT", pathSimpan, fake::Balasan::terputus());
     p.klik(QStringLiteral("item-simpan"));
     Teks* galat = p.cari<Teks>(QStringLiteral("galat-item"));
@@ -202,6 +228,12 @@ inline void editorItem(Panggung& p, const QByteArray& pathSimpan)
         QTRY_VERIFY(galat->teks().contains(QStringLiteral("Periksa dulu sebelum mengirim lagi")));
     }();
     p.tunggu(200);
+    // The message takes room of its own: the line list keeps its height.
+    [&] {
+        QVERIFY(daftar);
+        QCOMPARE(daftar->height(), tinggiDaftar);
+        QVERIFY(duaBarisUtuh());
+    }();
 }
 
 inline void formWo(Panggung& p)
@@ -321,6 +353,20 @@ inline QList<Layar> semuaLayar()
                 p.tekan(Qt::Key_F12);
                 p.cari(QStringLiteral("kotakSelesai"));
                 p.tunggu(300);
+            }},
+        {QStringLiteral("kasir:jual-tak-pasti"),
+            [](Panggung& p) {
+                // A sale stored with every answer lost: the line above the
+                // pay button says the note is locked and how it goes again.
+                KasirPage* page = kasirBerisi(p);
+                p.server->gangguan("POST:/sales", fake::Gangguan::terputus());
+                p.tekan(Qt::Key_F6);
+                p.tekan(Qt::Key_F12);
+                [&] {
+                    QTRY_VERIFY(page->state().galatBayar().value_or(QString()).contains(
+                        QStringLiteral("nota dikunci sampai jelas")));
+                }();
+                p.tunggu(200);
             }},
         {QStringLiteral("stok:gudang"),
             [](Panggung& p) {
@@ -504,6 +550,59 @@ inline QList<Layar> semuaLayar()
                     QVERIFY(tetap);
                     QVERIFY(tetap->heightForWidth(4000) >= 2 * std::floor(Teks::tinggiBaris(tetap->gaya())));
                 }();
+                p.tunggu(200);
+            }},
+        {QStringLiteral("booking:wo-mungkin-ada"),
+            [](Panggung& p) {
+                // The intake form of a booking saved with its answer lost
+                // and closed: the booking's detail says its work order may
+                // already exist.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::booking);
+                auto* page = p.halaman<BookingPage>(Menu::booking);
+                std::optional<fake::BookingSampel> b;
+                for (const fake::BookingSampel& x : p.sampel->bagian<fake::DataBooking>().booking)
+                    if (x.plat == QLatin1String("B 9001 SNM"))
+                        b = x;
+                [&] { QVERIFY(page && b); }();
+                if (!page || !b)
+                    return;
+                page->state()->pilih(b->id);
+                [&] { QTRY_VERIFY(page->state()->kini() && page->state()->kini()->id == b->id); }();
+                p.tunggu();
+                p.klik(QStringLiteral("aksi:Buat Work Order"));
+                auto* form = p.cari<FormWoBaru>(QStringLiteral("formWoBaru"));
+                [&] { QVERIFY(form); }();
+                if (!form)
+                    return;
+                FormWoBaruState* s = form->state();
+                [&] { QTRY_VERIFY(!s->jasaTeratas().isEmpty() && !s->tipe().isEmpty()); }();
+                p.tunggu();
+                if (s->galatForm().contains(QStringLiteral("Nama"))) {
+                    p.klik(QStringLiteral("isianNama"));
+                    p.ketik(QStringLiteral("Uji Layar"));
+                }
+                if (s->galatForm().contains(QStringLiteral("Keluhan"))) {
+                    p.klik(QStringLiteral("isianKeluhan"));
+                    p.ketik(QStringLiteral("Rem bunyi"));
+                }
+                if (s->isi().jasaDipilih.isEmpty())
+                    p.klik(QStringLiteral("jasa:") + s->jasaTeratas().first());
+                [&] { QTRY_VERIFY2(s->galatForm().isEmpty(), qPrintable(s->galatForm().join(u','))); }();
+                // Stored, its answer dropped.
+                fake::Gangguan putus = fake::Gangguan::terputus();
+                putus.kali = 1;
+                p.server->gangguan("POST:/work-orders", putus);
+                p.klik(QStringLiteral("isianNama"));
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+                [&] {
+                    QTRY_VERIFY(s->galat().value_or(QString()).contains(QStringLiteral("mungkin sudah tersimpan")));
+                }();
+                p.tunggu();
+                p.tekan(Qt::Key_Escape);
+                p.tunggu();
+                p.shell()->buka(Menu::booking);
+                [&] { QTRY_VERIFY(page->state()->kini() && page->state()->kini()->id == b->id); }();
+                [&] { QTRY_VERIFY(!page->state()->teksWoMungkinAda(*page->state()->kini()).isEmpty()); }();
                 p.tunggu(200);
             }},
         {QStringLiteral("wo:form-baru"),

@@ -189,25 +189,41 @@ private Q_SLOTS:
         QTRY_VERIFY(!s()->sibuk() && s()->detail() && s()->detail()->part.stok == 999999);
     }
 
-    // The largest stock at the largest cost is worth more than the largest
-    // amount: its value is shown as it is, cut with "…" where the cell
-    // has no room and whole in its tooltip. The panel never grows past its
-    // column: no sideways scroll, every control of the stock block and the
-    // form within its view.
-    void nilaiStokTerbesar_data()
+    // A stock value of up to ten digits shows whole beside the stock and
+    // its status, each figure of the three tiles whole too. The largest
+    // stock at the largest cost is worth more than the largest amount: its
+    // value is shown as it is, cut with "…" where the cell has no room and
+    // whole in its tooltip. The panel never grows past its column: no
+    // sideways scroll, every control of the stock block and the form
+    // within its view.
+    void nilaiStok_data()
     {
         QTest::addColumn<QSize>("ukuran");
-        QTest::newRow("1280x720") << QSize(1280, 720);
-        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::addColumn<qint64>("stok");
+        QTest::addColumn<qint64>("modal");
+        QTest::addColumn<QString>("figur");
+        QTest::addColumn<bool>("utuh");
+        for (const QSize u : {QSize(1280, 720), QSize(1366, 768)}) {
+            QTest::addRow("biasa @ %dx%d", u.width(), u.height())
+                << u << qint64(10) << qint64(256000) << "Rp 2.560.000" << true;
+            QTest::addRow("sepuluh digit @ %dx%d", u.width(), u.height())
+                << u << stok::jumlahMaks << qint64(10000) << "Rp 9.999.990.000" << true;
+            QTest::addRow("terbesar @ %dx%d", u.width(), u.height())
+                << u << stok::jumlahMaks << bulat::uangMaks << "Rp 999.998.999.999.000.001" << false;
+        }
     }
-    void nilaiStokTerbesar()
+    void nilaiStok()
     {
         QFETCH(QSize, ukuran);
-        buka(true, stok::jumlahMaks, bulat::uangMaks, ukuran);
+        QFETCH(qint64, stok);
+        QFETCH(qint64, modal);
+        QFETCH(QString, figur);
+        QFETCH(bool, utuh);
+        buka(true, stok, modal, ukuran);
         auto* sel = qobject_cast<SelAngka*>(w(QStringLiteral("selNilaiStok")));
         QVERIFY(sel);
         const Teks* nilai = sel->nilai();
-        QCOMPARE(nilai->teks(), QStringLiteral("Rp 999.998.999.999.000.001"));
+        QCOMPARE(nilai->teks(), figur);
         auto* gulir =
             page()->findChild<QWidget*>(QStringLiteral("panelDetailPart"))->findChild<QScrollArea*>();
         QVERIFY(gulir);
@@ -225,6 +241,15 @@ private Q_SLOTS:
                                     .arg(QString::fromLatin1(nama))
                                     .arg(kanan)
                                     .arg(pandang.right() + 1)));
+        }
+        if (utuh) {
+            for (const char* nama : {"selStokKini", "selNilaiStok", "selStatusStok"}) {
+                const Teks* angka = qobject_cast<SelAngka*>(w(QString::fromLatin1(nama)))->nilai();
+                QVERIFY2(Teks::lebarTeks(angka->teks(), angka->gaya()) <= angka->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1: \"%2\" in %3 px")
+                                        .arg(QString::fromLatin1(nama), angka->teks())
+                                        .arg(angka->contentsRect().width())));
+            }
         }
         // Cut where it lacks room, whole in its tooltip.
         if (Teks::lebarTeks(nilai->teks(), nilai->gaya()) > nilai->contentsRect().width()) {

@@ -40,6 +40,10 @@ struct Gaya {
     // One line never broken (an amount): where its width is too short it is
     // set smaller on the same baseline, in a line as high as at its size.
     bool utuh = false;
+    // A code: its lines break only after its hyphens, never inside a part
+    // between them; where a part is wider than the width the code is set
+    // smaller, in lines as high as at its size.
+    bool kode = false;
 };
 
 struct Tepi {
@@ -107,7 +111,9 @@ Elemen barisKolom(const QList<double>& lebar, const QList<Elemen>& sel, Silang r
 // A growing column is as wide as the widest cell put in it (at its natural
 // width) when that is wider than its own width. The growth comes out of the
 // share columns down to `sisaMin` each; past that the growing columns only
-// get what is left, and their whole texts are set smaller to fit.
+// get what is left: first as much as their cells show whole at their size
+// (a code broken after its hyphens), then the rest towards their natural
+// widths. A whole text that still lacks room is set smaller to fit.
 class KolomTabel;
 using Kolom = std::shared_ptr<KolomTabel>;
 Kolom kolomTabel(QList<double> lebar, QList<int> tumbuh, double sisaMin);

@@ -23,6 +23,10 @@ public:
     virtual ~Simpul() = default;
     // The width the element takes when nothing limits it.
     virtual double lebarAlami() const = 0;
+    // The least width at which it shows at its size without breaking a
+    // word it keeps whole: a code's widest part between hyphens; otherwise
+    // its natural width.
+    virtual double lebarUtuh() const { return lebarAlami(); }
     virtual Tata tata(double lebar) const = 0;
     // Laid out in a given height (a page, or a row whose cells stretch); only
     // columns and boxes use the height.

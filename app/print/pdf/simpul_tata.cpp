@@ -177,6 +177,13 @@ public:
         return (isi_ ? isi_->lebarAlami() : 0) + tepi().lebar() + g_.luar.lebar();
     }
 
+    double lebarUtuh() const override
+    {
+        if (g_.lebar)
+            return *g_.lebar + g_.luar.lebar();
+        return (isi_ ? isi_->lebarUtuh() : 0) + tepi().lebar() + g_.luar.lebar();
+    }
+
     Tata tata(double lebar) const override { return tataDalam(lebar, -1); }
 
     Tata tataDalam(double lebar, double tinggiLuar) const override
@@ -323,38 +330,49 @@ public:
                 sel_.push_back({i, sel[i]});
     }
 
-    // The widths at a row's width: share columns stay 0.
+    // The widths at a row's width: share columns stay 0. The growing
+    // columns first grow towards what their cells show whole at their
+    // size (a code broken after its hyphens), then with what is left
+    // towards their whole cells (a code on one line).
     QList<double> lebarUntuk(double lebar) const
     {
-        const QList<double> perlu = lebarPerlu();
-        double tetap = 0, tambah = 0;
+        const auto [utuh, alami] = lebarPerlu();
+        double tetap = 0;
         int bagi = 0;
         for (int i = 0; i < lebar_.size(); ++i) {
             tetap += lebar_[i];
-            tambah += perlu[i] - lebar_[i];
             bagi += lebar_[i] > 0 ? 0 : 1;
         }
-        if (tambah <= 0)
-            return lebar_;
-        const double ruang = std::max(0.0, lebar - tetap - bagi * sisaMin_);
-        const double porsi = std::min(1.0, ruang / tambah);
+        double ruang = std::max(0.0, lebar - tetap - bagi * sisaMin_);
         QList<double> hasil = lebar_;
-        for (int i = 0; i < hasil.size(); ++i)
-            hasil[i] += (perlu[i] - lebar_[i]) * porsi;
+        for (const QList<double>* perlu : {&utuh, &alami}) {
+            double tambah = 0;
+            for (int i = 0; i < hasil.size(); ++i)
+                tambah += std::max(0.0, (*perlu)[i] - hasil[i]);
+            if (tambah <= 0)
+                continue;
+            const double porsi = std::min(1.0, ruang / tambah);
+            for (int i = 0; i < hasil.size(); ++i)
+                hasil[i] += std::max(0.0, (*perlu)[i] - hasil[i]) * porsi;
+            ruang -= tambah * porsi;
+        }
         return hasil;
     }
 
 private:
-    // Each column's own width, or its widest cell's when that is wider.
-    QList<double> lebarPerlu() const
+    // Each column's own width, or its widest cell's when that is wider:
+    // as its cells show whole at their size, and on their natural widths.
+    std::pair<QList<double>, QList<double>> lebarPerlu() const
     {
         QMutexLocker terkunci(&kunci_);
         if (!perlu_) {
-            QList<double> p = lebar_;
+            QList<double> utuh = lebar_, alami = lebar_;
             for (const auto& [i, e] : sel_)
-                if (i < p.size() && p[i] > 0)
-                    p[i] = std::max(p[i], e->lebarAlami());
-            perlu_ = p;
+                if (i < alami.size() && alami[i] > 0) {
+                    utuh[i] = std::max(utuh[i], e->lebarUtuh());
+                    alami[i] = std::max(alami[i], e->lebarAlami());
+                }
+            perlu_ = {utuh, alami};
         }
         return *perlu_;
     }
@@ -364,7 +382,7 @@ private:
     double sisaMin_;
     std::vector<std::pair<int, Elemen>> sel_;
     mutable QMutex kunci_;
-    mutable std::optional<QList<double>> perlu_;
+    mutable std::optional<std::pair<QList<double>, QList<double>>> perlu_;
 };
 
 namespace {

@@ -150,10 +150,21 @@ public:
         return *alami_;
     }
 
+    double lebarUtuh() const override
+    {
+        if (!gaya_.kode)
+            return lebarAlami();
+        if (!utuh_)
+            utuh_ = bagianTerlebar().second;
+        return *utuh_;
+    }
+
     Tata tata(double lebar) const override
     {
         if (gaya_.utuh && lebar >= 0 && lebarAlami() > lebar + kelonggaran(lebar))
-            return susun(lebar, ukuranMuat(lebar));
+            return susun(lebar, ukuranMuat(isi_, lebar));
+        if (gaya_.kode && lebar >= 0 && lebarAlami() > lebar + kelonggaran(lebar))
+            return susunKode(lebar);
         return susun(lebar);
     }
 
@@ -167,12 +178,54 @@ private:
 
     // The size at which a whole text fits its width: in proportion first,
     // then a little smaller while it is still wider.
-    double ukuranMuat(double lebar) const
+    double ukuranMuat(const QString& teks, double lebar) const
     {
-        double ukuran = gaya_.ukuran * lebar / lebarAlami();
-        for (int i = 0; i < 20 && susun(-1, ukuran).lebar > lebar + kelonggaran(lebar); ++i)
+        double ukuran = gaya_.ukuran * lebar / susun(-1, std::nullopt, teks).lebar;
+        for (int i = 0; i < 20 && susun(-1, ukuran, teks).lebar > lebar + kelonggaran(lebar); ++i)
             ukuran *= 0.98;
         return ukuran;
+    }
+
+    // The parts of a code, each up to and with its hyphen.
+    QStringList bagianKode() const
+    {
+        QStringList bagian;
+        qsizetype awal = 0;
+        for (qsizetype i = 0; i < isi_.size(); ++i)
+            if (isi_.at(i) == u'-' || i == isi_.size() - 1) {
+                bagian << isi_.mid(awal, i + 1 - awal);
+                awal = i + 1;
+            }
+        return bagian;
+    }
+
+    // The widest part of a code, with its width at the style's size.
+    std::pair<QString, double> bagianTerlebar() const
+    {
+        std::pair<QString, double> terlebar;
+        for (const QString& b : bagianKode())
+            if (const double w = susun(-1, std::nullopt, b).lebar; w > terlebar.second)
+                terlebar = {b, w};
+        return terlebar;
+    }
+
+    // A code too long for its width: its parts as many to a line as fit,
+    // at its size, or smaller where its widest part is wider than the
+    // width.
+    Tata susunKode(double lebar) const
+    {
+        const auto [terlebar, lebarTerlebar] = bagianTerlebar();
+        std::optional<double> ukuran;
+        if (lebarTerlebar > lebar + kelonggaran(lebar))
+            ukuran = ukuranMuat(terlebar, lebar);
+        QStringList baris;
+        for (const QString& b : bagianKode()) {
+            if (!baris.isEmpty() && susun(-1, ukuran, baris.last() + b).lebar <= lebar + kelonggaran(lebar))
+                baris.last() += b;
+            else
+                baris << b;
+        }
+        return susun(lebar, ukuran, baris.join(QChar::LineSeparator));
     }
 
     QFont font(double ukuran) const
@@ -189,24 +242,27 @@ private:
         return f;
     }
 
-    // Lays the text out in `lebar` points, or on unwrapped lines when
-    // `lebar` is negative (the natural width), set at `ukuran` on the lines
-    // of the style's own size.
-    Tata susun(double lebar, std::optional<double> ukuran = std::nullopt) const
+    // Lays the text (or `teks` in its place) out in `lebar` points, or on
+    // unwrapped lines when `lebar` is negative (the natural width), set at
+    // `ukuran` on the lines of the style's own size.
+    Tata susun(double lebar, std::optional<double> ukuran = std::nullopt,
+               std::optional<QString> teks = std::nullopt) const
     {
         const QFont f = font(ukuran.value_or(gaya_.ukuran));
         const MetrikBaris m = metrikBaris(f);
         const double naik = m.naik * gaya_.ukuran * skala;
         const double tinggiBaris = (m.naik + m.turun) * gaya_.ukuran * skala;
-        auto lay = std::make_shared<QTextLayout>(isi_, f, perangkat());
+        auto lay = std::make_shared<QTextLayout>(teks.value_or(isi_), f, perangkat());
         const bool bebas = lebar < 0;
         QTextOption opsi;
         opsi.setUseDesignMetrics(true);
         // A text that must keep its lines (monospace columns) is never
         // wrapped: a width rounded up by the layout must not push its last
         // word onto a line of its own.
-        opsi.setWrapMode(bebas || gaya_.tanpaBungkus || gaya_.utuh ? QTextOption::NoWrap
-                                                                   : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // A code is broken into its lines before it is laid out.
+        opsi.setWrapMode(bebas || gaya_.tanpaBungkus || gaya_.utuh || gaya_.kode
+                             ? QTextOption::NoWrap
+                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
         opsi.setAlignment(bebas ? Qt::AlignLeft : keQt(gaya_.rata));
         lay->setTextOption(opsi);
         lay->beginLayout();
@@ -242,6 +298,7 @@ private:
     QString isi_;
     Gaya gaya_;
     mutable std::optional<double> alami_;
+    mutable std::optional<double> utuh_;
 };
 
 } // namespace

@@ -99,7 +99,10 @@ QWidget* PanelDetailBooking::_buatTeks()
     l->addWidget(_judulCatatan);
     _catatan = ringkas::tx2(QString(), kit::t(12));
     l->addWidget(_catatan);
+    // What the service may hold after a lost answer, over the lines it
+    // needs.
     _woMungkin = ringkas::tx2(QString(), kit::t(12, 500, kit::rgba(warna::peringatan)));
+    _woMungkin->aturBarisMaks(0);
     _woMungkin->setContentsMargins(0, 8, 0, 0);
     l->addWidget(_woMungkin);
     return w;

@@ -125,7 +125,10 @@ PanelBayar::PanelBayar(KasirPageState* state, Aksi aksi) : _state(state), _aksi(
     _tautanCampuran->setObjectName(QStringLiteral("tautanCampuran"));
     l->addWidget(_tautanCampuran);
     l->addWidget(_bangunCampuran());
+    // A sale's failure wraps over the lines it needs (a lost answer says
+    // the note is locked and how the sale goes again); the panel scrolls.
     _galat = ringkas::tx2(QString(), kit::t(11.5, 600, kit::rgba(warna::galat)));
+    _galat->aturBarisMaks(0);
     _galat->setObjectName(QStringLiteral("galatBayar"));
     l->addWidget(_galat);
     l->addStretch(1);

@@ -3,6 +3,7 @@
 #include "screens/stok/stok_page_state.h"
 #include "theme/warna.h"
 #include "theme/warna_tetap.h"
+#include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/kendali_fokus.h"
 #include "widgets/label.h"
@@ -219,6 +220,21 @@ std::optional<qint64> geserRef(const QList<RefRuvo>& ref, std::optional<qint64> 
 
 } // namespace bingkai_stok
 
+namespace {
+
+// The cell's padding at each side, and the gap between figure and unit.
+constexpr int padSelAngka = 10;
+constexpr int selaSatuan = 4;
+
+// The widest figure a cell keeps whole.
+const QString& angkaUtuhTerlebar()
+{
+    static const QString teks = format::rp(9'999'999'999);
+    return teks;
+}
+
+} // namespace
+
 SelAngka::SelAngka()
     : _label(ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)))),
       // A figure too wide for the cell is cut, whole in its tooltip, as
@@ -229,10 +245,10 @@ SelAngka::SelAngka()
 {
     setAutoFillBackground(true);
     latarPutih(this);
-    auto* l = tataKotak<QVBoxLayout>(this, {10, 6, 10, 6}, 2);
+    auto* l = tataKotak<QVBoxLayout>(this, {padSelAngka, 6, padSelAngka, 6}, 2);
     l->addWidget(_label);
     auto* nilai = new QWidget;
-    auto* ln = tataKotak<QHBoxLayout>(nilai, {}, 4);
+    auto* ln = tataKotak<QHBoxLayout>(nilai, {}, selaSatuan);
     ln->addWidget(_nilai);
     ln->addWidget(_satuan, 0, Qt::AlignBottom);
     ln->addStretch(1);
@@ -246,9 +262,52 @@ void SelAngka::atur(const QString& label, const QString& nilai, const QString& s
 {
     _label->aturTeks(label);
     _nilai->aturTeks(nilai);
-    _nilai->aturGaya(kit::mono(ukuran, 700, warna));
+    _warna = warna;
+    _ukuran = ukuran;
+    // A smaller figure keeps the line of its own size.
+    _nilai->setMinimumHeight(int(std::ceil(Teks::tinggiBaris(kit::mono(ukuran, 700)))));
     _satuan->aturTeks(satuan);
     _satuan->setVisible(!satuan.isEmpty());
     _catatan->aturTeks(catatan);
     _catatan->setVisible(!catatan.isEmpty());
+    _muatkan();
+    updateGeometry();
+}
+
+QSize SelAngka::sizeHint() const
+{
+    const kit::Gaya gaya = kit::mono(_ukuran, 700);
+    // A figure past the widest kept whole asks no more room than it: it is
+    // cut, and its neighbours keep theirs.
+    double baris =
+        std::min(Teks::lebarTeks(_nilai->teks(), gaya), Teks::lebarTeks(angkaUtuhTerlebar(), gaya));
+    if (!_satuan->isHidden())
+        baris += selaSatuan + _satuan->sizeHint().width();
+    const double isi = std::max(baris, Teks::lebarTeks(_label->teks(), _label->gaya()));
+    return {int(std::ceil(isi)) + 2 * padSelAngka, QWidget::sizeHint().height()};
+}
+
+void SelAngka::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    _muatkan();
+}
+
+void SelAngka::_muatkan()
+{
+    const kit::Gaya penuh = kit::mono(_ukuran, 700, _warna);
+    double ada = width() - 2 * padSelAngka;
+    if (!_satuan->isHidden())
+        ada -= selaSatuan + _satuan->sizeHint().width();
+    const double perlu = Teks::lebarTeks(_nilai->teks(), penuh);
+    double ukuran = _ukuran;
+    // Only a figure the cell keeps whole is set smaller; a longer one is
+    // cut at its size.
+    if (perlu > ada && ada > 0 && perlu <= Teks::lebarTeks(angkaUtuhTerlebar(), penuh) + 0.5) {
+        const double terkecil = _ukuran * 0.75;
+        ukuran = std::max(terkecil, _ukuran * ada / perlu);
+        while (ukuran > terkecil && Teks::lebarTeks(_nilai->teks(), kit::mono(ukuran, 700)) > ada)
+            ukuran = std::max(terkecil, ukuran * 0.98);
+    }
+    _nilai->aturGaya(kit::mono(ukuran, 700, _warna));
 }

@@ -67,8 +67,12 @@ private:
     bool _terkunci = false;
 };
 
-// An info cell with a label, a bold figure (with a unit) and a note; a
-// figure wider than the cell is cut with "…", whole in its tooltip.
+// An info cell with a label, a bold figure (with a unit) and a note. Its
+// preferred width holds the figure, so a grid of cells gives a wide figure
+// the room its neighbours do not need. A figure of up to ten digits
+// (Rp 9.999.999.999) shows whole: where the cell is still short of it,
+// it is set smaller on its line, down to three quarters of its size. A
+// longer figure is cut with "…", whole in its tooltip.
 class SelAngka : public QWidget {
     Q_OBJECT
 public:
@@ -76,12 +80,21 @@ public:
     void atur(const QString& label, const QString& nilai, const QString& satuan, const QString& catatan,
               QColor warna, double ukuran);
     const Teks* nilai() const { return _nilai; }
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The figure's size at the cell's width.
+    void _muatkan();
+
     Teks* _label;
     Teks* _nilai;
     Teks* _satuan;
     Teks* _catatan;
+    QColor _warna;
+    double _ukuran = 15; // the figure's own size
 };
 
 // Layout pieces of the stock page's forms.

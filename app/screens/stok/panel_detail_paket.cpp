@@ -91,7 +91,9 @@ PanelDetailPaket::PanelDetailPaket(StokPageState* s, QWidget* parent)
     _selMotor->setObjectName(QStringLiteral("selHargaMotor"));
     _selIsi = new SelAngka;
     _selIsi->setObjectName(QStringLiteral("selIsiPaket"));
-    lb->addWidget(new KisiInfo(3, {_selMobil, _selMotor, _selIsi}));
+    auto* kisi = new KisiInfo(3, {_selMobil, _selMotor, _selIsi});
+    kisi->kolomMenurutIsi();
+    lb->addWidget(kisi);
 
     // The tariff sentence and, on its (last) line, the link that sets it.
     _barisTarif = new QWidget;

@@ -126,7 +126,10 @@ QWidget* PanelDetailPart::_bangunStok()
     _selNilai->setObjectName(QStringLiteral("selNilaiStok"));
     _selStatus = new SelAngka;
     _selStatus->setObjectName(QStringLiteral("selStatusStok"));
-    l->addWidget(new KisiInfo(3, {_selStok, _selNilai, _selStatus}));
+    // A wide stock value takes the room the stock and status do not need.
+    auto* kisi = new KisiInfo(3, {_selStok, _selNilai, _selStatus});
+    kisi->kolomMenurutIsi();
+    l->addWidget(kisi);
     l->addWidget(_bangunAdj());
     _catatanStok = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     l->addWidget(_catatanStok);

@@ -59,6 +59,46 @@ Lencana* lencanaItem(bool jasa, bool berwarna)
     return berwarna ? Lencana::jenis(jasa) : new Lencana({.teks = jasa ? QStringLiteral("JASA") : QStringLiteral("PART")});
 }
 
+// The scrolled line list, as high as its lines up to tinggiDaftarMaks (then
+// it scrolls) at the width it is given: the dialog is laid out for the
+// whole list and grows with a message under it. Only a window too low for
+// both makes it give up room, down to tinggiDaftarMin, instead of lying
+// over the lines below it.
+class GulirBarisEditor : public QScrollArea {
+    Q_OBJECT
+public:
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int lebar) const override
+    {
+        const QWidget* isi = widget();
+        if (!isi)
+            return 0;
+        const int lebarIsi = lebar - 2 * frameWidth();
+        const int tinggi =
+            isi->hasHeightForWidth() ? isi->heightForWidth(lebarIsi) : isi->sizeHint().height();
+        return std::min(tinggiDaftarMaks, tinggi) + 2 * frameWidth();
+    }
+    QSize sizeHint() const override
+    {
+        const QSize s = QScrollArea::sizeHint();
+        return {s.width(), heightForWidth(width() > 0 ? width() : s.width())};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {QScrollArea::minimumSizeHint().width(), std::min(tinggiDaftarMin, sizeHint().height())};
+    }
+
+protected:
+    bool viewportEvent(QEvent* e) override
+    {
+        // The lines changed their heights (a name wraps, a note shows):
+        // the list's height follows them.
+        if (e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::viewportEvent(e);
+    }
+};
+
 class IsiUbahItem;
 
 // One line of the editor, updated in place while it shows the same line.
@@ -125,7 +165,7 @@ public:
         sub->setObjectName(QStringLiteral("item-sub"));
         kolom->addWidget(sub);
 
-        _gulir = new QScrollArea;
+        _gulir = new GulirBarisEditor;
         _gulir->setObjectName(QStringLiteral("daftar-item"));
         _gulir->setWidgetResizable(true);
         _gulir->setFrameShape(QFrame::NoFrame);
@@ -246,6 +286,9 @@ private:
             for (const BarisEditorItem& item : daftar) {
                 auto* b = new BarisEditor(this, item);
                 _kolomBaris->insertWidget(_kolomBaris->count() - 1, b);
+                // Shown now, not on the layout's later turn: the list's
+                // height counts it at once.
+                b->show();
                 _baris.append(b);
             }
         }
@@ -262,7 +305,8 @@ private:
         for (BarisEditor* b : std::as_const(_baris))
             b->aturLebarKolom(lebarHarga, lebarBersih);
         _kosong->setVisible(daftar.isEmpty());
-        _aturTinggiDaftar();
+        // The list's height follows its lines.
+        _gulir->updateGeometry();
         if (_total)
             _total->aturTeks(QStringLiteral("Perkiraan total ") + format::rp(_state->total()) +
                              QStringLiteral(" (sebelum diskon baris)"));
@@ -279,26 +323,6 @@ private:
                        .saatTekan = _state->bisaSimpan() ? Aksi([this] { _simpanSekarang(); }) : Aksi(),
                        .gaya = GayaTombol::merah,
                        .mati = !_state->bisaSimpan()});
-    }
-
-    // The list grows with its lines up to tinggiDaftarMaks, then scrolls;
-    // in a low window it gives up room to the lines below it (a long
-    // message) down to tinggiDaftarMin, instead of lying over them.
-    void _aturTinggiDaftar()
-    {
-        QWidget* dalam = _gulir->widget();
-        const int lebar = _gulir->viewport()->width();
-        const int isi = dalam->hasHeightForWidth() && lebar > 0 ? dalam->heightForWidth(lebar)
-                                                                : dalam->sizeHint().height();
-        const int tinggi = std::min(tinggiDaftarMaks, isi);
-        _gulir->setMinimumHeight(std::min(tinggiDaftarMin, tinggi));
-        _gulir->setMaximumHeight(tinggi);
-    }
-
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QWidget::resizeEvent(e);
-        _aturTinggiDaftar();
     }
 
     void _segarkanHasil()
@@ -343,7 +367,7 @@ private:
 
     UbahItemState* _state;
     PanahHasil* _panah;
-    QScrollArea* _gulir;
+    GulirBarisEditor* _gulir;
     QVBoxLayout* _kolomBaris;
     Teks* _kosong;
     QList<BarisEditor*> _baris;
