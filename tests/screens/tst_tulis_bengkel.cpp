@@ -81,6 +81,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("plat");
         QTest::newRow("plat sama") << QStringLiteral("B 7272 UJI");
         QTest::newRow("plat tanpa spasi") << QStringLiteral("b7272uji");
+        QTest::newRow("plat lain tanpa tanya") << QStringLiteral("B 3131 RFS");
     }
     void bookingBaruLagi()
     {

@@ -137,7 +137,8 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
 }
 
 // A new booking's answer lost; its form closed; a new form of the same
-// plate (typed as `platLagi`) saved: asked, declined, one booking.
+// plate (typed as `platLagi`) saved: asked, declined, one booking. A form
+// of another plate saves with no question.
 inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
 {
     const QString plat = QStringLiteral("B 7272 UJI");
@@ -162,6 +163,15 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
 
     isi(platLagi);
     f.klik(QStringLiteral("tombolSimpanBooking"));
+    if (wo_baru::normPlat(platLagi) != wo_baru::normPlat(plat)) {
+        QTRY_COMPARE(jumlahBooking(f, platLagi), 1);
+        QTRY_VERIFY(!form::bk(f)->sibuk());
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!Fixture::pertanyaan());
+        QCOMPARE(f.hitung("POST", "/bookings"), 2);
+        QCOMPARE(jumlahBooking(f, plat), 1);
+        return;
+    }
     const QString teks = jalan::jawabPertanyaan(false);
     QTRY_VERIFY(!form::bk(f)->sibuk());
     QVERIFY2(teks.startsWith(QStringLiteral("Booking baru ") + plat + u' ' + mungkin), qPrintable(teks));
