@@ -35,19 +35,26 @@ QCoro::Task<void> langkahAman(PelaksanaAksi::Tugas tugas, const char* nama)
     }
 }
 
+// The service client's failure a request ended with, if it was one.
+std::optional<ApiException> galatApi(std::exception_ptr e)
+{
+    if (!e)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(e);
+    } catch (const ApiException& a) {
+        return a;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool PelaksanaAksi::hasilTakPasti(std::exception_ptr e)
 {
-    if (!e)
-        return false;
-    try {
-        std::rethrow_exception(e);
-    } catch (const ApiException& a) {
-        return a.takPasti;
-    } catch (...) {
-    }
-    return false;
+    const std::optional<ApiException> a = galatApi(e);
+    return a && a->takPasti;
 }
 
 std::optional<QString> PelaksanaAksi::takPasti() const
@@ -236,17 +243,6 @@ struct Kenangan {
     }
 };
 
-bool habisWaktuDari(std::exception_ptr gagal)
-{
-    try {
-        std::rethrow_exception(gagal);
-    } catch (const ApiException& a) {
-        return a.habisWaktu;
-    } catch (...) {
-    }
-    return false;
-}
-
 } // namespace
 
 QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
@@ -287,7 +283,7 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         gagal = std::current_exception();
     }
     const bool takPasti = kenangan && hasilTakPasti(gagal);
-    const bool habisWaktu = takPasti && habisWaktuDari(gagal);
+    const bool habisWaktu = takPasti && galatApi(gagal)->habisWaktu;
     if (takPasti)
         kenangan->hilang(habisWaktu);
     else if (!gagal && kenangan)

@@ -1,5 +1,8 @@
 #include "ui_state/tanya_tak_pasti.h"
 
+#include <array>
+#include <utility>
+
 namespace tanya_tak_pasti {
 
 QString sebab(bool habisWaktu)
@@ -61,31 +64,19 @@ std::optional<Pertanyaan> sebelumPergi(const QList<IngatanTakPasti::Catatan>& se
     QString daftar = nama.join(QStringLiteral("; "));
     if (urut.size() > paling)
         daftar += QStringLiteral("; dan %1 kiriman lain").arg(urut.size() - paling);
-    QString apa;
-    QString tombol;
-    switch (pergi) {
-    case Pergi::keluar:
-        apa = QStringLiteral("keluar");
-        tombol = QStringLiteral("Tetap Keluar");
-        break;
-    case Pergi::gantiCabang:
-        apa = QStringLiteral("ganti cabang");
-        tombol = QStringLiteral("Tetap Ganti Cabang");
-        break;
-    case Pergi::tutupShift:
-        apa = QStringLiteral("tutup shift");
-        tombol = QStringLiteral("Tetap Tutup Shift");
-        break;
-    case Pergi::tutupAplikasi:
-        apa = QStringLiteral("menutup aplikasi");
-        tombol = QStringLiteral("Tetap Tutup");
-        break;
-    }
+    // What leaving does, and the button that goes on, by Pergi.
+    static const std::array<std::pair<const char*, const char*>, 4> kata{{
+        {"keluar", "Tetap Keluar"},
+        {"ganti cabang", "Tetap Ganti Cabang"},
+        {"tutup shift", "Tetap Tutup Shift"},
+        {"menutup aplikasi", "Tetap Tutup"},
+    }};
+    const auto& [apa, tombol] = kata.at(static_cast<std::size_t>(pergi));
     const QString pesan = daftar + QStringLiteral(
                                        ": jawabannya tidak sampai, jadi mungkin sudah tersimpan. Catatannya tetap "
                                        "di komputer ini sampai jelas; periksa dulu sebelum %1.")
-                                       .arg(apa);
-    return Pertanyaan{QStringLiteral("Ada kiriman belum jelas"), pesan, tombol};
+                                       .arg(QString::fromUtf8(apa));
+    return Pertanyaan{QStringLiteral("Ada kiriman belum jelas"), pesan, QString::fromUtf8(tombol)};
 }
 
 } // namespace tanya_tak_pasti
