@@ -14,9 +14,11 @@ std::optional<IngatanTakPasti::Lingkup> lingkupKini()
     const std::optional<PenggunaContoh>& p = layanan::penggunaAktif().nilai();
     if (!p)
         return std::nullopt;
+    // The home branch by the profile's name, whether or not the branch list
+    // is in yet; another branch by the list's.
     QString cabang = p->namaCabang;
     if (const auto& daftar = cabang_api::cabangAktif().nilai())
-        if (const auto c = daftar->aktif())
+        if (const auto c = daftar->aktif(); c && daftar->idAktif != daftar->idAsal)
             cabang = c->nama;
     const QString pengguna = p->username.isEmpty() ? p->nama : p->username;
     return IngatanTakPasti::Lingkup{pengguna.trimmed().toCaseFolded(), cabang.trimmed()};
