@@ -1,14 +1,17 @@
 // Every write of the cashier (sales, held notes), sales history (voids, returns, receivables), cash sessions,
 // login and branch with its answer lost: see uji_tulis.h. Besides: a refused connection (nothing sent) stays
-// a plain failure and the retry sends without a question; and double presses of a held note.
+// a plain failure and the retry sends without a question; double presses of a held note; and the ways back
+// after a lost sale (a new login, a restart), each ending in one stored sale.
 #include "tulis_kasir.h"
 
+#include "data/jual_terkirim.h"
 #include "services/koneksi.h"
 #include "services/pengaturan_cetak.h"
 #include "utils/bulat.h"
 #include "widgets/stepper.h"
 #include "widgets/tombol.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 class TstTulisKasir : public QObject, uji::tulis::Fixture {
@@ -79,6 +82,41 @@ class TstTulisKasir : public QObject, uji::tulis::Fixture {
             if (p.method == "POST" && p.jalur == "/sales" && p.json()["client_request_id"] != id)
                 return false;
         return !id.is_null();
+    }
+    // A code typed into the search field with Enter, as a scanner does; the
+    // note then has `baris` lines.
+    void tambahKode(const QString& kode, int baris)
+    {
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), kode);
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(uji::tulis::kasir_tulis::kasir(*this)->state().baris().size(), baris);
+    }
+    // The sales the app's memory keeps as unknown.
+    static int jualDiingat()
+    {
+        const auto& semua = IngatanTakPasti::aplikasi().semua();
+        return int(std::count_if(semua.cbegin(), semua.cend(), [](const IngatanTakPasti::Catatan& c) {
+            return !c.idPermintaan.isEmpty();
+        }));
+    }
+    // Answers the shown question: "Kembali" or its confirming button; its
+    // title and text.
+    std::pair<QString, QString> jawab(bool ya)
+    {
+        Paragraf* tanya = nullptr;
+        [&] { QTRY_VERIFY((tanya = pertanyaan()) != nullptr); }();
+        if (!tanya)
+            return {};
+        QString judul;
+        for (Teks* t : tanya->parentWidget()->findChildren<Teks*>())
+            if (t->isVisible() && judul.isEmpty())
+                judul = t->teks();
+        const QString teks = tanya->teks();
+        uji::tampak::klik(
+            uji::tampak::cari(ya ? QStringLiteral("tombol-konfirmasi") : QStringLiteral("tombol-kembali")));
+        [&] { QTRY_VERIFY(!pertanyaan()); }();
+        return {judul, teks};
     }
     // Two payments for the note (Rp 10.000 cash, the rest by QRIS), set in
     // the mixed-payment dialog.
@@ -443,6 +481,144 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung("POST", "/drafts"), 1);
         QCOMPARE(sampel->bagian<fake::DataKasir>().draft.size(), 1);
+    }
+
+    // A sale whose answer is lost (two items), then the cashier leaves and
+    // comes back as the same user at the same branch: the note comes back
+    // locked with that sale and its line, the same items rung up again add
+    // nothing, Esc asks about the sale, and F12 sends the very same body:
+    // one sale. Logging out from the user menu asks first, naming the sale;
+    // "Kembali" stays, the red button logs out.
+    void jualSesudahMasukLagi_data()
+    {
+        QTest::addColumn<QString>("jalan");
+        QTest::newRow("new login") << "masuk lagi";
+        QTest::newRow("restart") << "mulai ulang";
+        QTest::newRow("logout from the user menu") << "menu keluar";
+    }
+    void jualSesudahMasukLagi()
+    {
+        QFETCH(QString, jalan);
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        kt::bukaKasir(*this);
+        tambahKode(QStringLiteral("BUSI-CPR9"), 2);
+        jualHilang();
+        if (QTest::currentTestFailed())
+            return;
+        const QString kiriman = QStringLiteral("Penjualan 2 item, Rp 75.480");
+        QCOMPARE(jualDiingat(), 1);
+        if (jalan == QLatin1String("menu keluar")) {
+            kt::menuPengguna(*this, QStringLiteral("Keluar / ganti pengguna"));
+            const auto [judul, teks] = jawab(false);
+            QCOMPARE(judul, QStringLiteral("Ada kiriman belum jelas"));
+            QVERIFY2(teks.startsWith(kiriman + QStringLiteral(" belum jelas")), qPrintable(teks));
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(layanan::penggunaAktif().nilai());
+            QVERIFY(kt::kasir(*this)->state().jualTakPasti());
+            QCOMPARE(hitung("POST", "/auth/logout"), 0);
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            kt::menuPengguna(*this, QStringLiteral("Keluar / ganti pengguna"));
+            jawab(true);
+            QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+            bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::kasir);
+        } else {
+            masukLagi(Menu::kasir, jalan == QLatin1String("mulai ulang"));
+        }
+        KasirPageState& s = kt::kasir(*this)->state();
+        QTRY_VERIFY(s.jualTakPasti());
+        QCOMPARE(s.baris().size(), 2);
+        QVERIFY2(s.galatBayar().value_or(QString()).startsWith(kiriman + QStringLiteral(" yang dikirim ")),
+                 qPrintable(s.galatBayar().value_or(QString())));
+        QCOMPARE(s.hitung().total, 75480);
+        QTRY_VERIFY(!s.memuatKatalog() && s.toko());
+        // The same items rung up again: the locked note takes none.
+        klik(QStringLiteral("barisKatalog"));
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("KMP-VARIO-DP"));
+        tekan(Qt::Key_Return);
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(s.baris().size(), 2);
+        QCOMPARE(s.baris().at(0).qty, 1.0);
+        QCOMPARE(s.baris().at(1).qty, 1.0);
+        // Esc asks about the sale; "Kembali" keeps the note locked.
+        tekan(Qt::Key_Escape);
+        const auto [judul, teks] = jawab(false);
+        QCOMPARE(judul, QStringLiteral("Penjualan belum jelas"));
+        QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
+        QVERIFY(s.jualTakPasti());
+        QCOMPARE(s.baris().size(), 2);
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+
+        server->bersihkanGangguan();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        tekan(Qt::Key_F12);
+        QTRY_VERIFY(s.hasil().has_value());
+        QCOMPARE(s.hasil()->kode, QStringLiteral("INV/2412/0001"));
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+        QVERIFY(satuIdPermintaan());
+        QCOMPARE(jualDiingat(), 0);
+        QVERIFY(!pertanyaan());
+    }
+
+    // A kept unknown sale that cannot be read (not what this build writes,
+    // or another sale's request id): the cashier page starts with an empty
+    // note that sells as usual, a line naming it and where it was set
+    // aside, and the memory no longer holds it.
+    void jualRusak_data()
+    {
+        QTest::addColumn<bool>("idLain");
+        QTest::newRow("not a sale") << false;
+        QTest::newRow("another sale's request id") << true;
+    }
+    void jualRusak()
+    {
+        QFETCH(bool, idLain);
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::riwayat);
+        Json data = Json{{"rusak", true}};
+        if (idLain) {
+            JualTerkirim j;
+            j.badan = Json{{"client_request_id", "aaaaaaaaaaaaaaaaaaaaaaaa"}};
+            ItemKatalog k;
+            k.id = 4;
+            k.nama = QStringLiteral("Kampas Rem Depan Vario 125");
+            k.harga = 45000;
+            j.nota.baris.append(BarisNota(k, 1));
+            data = jual_terkirim::keJson(j);
+        }
+        const QString kiriman = QStringLiteral("Penjualan 2 item, Rp 97.680");
+        IngatanTakPasti::aplikasi().catatPenjualan(QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbb"), kiriman, data);
+        masukLagi(Menu::kasir, true);
+        KasirPageState& s = kt::kasir(*this)->state();
+        const QString baris = s.galatBayar().value_or(QString());
+        QVERIFY2(baris.startsWith(kiriman +
+                                  QStringLiteral(" yang belum jelas tidak terbaca di komputer ini; "
+                                                 "catatannya disisihkan ke ")),
+                 qPrintable(baris));
+        QVERIFY2(baris.endsWith(QStringLiteral("Periksa riwayat penjualan sebelum menjual ulang nota itu.")),
+                 qPrintable(baris));
+        QVERIFY(uji::tampak::tampil(baris));
+        QVERIFY(!s.terkunci() && s.baris().isEmpty());
+        QCOMPARE(jualDiingat(), 0);
+        const QDir folder(IngatanTakPasti::aplikasi().folder());
+        const QStringList sisih = folder.entryList({QStringLiteral("penjualan-rusak-*.json")});
+        QCOMPARE(sisih.size(), 1);
+        QVERIFY(baris.contains(QDir::toNativeSeparators(folder.filePath(sisih.first()))));
+        QFile f(folder.filePath(sisih.first()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const std::optional<Json> isi = json::urai(f.readAll());
+        QVERIFY(isi && isi->value("data", Json()) == data &&
+                isi->value("kiriman", std::string()) == kiriman.toStdString());
+
+        // The next note sells as usual.
+        QTRY_VERIFY(!s.memuatKatalog() && s.toko());
+        tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+        QVERIFY(!s.galatBayar());
+        tekan(Qt::Key_F12);
+        QTRY_VERIFY(s.hasil().has_value());
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
     }
 };
 
