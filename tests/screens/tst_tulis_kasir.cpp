@@ -1,7 +1,7 @@
 // Every write of the cashier (sales, held notes), sales history (voids, returns, receivables), cash sessions,
 // login and branch with its answer lost: see uji_tulis.h. Besides: a refused connection (nothing sent) stays
 // a plain failure and the retry sends without a question; double presses of a held note; and the ways back
-// after a lost sale (a new login, a restart), each ending in one stored sale.
+// after a drop (a new login, a restart, another note), each ending in one stored record or a question.
 #include "tulis_kasir.h"
 
 #include "data/jual_terkirim.h"
@@ -619,6 +619,77 @@ private Q_SLOTS:
         tekan(Qt::Key_F12);
         QTRY_VERIFY(s.hasil().has_value());
         QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+    }
+
+    // A held note (F8) whose answer is lost, then the way back: the same
+    // note with one quantity changed asks before it is held again, and
+    // "Kembali" leaves one held note; a note emptied with Esc, or the next
+    // note after this one is sold, is another note and holds with no
+    // question.
+    void drafSesudahHilang_data()
+    {
+        QTest::addColumn<QString>("jalan");
+        QTest::addColumn<bool>("tanya");
+        QTest::newRow("quantity changed") << "qty" << true;
+        QTest::newRow("note emptied, rung up again") << "esc" << false;
+        QTest::newRow("note sold, the next one") << "jual" << false;
+    }
+    void drafSesudahHilang()
+    {
+        QFETCH(QString, jalan);
+        QFETCH(bool, tanya);
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        kt::bukaKasir(*this);
+        KasirPageState& s = kt::kasir(*this)->state();
+        const auto& draf = sampel->bagian<fake::DataKasir>().draft;
+        QTest::qWait(KasirPageState::Opsi{}.msTundaCari + 50);
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/drafts", putus);
+        tekan(Qt::Key_F8);
+        QTRY_VERIFY2(
+            kt::pesanKasir(*this).startsWith(QStringLiteral("Nota 1 item, Rp 49.950 ") + uji::tulis::mungkin),
+            qPrintable(kt::pesanKasir(*this)));
+        QTRY_VERIFY(!s.menyimpanDraf() && s.daftarDraf().size() == 1);
+        QCOMPARE(s.baris().size(), 1);
+        QCOMPARE(draf.size(), 1);
+
+        if (jalan == QLatin1String("qty")) {
+            tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+            QTRY_COMPARE(s.baris().first().qty, 2.0);
+        } else if (jalan == QLatin1String("esc")) {
+            tekan(Qt::Key_Escape);
+            QTRY_VERIFY(s.baris().isEmpty());
+            tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+        } else {
+            tekan(Qt::Key_F12);
+            QTRY_VERIFY(s.hasil().has_value());
+            klik(QStringLiteral("tombolTransaksiBaru"));
+            QTRY_VERIFY(!s.hasil() && s.baris().isEmpty());
+            tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+        }
+        QVERIFY(uji::tungguMenganggur());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        tekan(Qt::Key_F8);
+        if (tanya) {
+            const auto [judul, teks] = jawab(false);
+            QCOMPARE(judul, QStringLiteral("Periksa dulu"));
+            QVERIFY2(teks.startsWith(QStringLiteral("Nota 1 item, Rp 49.950 ") + uji::tulis::mungkin),
+                     qPrintable(teks));
+            QVERIFY(uji::tungguMenganggur());
+            QCOMPARE(hitung("POST", "/drafts"), 1);
+            QCOMPARE(draf.size(), 1);
+            QCOMPARE(s.baris().size(), 1);
+            QCOMPARE(s.baris().first().qty, 2.0);
+        } else {
+            QTRY_VERIFY(s.baris().isEmpty() && !s.menyimpanDraf());
+            QVERIFY(!pertanyaan());
+            QCOMPARE(hitung("POST", "/drafts"), 2);
+            QCOMPARE(draf.size(), 2);
+        }
     }
 };
 
