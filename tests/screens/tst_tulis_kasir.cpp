@@ -1,7 +1,8 @@
 // Every write of the cashier (sales, held notes), sales history (voids, returns, receivables), cash sessions,
 // login and branch with its answer lost: see uji_tulis.h. Besides: a refused connection (nothing sent) stays
 // a plain failure and the retry sends without a question; double presses of a held note; and the ways back
-// after a drop (a new login, a restart, another note), each ending in one stored record or a question.
+// after a drop (a new login, a restart, another note, another customer), each ending in one stored record
+// or a question.
 #include "tulis_kasir.h"
 
 #include "data/jual_terkirim.h"
@@ -690,6 +691,73 @@ private Q_SLOTS:
             QCOMPARE(hitung("POST", "/drafts"), 2);
             QCOMPARE(draf.size(), 2);
         }
+    }
+
+    // A new customer's save lost in the cashier's dialog, the dialog closed
+    // and opened again for a customer: another phone goes with no question
+    // (another customer); the same phone asks, naming the customer stored
+    // under it, and "Kembali" leaves one.
+    void pelangganSesudahHilang_data()
+    {
+        QTest::addColumn<QString>("hp");
+        QTest::addColumn<bool>("tanya");
+        QTest::newRow("another phone") << "081399887766" << false;
+        QTest::newRow("same phone") << "081377772222" << true;
+    }
+    void pelangganSesudahHilang()
+    {
+        QFETCH(QString, hp);
+        QFETCH(bool, tanya);
+        namespace kt = uji::tulis::kasir_tulis;
+        const QString nama = QStringLiteral("Joko Susilo");
+        const QString hpHilang = QStringLiteral("081377772222");
+        const QString kirimanHilang = QStringLiteral("Pelanggan baru Joko Susilo (%1)").arg(hpHilang);
+        kt::bukaPelangganBaru(*this, nama, hpHilang);
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/master/customers", putus);
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
+        const auto pesan = [] {
+            auto* t = uji::tampak::cari<Teks>(QStringLiteral("pesanPelangganBaru"));
+            return t ? t->teks() : QString();
+        };
+        QTRY_VERIFY2(pesan().startsWith(kirimanHilang + u' ' + uji::tulis::mungkin), qPrintable(pesan()));
+        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")));
+        QVERIFY(uji::tungguMenganggur());
+        // Closed without using the stored one.
+        auto* isi = uji::tampak::cari<IsiPelangganBaru>(QStringLiteral("isiPelangganBaru"));
+        QVERIFY(isi);
+        Tbl* batal = nullptr;
+        for (Tbl* t : isi->findChildren<Tbl*>())
+            if (t->isVisible() && t->param().label == QLatin1String("Batal"))
+                batal = t;
+        QVERIFY(batal);
+        uji::tampak::klik(batal);
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+        QVERIFY(uji::tungguMenganggur());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+
+        kt::isiPelangganBaru(*this, nama, hp);
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
+        if (tanya) {
+            const auto [judul, teks] = jawab(false);
+            QCOMPARE(judul, QStringLiteral("Periksa dulu"));
+            QVERIFY2(teks.startsWith(kirimanHilang + u' ' + uji::tulis::mungkin), qPrintable(teks));
+            QVERIFY2(teks.contains(QStringLiteral("Sudah terdaftar: Joko Susilo (081377772222).")),
+                     qPrintable(teks));
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+            QCOMPARE(hitung("POST", "/master/customers"), 1);
+        } else {
+            QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+            QVERIFY(!pertanyaan());
+            const auto& p = kt::kasir(*this)->state().nota().pelanggan;
+            QVERIFY(p && p->nama == nama && p->telepon == hp);
+            QCOMPARE(hitung("POST", "/master/customers"), 2);
+            QCOMPARE(kt::jumlahDenganHp(*this, hp), 1);
+        }
+        QCOMPARE(kt::jumlahDenganHp(*this, hpHilang), 1);
     }
 };
 
