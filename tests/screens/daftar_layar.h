@@ -322,6 +322,24 @@ inline QList<Layar> semuaLayar()
                 p.cari(QStringLiteral("kotakSelesai"));
                 p.tunggu(300);
             }},
+        // A sale whose answer is lost: the locked note's line and Esc's
+        // question; then the shell built again for the same user, as after
+        // a new login, with the note back and its longer line.
+        {QStringLiteral("kasir:jual-belum-jelas"),
+            [](Panggung& p) {
+                KasirPage* page = kasirBerisi(p);
+                p.server->gangguan("POST:/sales", fake::Gangguan::terputus());
+                p.tekan(Qt::Key_F12);
+                [&] { QTRY_VERIFY(page->state().jualTakPasti() && !page->state().membayar()); }();
+                p.periksa(QStringLiteral("terkunci"));
+                const PenggunaContoh u = *layanan::penggunaAktif().nilai();
+                p.tampilkan(std::make_unique<Shell>(u, Menu::kasir));
+                page = p.halaman<KasirPage>(Menu::kasir);
+                [&] { QTRY_VERIFY(page && page->state().jualTakPasti()); }();
+                p.periksa(QStringLiteral("masuk lagi"));
+                p.tekan(Qt::Key_Escape);
+                p.dialog();
+            }},
         {QStringLiteral("stok:gudang"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);

@@ -126,6 +126,8 @@ PanelBayar::PanelBayar(KasirPageState* state, Aksi aksi) : _state(state), _aksi(
     l->addWidget(_tautanCampuran);
     l->addWidget(_bangunCampuran());
     _galat = ringkas::tx2(QString(), kit::t(11.5, 600, kit::rgba(warna::galat)));
+    // The line of an unknown sale says what to do: shown whole.
+    _galat->aturBarisMaks(0);
     _galat->setObjectName(QStringLiteral("galatBayar"));
     l->addWidget(_galat);
     l->addStretch(1);
