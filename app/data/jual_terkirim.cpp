@@ -514,6 +514,7 @@ QString kiriman(const JualTerkirim& j)
 Json keJson(const JualTerkirim& j)
 {
     return {{"versi", versi},
+            {"waktu", json::keStd(j.waktu.toUTC().toString(Qt::ISODateWithMs))},
             {"badan", j.badan},
             {"nota", jsonNota(j.nota)},
             {"total", jsonTotal(j.total)},
@@ -530,8 +531,9 @@ std::optional<JualTerkirim> dariJson(const Json& j)
                            .nota = bacaNota(wajib(j, "nota")),
                            .total = bacaTotal(wajib(j, "total")),
                            .ringkas = bacaRingkas(wajib(j, "ringkas")),
-                           .pilihan = bacaPilihan(wajib(j, "pilihan"))};
-        if (!hasil.badan.is_object() || idPermintaan(hasil).isEmpty())
+                           .pilihan = bacaPilihan(wajib(j, "pilihan")),
+                           .waktu = QDateTime::fromString(teks(j, "waktu"), Qt::ISODateWithMs)};
+        if (!hasil.badan.is_object() || idPermintaan(hasil).isEmpty() || !hasil.waktu.isValid())
             return std::nullopt;
         return hasil;
     } catch (const GalatBaca&) {

@@ -9,6 +9,7 @@
 #include "data/bayar_nota.h"
 #include "data/kasir_aturan.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -19,6 +20,8 @@ struct JualTerkirim {
     TotalNota total;
     RingkasBayar ringkas;
     PilihanBayar pilihan;
+    // When it was first sent (its resends keep it).
+    QDateTime waktu{};
 };
 
 namespace jual_terkirim {

@@ -29,6 +29,7 @@ JualTerkirim jtTunai()
     j.total = {.part = 49950, .total = 49950};
     j.ringkas = {.total = 49950, .sisa = 49950, .diterima = 50000, .kembali = 50};
     j.pilihan.dibayar = 50000;
+    j.waktu = QDateTime(QDate(2026, 12, 17), QTime(4, 41, 2, 650), Qt::UTC);
     return j;
 }
 
@@ -120,6 +121,7 @@ JualTerkirim jtCampuran()
     kartu.digitKartu = QStringLiteral("9876");
     kartu.teksPotongan = QStringLiteral("2");
     j.pilihan.campuran = QList<BarisBayar>{tunai, kartu};
+    j.waktu = QDateTime(QDate(2026, 12, 16), QTime(23, 59, 59), Qt::UTC);
     return j;
 }
 
@@ -148,6 +150,7 @@ JualTerkirim jtWo()
     j.total = {.jasa = 40000, .total = 40000};
     j.ringkas = {.total = 40000, .sisa = 40000, .diterima = 40000};
     j.pilihan.metode = MetodeBayar::qris;
+    j.waktu = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
     return j;
 }
 
@@ -184,6 +187,7 @@ private Q_SLOTS:
         QCOMPARE(jual_terkirim::idPermintaan(*baca), jual_terkirim::idPermintaan(jual));
         QCOMPARE(jual_terkirim::kiriman(*baca), kiriman);
         QCOMPARE(baca->total, jual.total);
+        QCOMPARE(baca->waktu, jual.waktu);
         QCOMPARE(baca->nota.baris.size(), jual.nota.baris.size());
         for (qsizetype i = 0; i < jual.nota.baris.size(); ++i) {
             QCOMPARE(baca->nota.baris.at(i).kotor(), jual.nota.baris.at(i).kotor());

@@ -587,6 +587,7 @@ private Q_SLOTS:
             k.nama = QStringLiteral("Kampas Rem Depan Vario 125");
             k.harga = 45000;
             j.nota.baris.append(BarisNota(k, 1));
+            j.waktu = jam::sekarang();
             data = jual_terkirim::keJson(j);
         }
         const QString kiriman = QStringLiteral("Penjualan 2 item, Rp 97.680");

@@ -67,8 +67,12 @@ QCoro::Task<void> KasirPageState::bayar()
     // The receipt shows the note as it was sent, whatever reloads meanwhile.
     // Named before awaiting: GCC 12 destroys a braced temporary of an
     // awaited expression twice.
-    JualTerkirim jual{
-        .badan = kasir_api::susunBadanBayar(m), .nota = _nota, .total = t, .ringkas = r, .pilihan = _pilihan};
+    JualTerkirim jual{.badan = kasir_api::susunBadanBayar(m),
+                      .nota = _nota,
+                      .total = t,
+                      .ringkas = r,
+                      .pilihan = _pilihan,
+                      .waktu = jam::sekarang()};
     co_await _kirimJual(std::move(jual));
 }
 
@@ -268,16 +272,13 @@ void KasirPageState::_pulihkanJual()
     _memulihkanJual = true;
     QStringList rusak;
     std::optional<JualTerkirim> pulih;
-    QDateTime waktu;
     // The oldest readable one; every unreadable one is set aside at once,
     // named for the user.
     for (const IngatanTakPasti::Catatan& c : std::as_const(jual)) {
         std::optional<JualTerkirim> j = jual_terkirim::dariJson(c.data);
         if (j && jual_terkirim::idPermintaan(*j) == c.idPermintaan && !j->nota.baris.isEmpty()) {
-            if (!pulih) {
+            if (!pulih)
                 pulih = std::move(j);
-                waktu = c.waktu;
-            }
             continue;
         }
         const QString jalur = sisihkanJualRusak(c);
@@ -302,7 +303,7 @@ void KasirPageState::_pulihkanJual()
         _idPermintaan.lepas();
         _takPasti = std::move(pulih);
         _asalNota = IngatanTakPasti::asalBaru();
-        const QDateTime lokal = waktu.toLocalTime();
+        const QDateTime lokal = _takPasti->waktu.toLocalTime();
         rusak.prepend(
             QStringLiteral("%1 yang dikirim %2 pukul %3 belum jelas — jawabannya tidak sampai, jadi "
                            "mungkin sudah tersimpan. Nota dikunci sampai jelas. Dikirim lagi otomatis "
