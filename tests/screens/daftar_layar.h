@@ -354,19 +354,23 @@ inline QList<Layar> semuaLayar()
                 p.cari(QStringLiteral("kotakSelesai"));
                 p.tunggu(300);
             }},
-        {QStringLiteral("kasir:jual-tak-pasti"),
+        // A sale whose answer is lost: the locked note's line and Esc's
+        // question; then the shell built again for the same user, as after
+        // a new login, with the note back and its longer line.
+        {QStringLiteral("kasir:jual-belum-jelas"),
             [](Panggung& p) {
-                // A sale stored with every answer lost: the line above the
-                // pay button says the note is locked and how it goes again.
                 KasirPage* page = kasirBerisi(p);
                 p.server->gangguan("POST:/sales", fake::Gangguan::terputus());
-                p.tekan(Qt::Key_F6);
                 p.tekan(Qt::Key_F12);
-                [&] {
-                    QTRY_VERIFY(page->state().galatBayar().value_or(QString()).contains(
-                        QStringLiteral("nota dikunci sampai jelas")));
-                }();
-                p.tunggu(200);
+                [&] { QTRY_VERIFY(page->state().jualTakPasti() && !page->state().membayar()); }();
+                p.periksa(QStringLiteral("terkunci"));
+                const PenggunaContoh u = *layanan::penggunaAktif().nilai();
+                p.tampilkan(std::make_unique<Shell>(u, Menu::kasir));
+                page = p.halaman<KasirPage>(Menu::kasir);
+                [&] { QTRY_VERIFY(page && page->state().jualTakPasti()); }();
+                p.periksa(QStringLiteral("masuk lagi"));
+                p.tekan(Qt::Key_Escape);
+                p.dialog();
             }},
         {QStringLiteral("stok:gudang"),
             [](Panggung& p) {

@@ -1,14 +1,18 @@
 // Every write of the cashier (sales, held notes), sales history (voids, returns, receivables), cash sessions,
 // login and branch with its answer lost: see uji_tulis.h. Besides: a refused connection (nothing sent) stays
-// a plain failure and the retry sends without a question; and double presses of a held note.
+// a plain failure and the retry sends without a question; double presses of a held note; and the ways back
+// after a drop (a new login, a restart, another note, another customer), each ending in one stored record
+// or a question.
 #include "tulis_kasir.h"
 
+#include "data/jual_terkirim.h"
 #include "services/koneksi.h"
 #include "services/pengaturan_cetak.h"
 #include "utils/bulat.h"
 #include "widgets/stepper.h"
 #include "widgets/tombol.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 class TstTulisKasir : public QObject, uji::tulis::Fixture {
@@ -79,6 +83,41 @@ class TstTulisKasir : public QObject, uji::tulis::Fixture {
             if (p.method == "POST" && p.jalur == "/sales" && p.json()["client_request_id"] != id)
                 return false;
         return !id.is_null();
+    }
+    // A code typed into the search field with Enter, as a scanner does; the
+    // note then has `baris` lines.
+    void tambahKode(const QString& kode, int baris)
+    {
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), kode);
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(uji::tulis::kasir_tulis::kasir(*this)->state().baris().size(), baris);
+    }
+    // The sales the app's memory keeps as unknown.
+    static int jualDiingat()
+    {
+        const auto& semua = IngatanTakPasti::aplikasi().semua();
+        return int(std::count_if(semua.cbegin(), semua.cend(), [](const IngatanTakPasti::Catatan& c) {
+            return !c.idPermintaan.isEmpty();
+        }));
+    }
+    // Answers the shown question: "Kembali" or its confirming button; its
+    // title and text.
+    std::pair<QString, QString> jawab(bool ya)
+    {
+        Paragraf* tanya = nullptr;
+        [&] { QTRY_VERIFY((tanya = pertanyaan()) != nullptr); }();
+        if (!tanya)
+            return {};
+        QString judul;
+        for (Teks* t : tanya->parentWidget()->findChildren<Teks*>())
+            if (t->isVisible() && judul.isEmpty())
+                judul = t->teks();
+        const QString teks = tanya->teks();
+        uji::tampak::klik(
+            uji::tampak::cari(ya ? QStringLiteral("tombol-konfirmasi") : QStringLiteral("tombol-kembali")));
+        [&] { QTRY_VERIFY(!pertanyaan()); }();
+        return {judul, teks};
     }
     // Two payments for the note (Rp 10.000 cash, the rest by QRIS), set in
     // the mixed-payment dialog.
@@ -443,6 +482,283 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung("POST", "/drafts"), 1);
         QCOMPARE(sampel->bagian<fake::DataKasir>().draft.size(), 1);
+    }
+
+    // A sale whose answer is lost (two items), then the cashier leaves and
+    // comes back as the same user at the same branch: the note comes back
+    // locked with that sale and its line, the same items rung up again add
+    // nothing, Esc asks about the sale, and F12 sends the very same body:
+    // one sale. Logging out from the user menu asks first, naming the sale;
+    // "Kembali" stays, the red button logs out.
+    void jualSesudahMasukLagi_data()
+    {
+        QTest::addColumn<QString>("jalan");
+        QTest::newRow("new login") << "masuk lagi";
+        QTest::newRow("restart") << "mulai ulang";
+        QTest::newRow("logout from the user menu") << "menu keluar";
+    }
+    void jualSesudahMasukLagi()
+    {
+        QFETCH(QString, jalan);
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        kt::bukaKasir(*this);
+        tambahKode(QStringLiteral("BUSI-CPR9"), 2);
+        jualHilang();
+        if (QTest::currentTestFailed())
+            return;
+        const QString kiriman = QStringLiteral("Penjualan 2 item, Rp 75.480");
+        QCOMPARE(jualDiingat(), 1);
+        if (jalan == QLatin1String("menu keluar")) {
+            kt::menuPengguna(*this, QStringLiteral("Keluar / ganti pengguna"));
+            const auto [judul, teks] = jawab(false);
+            QCOMPARE(judul, QStringLiteral("Ada kiriman belum jelas"));
+            QVERIFY2(teks.startsWith(kiriman + QStringLiteral(" belum jelas")), qPrintable(teks));
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(layanan::penggunaAktif().nilai());
+            QVERIFY(kt::kasir(*this)->state().jualTakPasti());
+            QCOMPARE(hitung("POST", "/auth/logout"), 0);
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            kt::menuPengguna(*this, QStringLiteral("Keluar / ganti pengguna"));
+            jawab(true);
+            QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+            bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::kasir);
+        } else {
+            masukLagi(Menu::kasir, jalan == QLatin1String("mulai ulang"));
+        }
+        KasirPageState& s = kt::kasir(*this)->state();
+        QTRY_VERIFY(s.jualTakPasti());
+        QCOMPARE(s.baris().size(), 2);
+        QVERIFY2(s.galatBayar().value_or(QString()).startsWith(kiriman + QStringLiteral(" yang dikirim ")),
+                 qPrintable(s.galatBayar().value_or(QString())));
+        QCOMPARE(s.hitung().total, 75480);
+        QTRY_VERIFY(!s.memuatKatalog() && s.toko());
+        // The same items rung up again: the locked note takes none.
+        klik(QStringLiteral("barisKatalog"));
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("KMP-VARIO-DP"));
+        tekan(Qt::Key_Return);
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(s.baris().size(), 2);
+        QCOMPARE(s.baris().at(0).qty, 1.0);
+        QCOMPARE(s.baris().at(1).qty, 1.0);
+        // Esc asks about the sale; "Kembali" keeps the note locked.
+        tekan(Qt::Key_Escape);
+        const auto [judul, teks] = jawab(false);
+        QCOMPARE(judul, QStringLiteral("Penjualan belum jelas"));
+        QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
+        QVERIFY(s.jualTakPasti());
+        QCOMPARE(s.baris().size(), 2);
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+
+        server->bersihkanGangguan();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        tekan(Qt::Key_F12);
+        QTRY_VERIFY(s.hasil().has_value());
+        QCOMPARE(s.hasil()->kode, QStringLiteral("INV/2412/0001"));
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+        QVERIFY(satuIdPermintaan());
+        QCOMPARE(jualDiingat(), 0);
+        QVERIFY(!pertanyaan());
+    }
+
+    // A kept unknown sale that cannot be read (not what this build writes,
+    // or another sale's request id): the cashier page starts with an empty
+    // note that sells as usual, a line naming it and where it was set
+    // aside, and the memory no longer holds it.
+    void jualRusak_data()
+    {
+        QTest::addColumn<bool>("idLain");
+        QTest::newRow("not a sale") << false;
+        QTest::newRow("another sale's request id") << true;
+    }
+    void jualRusak()
+    {
+        QFETCH(bool, idLain);
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::riwayat);
+        Json data = Json{{"rusak", true}};
+        if (idLain) {
+            JualTerkirim j;
+            j.badan = Json{{"client_request_id", "aaaaaaaaaaaaaaaaaaaaaaaa"}};
+            ItemKatalog k;
+            k.id = 4;
+            k.nama = QStringLiteral("Kampas Rem Depan Vario 125");
+            k.harga = 45000;
+            j.nota.baris.append(BarisNota(k, 1));
+            j.waktu = jam::sekarang();
+            data = jual_terkirim::keJson(j);
+        }
+        const QString kiriman = QStringLiteral("Penjualan 2 item, Rp 97.680");
+        IngatanTakPasti::aplikasi().catatPenjualan(QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbb"), kiriman, data);
+        masukLagi(Menu::kasir, true);
+        KasirPageState& s = kt::kasir(*this)->state();
+        const QString baris = s.galatBayar().value_or(QString());
+        QVERIFY2(baris.startsWith(kiriman +
+                                  QStringLiteral(" yang belum jelas tidak terbaca di komputer ini; "
+                                                 "catatannya disisihkan ke ")),
+                 qPrintable(baris));
+        QVERIFY2(baris.endsWith(QStringLiteral("Periksa riwayat penjualan sebelum menjual ulang nota itu.")),
+                 qPrintable(baris));
+        QVERIFY(uji::tampak::tampil(baris));
+        QVERIFY(!s.terkunci() && s.baris().isEmpty());
+        QCOMPARE(jualDiingat(), 0);
+        const QDir folder(IngatanTakPasti::aplikasi().folder());
+        const QStringList sisih = folder.entryList({QStringLiteral("penjualan-rusak-*.json")});
+        QCOMPARE(sisih.size(), 1);
+        QVERIFY(baris.contains(QDir::toNativeSeparators(folder.filePath(sisih.first()))));
+        QFile f(folder.filePath(sisih.first()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const std::optional<Json> isi = json::urai(f.readAll());
+        QVERIFY(isi && isi->value("data", Json()) == data &&
+                isi->value("kiriman", std::string()) == kiriman.toStdString());
+
+        // The next note sells as usual.
+        QTRY_VERIFY(!s.memuatKatalog() && s.toko());
+        tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+        QVERIFY(!s.galatBayar());
+        tekan(Qt::Key_F12);
+        QTRY_VERIFY(s.hasil().has_value());
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+    }
+
+    // A held note (F8) whose answer is lost, then the way back: the same
+    // note with one quantity changed asks before it is held again, and
+    // "Kembali" leaves one held note; a note emptied with Esc, or the next
+    // note after this one is sold, is another note and holds with no
+    // question.
+    void drafSesudahHilang_data()
+    {
+        QTest::addColumn<QString>("jalan");
+        QTest::addColumn<bool>("tanya");
+        QTest::newRow("quantity changed") << "qty" << true;
+        QTest::newRow("note emptied, rung up again") << "esc" << false;
+        QTest::newRow("note sold, the next one") << "jual" << false;
+    }
+    void drafSesudahHilang()
+    {
+        QFETCH(QString, jalan);
+        QFETCH(bool, tanya);
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        kt::bukaKasir(*this);
+        KasirPageState& s = kt::kasir(*this)->state();
+        const auto& draf = sampel->bagian<fake::DataKasir>().draft;
+        QTest::qWait(KasirPageState::Opsi{}.msTundaCari + 50);
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/drafts", putus);
+        tekan(Qt::Key_F8);
+        QTRY_VERIFY2(
+            kt::pesanKasir(*this).startsWith(QStringLiteral("Nota 1 item, Rp 49.950 ") + uji::tulis::mungkin),
+            qPrintable(kt::pesanKasir(*this)));
+        QTRY_VERIFY(!s.menyimpanDraf() && s.daftarDraf().size() == 1);
+        QCOMPARE(s.baris().size(), 1);
+        QCOMPARE(draf.size(), 1);
+
+        if (jalan == QLatin1String("qty")) {
+            tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+            QTRY_COMPARE(s.baris().first().qty, 2.0);
+        } else if (jalan == QLatin1String("esc")) {
+            tekan(Qt::Key_Escape);
+            QTRY_VERIFY(s.baris().isEmpty());
+            tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+        } else {
+            tekan(Qt::Key_F12);
+            QTRY_VERIFY(s.hasil().has_value());
+            klik(QStringLiteral("tombolTransaksiBaru"));
+            QTRY_VERIFY(!s.hasil() && s.baris().isEmpty());
+            tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+        }
+        QVERIFY(uji::tungguMenganggur());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        tekan(Qt::Key_F8);
+        if (tanya) {
+            const auto [judul, teks] = jawab(false);
+            QCOMPARE(judul, QStringLiteral("Periksa dulu"));
+            QVERIFY2(teks.startsWith(QStringLiteral("Nota 1 item, Rp 49.950 ") + uji::tulis::mungkin),
+                     qPrintable(teks));
+            QVERIFY(uji::tungguMenganggur());
+            QCOMPARE(hitung("POST", "/drafts"), 1);
+            QCOMPARE(draf.size(), 1);
+            QCOMPARE(s.baris().size(), 1);
+            QCOMPARE(s.baris().first().qty, 2.0);
+        } else {
+            QTRY_VERIFY(s.baris().isEmpty() && !s.menyimpanDraf());
+            QVERIFY(!pertanyaan());
+            QCOMPARE(hitung("POST", "/drafts"), 2);
+            QCOMPARE(draf.size(), 2);
+        }
+    }
+
+    // A new customer's save lost in the cashier's dialog, the dialog closed
+    // and opened again for a customer: another phone goes with no question
+    // (another customer); the same phone asks, naming the customer stored
+    // under it, and "Kembali" leaves one.
+    void pelangganSesudahHilang_data()
+    {
+        QTest::addColumn<QString>("hp");
+        QTest::addColumn<bool>("tanya");
+        QTest::newRow("another phone") << "081399887766" << false;
+        QTest::newRow("same phone") << "081377772222" << true;
+    }
+    void pelangganSesudahHilang()
+    {
+        QFETCH(QString, hp);
+        QFETCH(bool, tanya);
+        namespace kt = uji::tulis::kasir_tulis;
+        const QString nama = QStringLiteral("Joko Susilo");
+        const QString hpHilang = QStringLiteral("081377772222");
+        const QString kirimanHilang = QStringLiteral("Pelanggan baru Joko Susilo (%1)").arg(hpHilang);
+        kt::bukaPelangganBaru(*this, nama, hpHilang);
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/master/customers", putus);
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
+        const auto pesan = [] {
+            auto* t = uji::tampak::cari<Teks>(QStringLiteral("pesanPelangganBaru"));
+            return t ? t->teks() : QString();
+        };
+        QTRY_VERIFY2(pesan().startsWith(kirimanHilang + u' ' + uji::tulis::mungkin), qPrintable(pesan()));
+        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")));
+        QVERIFY(uji::tungguMenganggur());
+        // Closed without using the stored one.
+        auto* isi = uji::tampak::cari<IsiPelangganBaru>(QStringLiteral("isiPelangganBaru"));
+        QVERIFY(isi);
+        Tbl* batal = nullptr;
+        for (Tbl* t : isi->findChildren<Tbl*>())
+            if (t->isVisible() && t->param().label == QLatin1String("Batal"))
+                batal = t;
+        QVERIFY(batal);
+        uji::tampak::klik(batal);
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+        QVERIFY(uji::tungguMenganggur());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+
+        kt::isiPelangganBaru(*this, nama, hp);
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
+        if (tanya) {
+            const auto [judul, teks] = jawab(false);
+            QCOMPARE(judul, QStringLiteral("Periksa dulu"));
+            QVERIFY2(teks.startsWith(kirimanHilang + u' ' + uji::tulis::mungkin), qPrintable(teks));
+            QVERIFY2(teks.contains(QStringLiteral("Sudah terdaftar: Joko Susilo (081377772222).")),
+                     qPrintable(teks));
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+            QCOMPARE(hitung("POST", "/master/customers"), 1);
+        } else {
+            QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+            QVERIFY(!pertanyaan());
+            const auto& p = kt::kasir(*this)->state().nota().pelanggan;
+            QVERIFY(p && p->nama == nama && p->telepon == hp);
+            QCOMPARE(hitung("POST", "/master/customers"), 2);
+            QCOMPARE(kt::jumlahDenganHp(*this, hp), 1);
+        }
+        QCOMPARE(kt::jumlahDenganHp(*this, hpHilang), 1);
     }
 };
 

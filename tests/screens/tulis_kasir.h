@@ -96,14 +96,10 @@ inline void menuPengguna(Fixture& f, const QString& label)
     QVERIFY2(i >= 0, qPrintable(label));
     QTest::mouseClick(m->baris().at(i), Qt::LeftButton);
 }
-// The cashier with the new-customer dialog open from F4's "+ Pelanggan
-// Baru", the name proposed by the search and the phone typed.
-inline void bukaPelangganBaru(Fixture& f, const QString& nama, const QString& hp)
+// On the cashier page: the new-customer dialog opened from F4's "+
+// Pelanggan Baru", the name proposed by the search and the phone typed.
+inline void isiPelangganBaru(Fixture& f, const QString& nama, const QString& hp)
 {
-    // Logged in as the app does, so that the account's permissions hold.
-    f.bukaShell(layanan::selesaiMasuk(f.masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123"))),
-                Menu::kasir);
-    QTRY_VERIFY(!kasir(f)->state().memuatKatalog() && kasir(f)->state().toko());
     f.tekan(Qt::Key_F4);
     const auto pencarian = []() -> IsiPencarian* {
         for (QWidget* w : QApplication::allWidgets())
@@ -125,6 +121,16 @@ inline void bukaPelangganBaru(Fixture& f, const QString& nama, const QString& hp
     f.tekan(Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), hp);
     QTRY_COMPARE(isi->status().telepon, hp);
+}
+
+// The cashier, logged in, with the new-customer dialog filled in.
+inline void bukaPelangganBaru(Fixture& f, const QString& nama, const QString& hp)
+{
+    // Logged in as the app does, so that the account's permissions hold.
+    f.bukaShell(layanan::selesaiMasuk(f.masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123"))),
+                Menu::kasir);
+    QTRY_VERIFY(!kasir(f)->state().memuatKatalog() && kasir(f)->state().toko());
+    isiPelangganBaru(f, nama, hp);
 }
 
 // The customers the sample service holds under a phone.

@@ -61,6 +61,12 @@ Pelanggan pelangganNota(qint64 id, const QString& nama, const QString& hp, qint6
     return p;
 }
 
+// A stored customer as the dialog names it: "Joko Susilo (081377772222)".
+QString namaTersimpan(const Pelanggan& p)
+{
+    return QStringLiteral("%1 (%2)").arg(p.nama, telepon::hpTampil(p.telepon));
+}
+
 } // namespace
 
 Pelanggan StatusPelangganBaru::pelangganDengan(qint64 id) const
@@ -69,7 +75,7 @@ Pelanggan StatusPelangganBaru::pelangganDengan(qint64 id) const
 }
 
 IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, PelaksanaAksi* pelaksana, QWidget* parent)
-    : QWidget(parent), _pelaksana(pelaksana)
+    : QWidget(parent), _pelaksana(pelaksana), _asal(IngatanTakPasti::asalBaru())
 {
     setObjectName(QStringLiteral("isiPelangganBaru"));
     _s.nama = std::move(namaAwal);
@@ -166,8 +172,7 @@ void IsiPelangganBaru::_segarkan()
     else if (_s.dicoba)
         pesan = _s.kurang().value_or(QString());
     if (_s.tersimpan)
-        pesan += QStringLiteral(" Sudah terdaftar: %1 (%2).")
-                     .arg(_s.tersimpan->nama, telepon::hpTampil(_s.tersimpan->telepon));
+        pesan += QStringLiteral(" Sudah terdaftar: %1.").arg(namaTersimpan(*_s.tersimpan));
     pesan = pesan.trimmed();
     _pakai->setVisible(_s.tersimpan.has_value());
     _pesan->aturTeks(pesan);
@@ -239,12 +244,22 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
                 .baru = true,
                 .kunci = {KunciRekaman::hp(telepon)},
                 .nama = telepon,
+                .asal = _asal,
                 .keadaan =
                     [self] {
                         if (!self || !self->_s.tersimpan)
                             return QString();
-                        return QStringLiteral("Sudah terdaftar: %1.").arg(self->_s.tersimpan->nama);
+                        return QStringLiteral("Sudah terdaftar: %1.").arg(namaTersimpan(*self->_s.tersimpan));
                     },
+                // The customer the reload found under the phone, named as
+                // the customers' list names it: a later change of that
+                // customer settles the lost save.
+                .temuan = [self]() -> std::optional<IngatanTakPasti::Temuan> {
+                    if (!self || !self->_s.tersimpan)
+                        return std::nullopt;
+                    const Pelanggan& p = *self->_s.tersimpan;
+                    return IngatanTakPasti::Temuan{KunciRekaman::hp(p.telepon), p.nama};
+                },
                 .muatTersentuh = [self, hp,
                                   hilang] { return *hilang ? _cariTersimpan(self, hp) : tanpaApa(); }}};
     co_await _pelaksana->jalankan(std::move(langkah));

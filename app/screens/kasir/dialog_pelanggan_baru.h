@@ -2,7 +2,8 @@
 // The cashier's new-customer dialog: name, mobile phone and tier, saved to
 // the customers' master data (through the cashier's runner) and handed back
 // as the note's customer. When the save's answer is lost the customer is
-// looked for by its phone, and one found is offered as it is stored.
+// looked for by its phone, and one found is offered as it is stored (and
+// kept as the record the lost save may have made).
 #include "data/kasir.h"
 #include "data/pelanggan.h"
 #include "widgets/kit_fwd.h"
@@ -51,6 +52,10 @@ private:
     static QCoro::Task<void> _cariTersimpan(QPointer<IsiPelangganBaru> self, QString hp);
 
     PelaksanaAksi* _pelaksana;
+    // This dialog as the sender of its saves: its next save asks after its
+    // own lost one, whatever was corrected; a dialog opened afresh asks
+    // only by the phone.
+    quint64 _asal;
     StatusPelangganBaru _s;
     Isian* _nama = nullptr;
     Isian* _telepon = nullptr;

@@ -36,6 +36,7 @@ KasirPageState::KasirPageState(Opsi opsi, QObject* parent)
     connect(_katalog, &DaftarBerhalaman::perluMuat, this, [this] { muatKatalog(); });
     _pasangAntrean();
     _pasangJualTakPasti();
+    _pulihkanJual();
 }
 
 // ---- loads -------------------------------------------------------------------
@@ -235,7 +236,10 @@ QCoro::Task<bool> KasirPageState::kirimCari(QString teks)
 
 // ---- the note ----------------------------------------------------------------
 
-TotalNota KasirPageState::hitung() const { return kasir::hitung(_nota, persenPpn()); }
+TotalNota KasirPageState::hitung() const
+{
+    return _takPasti ? _takPasti->total : kasir::hitung(_nota, persenPpn());
+}
 
 void KasirPageState::_notaBerubah()
 {
@@ -445,4 +449,5 @@ void KasirPageState::_kosongkanNota()
     _nota.diskon.reset();
     _asalNota = IngatanTakPasti::asalBaru();
     _notaBerubah();
+    _pulihkanJual();
 }

@@ -17,8 +17,13 @@
 // (a new one), so neither is allowed. What would empty or replace the note
 // (Esc, "Batal", holding it, a held note, a work order to bill) asks
 // first, offering to settle it now; the same body goes again by itself when
-// the connection comes back, and F12 sends it at once.
+// the connection comes back, and F12 sends it at once. The sale is kept in
+// the app's memory of lost writes from its send until its outcome is known,
+// so a cashier page that starts with one there (a new login of that user at
+// that branch, a restart) shows its note locked again and sends that same
+// body.
 #include "data/bayar_nota.h"
+#include "data/jual_terkirim.h"
 #include "data/kasir.h"
 #include "data/kasir_aturan.h"
 #include "data/kasir_diskon.h"
@@ -77,6 +82,7 @@ public:
     const QList<AkunBank>& akunBank() const { return _akunBank; }
     const QList<MesinEdc>& mesinEdc() const { return _mesinEdc; }
     const QList<UangMuka>& daftarDp() const { return _daftarDp; }
+    // The note's totals; those it was sold at while its sale is unknown.
     TotalNota hitung() const;
     qint64 persenPelanggan() const { return kasir::persenPelanggan(_nota); }
     bool adaPelanggan() const { return kasir::adaPelanggan(_nota); }
@@ -85,6 +91,7 @@ public:
     // ---- payment and the sale
     const PilihanBayar& pilihan() const { return _pilihan; }
     RingkasBayar ringkas() const { return ringkas(hitung()); }
+    // The payment's amounts; as sent while the sale is unknown.
     RingkasBayar ringkas(const TotalNota& t) const;
     bool bisaBayar() const;
     // A line, the subtotal or the total passes the largest amount
@@ -235,15 +242,12 @@ Q_SIGNALS:
     void terjual();
 
 private:
-    // A sale as it went out: its body, and what its receipt shows.
-    struct JualTerkirim {
-        Json badan;
-        NotaKasir nota;
-        TotalNota total;
-        RingkasBayar ringkas;
-    };
-    // Sends a sale; answers whether it is stored.
+    // Sends a sale; answers whether it is stored. The app's memory keeps it
+    // from the send until its outcome is known.
     QCoro::Task<bool> _kirimJual(JualTerkirim jual);
+    // The unknown sale the memory holds for this user and branch, shown on
+    // an empty note, locked; one that cannot be read is set aside.
+    void _pulihkanJual();
     void _saatTersimpan(const JualTerkirim& jual, const HasilBayar& hasil);
     // After a sale whose outcome stays unknown: the catalog's stock.
     QCoro::Task<void> _muatKatalogTakPasti();
@@ -262,7 +266,7 @@ private:
     // What the held-note list shows now, for the question before a resend.
     QString _keadaanDraf() const;
     DataStruk _susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t,
-                          const RingkasBayar& r) const;
+                          const RingkasBayar& r, const PilihanBayar& p) const;
 
     // catalog
     DaftarBaris<ItemKatalog>* _katalog;
@@ -287,6 +291,7 @@ private:
     // Catalog loads after an unknown sale under way.
     int _memuatTakPasti = 0;
     bool _menanyaJual = false;
+    bool _memulihkanJual = false;
     std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> _tanya;
     std::optional<HasilBayar> _hasil;
     std::optional<DataStruk> _struk;

@@ -12,6 +12,8 @@
 
 RingkasBayar KasirPageState::ringkas(const TotalNota& t) const
 {
+    if (_takPasti)
+        return _takPasti->ringkas;
     return RingkasBayar::hitung(t.total, _daftarDp, _pilihan);
 }
 
@@ -25,21 +27,21 @@ bool KasirPageState::bisaBayar() const
 
 DataStruk KasirPageState::susunStruk(const HasilBayar* hasil, const TotalNota& t) const
 {
-    return _susunStruk(_nota, hasil, t, ringkas(t));
+    return _susunStruk(_nota, hasil, t, ringkas(t), _pilihan);
 }
 
 DataStruk KasirPageState::_susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t,
-                                      const RingkasBayar& r) const
+                                      const RingkasBayar& r, const PilihanBayar& p) const
 {
     const auto& pengguna = layanan::penggunaAktif()();
     return kasir::susunStruk({.nota = nota,
-                                 .toko = _toko,
-                                 .pilihan = _pilihan,
-                                 .ringkas = r,
-                                 .total = t,
-                                 .kasir = pengguna ? pengguna->nama : QString(),
-                                 .waktu = jam::sekarang()},
-        hasil);
+                              .toko = _toko,
+                              .pilihan = p,
+                              .ringkas = r,
+                              .total = t,
+                              .kasir = pengguna ? pengguna->nama : QString(),
+                              .waktu = jam::sekarang()},
+                             hasil);
 }
 
 void KasirPageState::pilihMetode(MetodeBayar m)

@@ -335,6 +335,8 @@ QCoro::Task<bool> KasirPageState::lanjutkan(RingkasanDraft draf)
     _nota.diskon = diskon;
     _nota.idDraf = draf.id;
     _pilihan.dibayar.reset();
+    // Another note: its holds ask only after its own lost ones.
+    _asalNota = IngatanTakPasti::asalBaru();
     _notaBerubah();
     muatDp();
     if (!hasil.dibuang.isEmpty())

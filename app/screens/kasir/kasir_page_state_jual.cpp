@@ -1,15 +1,22 @@
 // The cashier state's sale: sending it with its client request id, a lost
 // answer (the note locked, the catalog's stock loaded again, the same body
-// sent again until the outcome is known), and the sale shown once stored.
+// sent again until the outcome is known), the sale kept in the app's memory
+// meanwhile and shown again by a page that starts with it there, and the
+// sale shown once stored.
 #include "screens/kasir/kasir_page_state.h"
 
 #include "services/api_klien.h"
 #include "services/koneksi.h"
 #include "services/layanan.h"
 #include "utils/bulat.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
+#include "utils/jam.h"
 
+#include <QDir>
+#include <QLoggingCategory>
 #include <QPointer>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -60,7 +67,12 @@ QCoro::Task<void> KasirPageState::bayar()
     // The receipt shows the note as it was sent, whatever reloads meanwhile.
     // Named before awaiting: GCC 12 destroys a braced temporary of an
     // awaited expression twice.
-    JualTerkirim jual{.badan = kasir_api::susunBadanBayar(m), .nota = _nota, .total = t, .ringkas = r};
+    JualTerkirim jual{.badan = kasir_api::susunBadanBayar(m),
+                      .nota = _nota,
+                      .total = t,
+                      .ringkas = r,
+                      .pilihan = _pilihan,
+                      .waktu = jam::sekarang()};
     co_await _kirimJual(std::move(jual));
 }
 
@@ -78,9 +90,22 @@ QCoro::Task<bool> KasirPageState::_kirimJual(JualTerkirim jual)
     _membayar = true;
     _galatBayar.reset();
     emit bayarBerubah();
+    // Kept from the send until the outcome is known: a logout, the page
+    // closed or the app ended before the answer leave the sale unknown for
+    // the next login, never forgotten. Settled in the memory whatever
+    // became of the page meanwhile.
+    const QString id = jual_terkirim::idPermintaan(jual);
+    const auto selesai = [id] {
+        if (!id.isEmpty())
+            IngatanTakPasti::aplikasi().selesaiPenjualan(id);
+    };
+    if (!id.isEmpty())
+        IngatanTakPasti::aplikasi().catatPenjualan(id, jual_terkirim::kiriman(jual),
+                                                   jual_terkirim::keJson(jual));
     QPointer<KasirPageState> self(this);
     try {
         const HasilBayar hasil = co_await kasir_api::bayarKasir(jual.badan);
+        selesai();
         if (!self)
             co_return false;
         _membayar = false;
@@ -88,10 +113,13 @@ QCoro::Task<bool> KasirPageState::_kirimJual(JualTerkirim jual)
         _saatTersimpan(jual, hasil);
         co_return true;
     } catch (const ApiException& e) {
+        const bool mungkin = mungkinTersimpan(e, sudahTakPasti);
+        if (!mungkin)
+            selesai();
         if (!self)
             co_return false;
         _membayar = false;
-        if (mungkinTersimpan(e, sudahTakPasti)) {
+        if (mungkin) {
             _takPasti = std::move(jual);
             _galatBayar = pesanTakPasti(e);
         } else {
@@ -108,10 +136,12 @@ QCoro::Task<bool> KasirPageState::_kirimJual(JualTerkirim jual)
             }
         }
     } catch (const std::exception& e) {
+        // An answer that could not be read after a repeat leaves it unknown.
+        if (!sudahTakPasti)
+            selesai();
         if (!self)
             co_return false;
         _membayar = false;
-        // An answer that could not be read after a repeat leaves it unknown.
         if (sudahTakPasti)
             _takPasti = std::move(jual);
         _galatBayar = layanan::pesanGalat(e);
@@ -145,7 +175,7 @@ void KasirPageState::_saatTersimpan(const JualTerkirim& jual, const HasilBayar& 
     _hasil = tampil;
     ++_notaSesi;
     _omzetSesi += tampil.total;
-    _struk = _susunStruk(jual.nota, &hasil, jual.total, jual.ringkas);
+    _struk = _susunStruk(jual.nota, &hasil, jual.total, jual.ringkas, jual.pilihan);
     _statusCetak.clear();
     emit katalogBerubah();
     emit notaBerubah();
@@ -165,11 +195,11 @@ QCoro::Task<void> KasirPageState::tanyaJualTakPasti()
         _kilas(QStringLiteral("Selesaikan dulu penjualan yang mungkin sudah tersimpan (F12)."), true, 5000);
         co_return;
     }
-    const QString isi = QStringLiteral("%1 item, %2").arg(_takPasti->nota.baris.size()).arg(format::rp(_takPasti->total.total));
-    const QString pesan = QStringLiteral("Penjualan %1 mungkin sudah tersimpan — jawabannya tidak sampai. Nota "
-                                         "tidak bisa dikosongkan atau diganti sebelum hasilnya jelas. Kirim lagi "
-                                         "sekarang? Server mengenali kiriman ulang, jadi tidak tercatat ganda.")
-                              .arg(isi);
+    const QString pesan =
+        QStringLiteral("%1 mungkin sudah tersimpan — jawabannya tidak sampai. Nota "
+                       "tidak bisa dikosongkan atau diganti sebelum hasilnya jelas. Kirim lagi "
+                       "sekarang? Server mengenali kiriman ulang, jadi tidak tercatat ganda.")
+            .arg(jual_terkirim::kiriman(*_takPasti));
     _menanyaJual = true;
     QPointer<KasirPageState> self(this);
     // Named before awaiting (GCC 12).
@@ -186,6 +216,9 @@ QCoro::Task<void> KasirPageState::tanyaJualTakPasti()
 
 void KasirPageState::_pasangJualTakPasti()
 {
+    // A sale the memory holds for this user and branch (also once the
+    // memory follows a login or a branch that came after the page).
+    connect(&IngatanTakPasti::aplikasi(), &IngatanTakPasti::berubah, this, [this] { _pulihkanJual(); });
     // The connection is back: the unknown sale goes again by itself, after
     // the exchange that told it (never inside it).
     connect(&koneksi::koneksiTerputus(), &NilaiDasar::berubah, this, [this] {
@@ -196,4 +229,91 @@ void KasirPageState::_pasangJualTakPasti()
                 selesaikanJual();
         });
     });
+}
+
+namespace {
+
+// Writes a kept sale that cannot be read beside the memory's files, so
+// that nothing of it is lost; the file's path, empty when it could not be
+// written.
+QString sisihkanJualRusak(const IngatanTakPasti::Catatan& c)
+{
+    const QString folder = IngatanTakPasti::aplikasi().folder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    const QString jalur =
+        QDir(folder).filePath(QStringLiteral("penjualan-rusak-%1-%2.json")
+                                  .arg(jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")),
+                                       IngatanTakPasti::sidikDari(c.data)));
+    const Json isi{{"id_permintaan", json::keStd(c.idPermintaan)},
+                   {"kiriman", json::keStd(c.kiriman)},
+                   {"waktu", json::keStd(c.waktu.toUTC().toString(Qt::ISODateWithMs))},
+                   {"data", c.data}};
+    QSaveFile f(jalur);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(json::keBytes(isi));
+    return f.commit() ? jalur : QString();
+}
+
+} // namespace
+
+void KasirPageState::_pulihkanJual()
+{
+    if (_memulihkanJual || _takPasti || _membayar || _hasil || !_nota.baris.isEmpty())
+        return;
+    // Copied: setting one aside changes the memory.
+    QList<IngatanTakPasti::Catatan> jual;
+    for (const IngatanTakPasti::Catatan& c : IngatanTakPasti::aplikasi().semua())
+        if (!c.idPermintaan.isEmpty())
+            jual.append(c);
+    if (jual.isEmpty())
+        return;
+    _memulihkanJual = true;
+    QStringList rusak;
+    std::optional<JualTerkirim> pulih;
+    // The oldest readable one; every unreadable one is set aside at once,
+    // named for the user.
+    for (const IngatanTakPasti::Catatan& c : std::as_const(jual)) {
+        std::optional<JualTerkirim> j = jual_terkirim::dariJson(c.data);
+        if (j && jual_terkirim::idPermintaan(*j) == c.idPermintaan && !j->nota.baris.isEmpty()) {
+            if (!pulih)
+                pulih = std::move(j);
+            continue;
+        }
+        const QString jalur = sisihkanJualRusak(c);
+        qCWarning(catatan::kasir) << "penjualan belum jelas tidak terbaca:" << c.kiriman
+                                  << (jalur.isEmpty() ? "tidak bisa disisihkan" : "disisihkan ke") << jalur;
+        rusak << (jalur.isEmpty()
+                      ? QStringLiteral("%1 yang belum jelas tidak terbaca di komputer ini.").arg(c.kiriman)
+                      : QStringLiteral(
+                            "%1 yang belum jelas tidak terbaca di komputer ini; catatannya disisihkan "
+                            "ke %2.")
+                            .arg(c.kiriman, QDir::toNativeSeparators(jalur)));
+        IngatanTakPasti::aplikasi().selesaiPenjualan(c.idPermintaan);
+    }
+    _memulihkanJual = false;
+    if (!rusak.isEmpty())
+        rusak << QStringLiteral("Periksa riwayat penjualan sebelum menjual ulang nota itu.");
+    if (pulih) {
+        // The note as it was sold, locked with its sale; the catalog for its
+        // vehicle kind.
+        _nota = pulih->nota;
+        _pilihan = pulih->pilihan;
+        _idPermintaan.lepas();
+        _takPasti = std::move(pulih);
+        _asalNota = IngatanTakPasti::asalBaru();
+        const QDateTime lokal = _takPasti->waktu.toLocalTime();
+        rusak.prepend(
+            QStringLiteral("%1 yang dikirim %2 pukul %3 belum jelas — jawabannya tidak sampai, jadi "
+                           "mungkin sudah tersimpan. Nota dikunci sampai jelas. Dikirim lagi otomatis "
+                           "saat koneksi kembali, atau tekan F12; tidak tercatat ganda.")
+                .arg(jual_terkirim::kiriman(*_takPasti), format::tglRingkas(lokal), format::jamMenit(lokal)));
+    }
+    _galatBayar = rusak.join(QLatin1Char(' '));
+    emit katalogBerubah();
+    emit notaBerubah();
+    emit bayarBerubah();
+    if (_takPasti)
+        muatKatalog();
 }
