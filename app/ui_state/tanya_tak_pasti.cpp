@@ -29,7 +29,10 @@ Pertanyaan susun(const IngatanTakPasti::Catatan& hilang, const Kini& kini)
         return {QStringLiteral("Kirim ulang?"), pesan, QStringLiteral("Kirim Lagi")};
     }
     if (kini.sama)
-        pesan += QStringLiteral(" Kirim lagi hanya bila %1 bukan kiriman itu.").arg(hilang.temuan->nama);
+        // The found record named once: by the state sentence or here.
+        pesan += keadaan.contains(hilang.temuan->nama)
+                     ? QStringLiteral(" Kirim lagi hanya bila yang tercatat itu bukan kiriman ini.")
+                     : QStringLiteral(" Kirim lagi hanya bila %1 bukan kiriman itu.").arg(hilang.temuan->nama);
     else if (kini.kiriman == hilang.kiriman)
         // The same words with other contents, or on another record.
         pesan += kini.nama.isEmpty() || kini.nama == hilang.nama

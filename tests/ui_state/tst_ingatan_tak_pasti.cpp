@@ -310,6 +310,10 @@ private Q_SLOTS:
         QTest::newRow("ditemukan") << "Uang muka Rp 300.000 untuk Pak Walk (motor hitam)" << ""
                                    << "DP-2412-009" << false << "Uang muka Rp 300.000 untuk Pak Walk (motor hitam)"
                                    << true << false << "Periksa dulu" << QStringList{"sebagai DP-2412-009"};
+        QTest::newRow("ditemukan, keadaan menamainya")
+            << "Pelanggan baru Joko Susilo (081377772222)" << "Sudah terdaftar: Joko Susilo (081377772222)."
+            << "Joko Susilo (081377772222)" << false << "Pelanggan baru Joko Susilo (081377772222)" << true << false
+            << "Periksa dulu" << QStringList{"yang tercatat itu"};
         QTest::newRow("kata sama rekaman lain")
             << "Uang muka Rp 300.000 untuk Pak Walk (motor hitam)" << "" << "" << false
             << "Uang muka Rp 300.000 untuk Pak Walk (motor hitam)" << false << true << "Periksa dulu"
