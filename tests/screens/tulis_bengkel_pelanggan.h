@@ -1,7 +1,8 @@
 #pragma once
 // The write rows of the customers page: a new customer, a customer's
 // change, the active switch, and a vehicle added, changed and removed with
-// the customer's save, each by the owner's keys and clicks.
+// the customer's save, each by the owner's keys and clicks; and the ways
+// back after a lost one: another phone or plate, the same vehicle again.
 #include "screens/kasir/dialog_pelanggan_baru.h"
 #include "screens/kasir/kasir_page.h"
 #include "screens/pelanggan/pelanggan_page.h"
@@ -9,6 +10,7 @@
 #include "services/layanan.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
+#include "widgets/baris_pilih.h"
 #include "widgets/dialog/isi_pencarian.h"
 #include "widgets/segmen.h"
 
@@ -131,11 +133,15 @@ inline qint64 jumlahKendaraan(Fixture& f, qint64 pemilik)
 
 // ---- Coming back another way after a lost answer ----
 
-// The question before a resend: its text and the confirming button's label
-// ("Kirim Lagi" for the same write, "Tetap Kirim" for another), answered.
+// The question before a resend: its title, its text and the confirming
+// button's label ("Kirim ulang?" and "Kirim Lagi" for the same write with
+// nothing found for it, else "Periksa dulu" and "Tetap Kirim"), answered;
+// and the label the panel's "Simpan" showed while it was open.
 struct Tanya {
+    QString judul;
     QString teks;
     QString tombol;
+    QString simpan;
 };
 
 inline Tanya jawab(bool ya)
@@ -146,8 +152,13 @@ inline Tanya jawab(bool ya)
     if (!p)
         return t;
     t.teks = p->teks();
+    for (const QString& judul : {QStringLiteral("Periksa dulu"), QStringLiteral("Kirim ulang?")})
+        if (uji::tampak::tampil(judul))
+            t.judul = judul;
     if (auto* b = uji::tampak::cari<Tbl>(QStringLiteral("tombol-konfirmasi")))
         t.tombol = b->param().label;
+    if (auto* b = uji::tampak::cari<Tbl>(QStringLiteral("tombolSimpan")))
+        t.simpan = b->param().label;
     uji::tampak::klik(
         uji::tampak::cari(ya ? QStringLiteral("tombol-konfirmasi") : QStringLiteral("tombol-kembali")));
     [&] { QTRY_VERIFY(!Fixture::pertanyaan()); }();
@@ -243,6 +254,44 @@ inline void baruLaluDibetulkan(Fixture& f)
     QVERIFY2(!kilasan(f).contains(mungkin), qPrintable(kilasan(f)));
 }
 
+// A lost new customer or a lost new vehicle, then a new customer with
+// another phone and a vehicle with another plate: no lost write can be
+// that record, so nothing asks and each is stored once.
+inline void baruLainSetelahHilang(Fixture& f, bool kendaraanHilang)
+{
+    const QString hp = QStringLiteral("081277773333");
+    if (kendaraanHilang) {
+        buka(f, contoh(f).c.id);
+        f.klik(QStringLiteral("tautanTambahKend"));
+        f.ketik(QStringLiteral("isianPlat"), QStringLiteral("B 6464 UJI"));
+        f.putusSekali({.method = "POST", .path = "/master/vehicles"});
+        f.klik(QStringLiteral("tombolSimpan"));
+    } else {
+        buka(f, 0);
+        ketikBaru(f, QStringLiteral("Rina Marlina"), QStringLiteral("081255551111"));
+        f.putusSekali({.method = "POST", .path = "/master/customers"});
+        f.tekan(Qt::CTRL | Qt::Key_S);
+    }
+    QTRY_VERIFY2(kilasan(f).contains(mungkin), qPrintable(kilasan(f)));
+    QTRY_VERIFY(!s(f)->baru() && s(f)->form() && !s(f)->memuatDetail());
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    f.server->bersihkanLog();
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    ketikBaru(f, QStringLiteral("Hendra Gunawan"), hp);
+    f.ketik(QStringLiteral("isianPlat"), QStringLiteral("B 6565 UJI"));
+    f.ketik(QStringLiteral("isianMerek"), QStringLiteral("Honda"));
+    f.tekan(Qt::CTRL | Qt::Key_S);
+    QTRY_COMPARE(kilasan(f), QStringLiteral("Ditambahkan: Hendra Gunawan"));
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
+    QCOMPARE(f.hitung("POST", "/master/customers"), 1);
+    QCOMPARE(f.hitung("POST", "/master/vehicles"), 1);
+    QCOMPARE(jumlahDenganHp(f, hp), 1);
+    QCOMPARE(jumlahKendaraan(f, denganHp(f, hp)->id), 1);
+}
+
 // The same phone on both screens of one session: a new customer whose
 // answer was lost on one is asked about on the other, declined: one
 // customer. `kasirDulu`: the cashier's dialog first.
@@ -300,48 +349,96 @@ inline void hpDuaLayar(Fixture& f, bool kasirDulu)
     QCOMPARE(jumlahDenganHp(f, hp), 1);
 }
 
-// A vehicle change whose answer was lost, then a new vehicle of the same
-// customer: another write on its record, so "Periksa dulu" (not "Kirim
-// ulang?"), naming the stored vehicle; "Simpan" does not read "Menyimpan…"
-// while it is open, and declined, the line of the lost answer stays.
-inline void kendaraanLain(Fixture& f)
+// Clicks the panel's row of the vehicle with that plate.
+inline void klikKendaraan(Fixture& f, const QString& plat)
 {
-    const Contoh x = contoh(f);
-    buka(f, x.c.id);
+    BarisPilih* baris = nullptr;
+    for (BarisPilih* b : f.jendela->findChildren<BarisPilih*>(QStringLiteral("barisKend")))
+        if (b->isVisible() && b->accessibleName() == plat)
+            baris = b;
+    QVERIFY2(baris, qPrintable(plat));
+    QTest::mouseClick(baris, Qt::LeftButton, {}, baris->rect().center());
+    QTRY_VERIFY(s(f)->kendaraanForm() && s(f)->kendaraanForm()->plat == plat);
+}
+
+// A vehicle change of the customer with the answer lost: the line names it
+// and the panel shows the customer as stored.
+inline void ubahKendaraanHilang(Fixture& f, qint64 pelanggan, const fake::KendaraanMaster& k)
+{
+    buka(f, pelanggan);
+    klikKendaraan(f, k.plat);
     f.ketik(QStringLiteral("isianModel"), QStringLiteral("Model Uji"));
-    f.putusSekali({.method = "PUT", .path = "/master/vehicles/" + QByteArray::number(x.k.id)});
+    f.putusSekali({.method = "PUT", .path = "/master/vehicles/" + QByteArray::number(k.id)});
     f.klik(QStringLiteral("tombolSimpan"));
-    const QString hilang = QStringLiteral("Perubahan kendaraan ") + x.k.plat + u' ' + mungkin;
+    const QString hilang = QStringLiteral("Perubahan kendaraan ") + k.plat + u' ' + mungkin;
     QTRY_VERIFY2(kilasan(f).startsWith(hilang), qPrintable(kilasan(f)));
-    QTRY_VERIFY(s(f)->form() && s(f)->form()->id == x.c.id && !s(f)->memuatDetail() && !s(f)->kotor());
+    QTRY_VERIFY(s(f)->form() && s(f)->form()->id == pelanggan && !s(f)->memuatDetail() && !s(f)->kotor());
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanGangguan();
     f.server->bersihkanLog();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+}
+
+// A vehicle change whose answer was lost, then a new vehicle of the same
+// customer: another record, so it goes with no question and is stored
+// once. The lost vehicle changed again asks "Periksa dulu" naming what was
+// sent and what is stored; "Simpan" does not read "Menyimpan…" while it is
+// open, and declined, nothing is sent and the line of the lost answer
+// shows again.
+inline void kendaraanBaruSetelahUbah(Fixture& f)
+{
+    const Contoh x = contoh(f);
+    ubahKendaraanHilang(f, x.c.id, x.k);
+    const QString hilang = QStringLiteral("Perubahan kendaraan ") + x.k.plat + u' ' + mungkin;
 
     f.klik(QStringLiteral("tautanTambahKend"));
     f.ketik(QStringLiteral("isianPlat"), QStringLiteral("B 6262 UJI"));
     f.ketik(QStringLiteral("isianMerek"), QStringLiteral("Honda"));
     f.klik(QStringLiteral("tombolSimpan"));
-    QTRY_VERIFY(Fixture::pertanyaan());
-    QCOMPARE(qobject_cast<Tbl*>(f.w(QStringLiteral("tombolSimpan")))->param().label,
-             QStringLiteral("Simpan"));
+    QTRY_COMPARE(kilasan(f), QStringLiteral("Disimpan: ") + x.c.nama);
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
+    QCOMPARE(f.hitung("POST", "/master/vehicles"), 1);
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    klikKendaraan(f, x.k.plat);
+    f.ketik(QStringLiteral("isianKm"), QString::number(x.k.odometer + 900));
+    f.klik(QStringLiteral("tombolSimpan"));
     const Tanya t = jawab(false);
+    QCOMPARE(t.judul, QStringLiteral("Periksa dulu"));
     QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
+    QCOMPARE(t.simpan, QStringLiteral("Simpan"));
     QVERIFY2(t.teks.startsWith(hilang), qPrintable(t.teks));
+    QVERIFY2(t.teks.contains(x.k.plat + QStringLiteral(" tercatat pada ") + x.c.nama), qPrintable(t.teks));
     QVERIFY2(t.teks.contains(QStringLiteral("Model Uji")), qPrintable(t.teks));
-    QVERIFY2(t.teks.contains(QStringLiteral("Kirim Kendaraan baru B 6262 UJI")), qPrintable(t.teks));
     QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
     QVERIFY(uji::tungguMenganggur());
-    QCOMPARE(f.hitung("POST", "/master/vehicles"), 0);
+    QCOMPARE(f.hitung("PUT", "/master/vehicles/" + QByteArray::number(x.k.id)), 0);
     QVERIFY2(kilasan(f).startsWith(hilang), qPrintable(kilasan(f)));
+}
 
-    // Sent when the user says so (a press of its own, not the second half
-    // of a double click); the line goes with the outcome known.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+// A vehicle change whose answer was lost, then the customer's other
+// vehicle picked in the panel and changed: another record, no question.
+inline void kendaraanLainSetelahUbah(Fixture& f)
+{
+    const auto& d = f.sampel->bagian<fake::DataPelanggan>();
+    QList<fake::KendaraanMaster> milik;
+    for (const fake::KendaraanMaster& k : d.kendaraan)
+        if (k.pemilikId == 2) // Siti Rahmawati
+            milik.append(k);
+    QCOMPARE(milik.size(), 2);
+    ubahKendaraanHilang(f, 2, milik[0]);
+
+    klikKendaraan(f, milik[1].plat);
+    f.ketik(QStringLiteral("isianModel"), QStringLiteral("Avanza Uji"));
     f.klik(QStringLiteral("tombolSimpan"));
-    QCOMPARE(jawab(true).tombol, QStringLiteral("Tetap Kirim"));
-    QTRY_COMPARE(kilasan(f), QStringLiteral("Disimpan: ") + x.c.nama);
-    QCOMPARE(f.hitung("POST", "/master/vehicles"), 1);
+    QTRY_COMPARE(f.hitung("PUT", "/master/vehicles/" + QByteArray::number(milik[1].id)), 1);
+    QTRY_VERIFY(!s(f)->kotor() && !s(f)->menyimpan());
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
+    QCOMPARE(f.hitung("PUT", "/master/vehicles/" + QByteArray::number(milik[0].id)), 0);
+    QCOMPARE(f.sampel->bagian<fake::DataPelanggan>().cariKendaraan(milik[1].id)->model,
+             QStringLiteral("Avanza Uji"));
 }
 
 inline QList<BarisTulis> barisTulisPelanggan()
@@ -355,7 +452,13 @@ inline QList<BarisTulis> barisTulisPelanggan()
          khusus([](Fixture& f) { hpDuaLayar(f, true); })},
         {"pelanggan baru, hp ke kasir", "POST", "/master/customers",
          khusus([](Fixture& f) { hpDuaLayar(f, false); })},
-        {"kendaraan baru setelah ubah hilang", "POST", "/master/vehicles", khusus(kendaraanLain)},
+        {"pelanggan baru hp lain setelah pelanggan hilang", "POST", "/master/customers",
+         khusus([](Fixture& f) { baruLainSetelahHilang(f, false); })},
+        {"pelanggan baru hp lain setelah kendaraan hilang", "POST", "/master/customers",
+         khusus([](Fixture& f) { baruLainSetelahHilang(f, true); })},
+        {"kendaraan baru setelah ubah hilang", "POST", "/master/vehicles", khusus(kendaraanBaruSetelahUbah)},
+        {"kendaraan lain setelah ubah hilang", "PUT", "/master/vehicles/{id}",
+         khusus(kendaraanLainSetelahUbah)},
         {"pelanggan baru", "POST", "/master/customers",
          [](Fixture& f) {
              // The panel holds the customer the service stored under the

@@ -15,6 +15,7 @@
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
+#include "utils/json.h"
 #include "utils/telepon.h"
 
 #include <QPointer>
@@ -105,7 +106,16 @@ FormKend PelangganPageState::_kendBaru()
 {
     FormKend k;
     k.kunci = --_kunciBaru;
+    _asalKend.insert(k.kunci, IngatanTakPasti::asalBaru());
     return k;
+}
+
+quint64 PelangganPageState::_asalKendaraan(qint64 kunci)
+{
+    auto i = _asalKend.find(kunci);
+    if (i == _asalKend.end())
+        i = _asalKend.insert(kunci, IngatanTakPasti::asalBaru());
+    return *i;
 }
 
 bool PelangganPageState::kotor() const
@@ -191,6 +201,8 @@ void PelangganPageState::tambahKendaraan()
 void PelangganPageState::pilihKendaraanForm(qint64 kunci)
 {
     _kendKey = kunci;
+    if (const FormKend* k = kendaraanForm(); k && k->id)
+        _pelaksana->dipilih(kunciKendaraan(k->plat));
     _kabarDetail();
     _muatRiwayat();
 }
@@ -337,6 +349,16 @@ QCoro::Task<void> PelangganPageState::_kirimKendaraan(FormKend k, std::shared_pt
     }
 }
 
+const FormKend* PelangganPageState::_kendaraanTersimpan(const FormKend& v, qint64 id) const
+{
+    if (!id || !_asli || !_form || _form->id != id || _asli->id != id)
+        return nullptr;
+    for (const FormKend& x : _asli->kendaraan)
+        if (v.id ? x.id == v.id : platRapat(x.plat) == platRapat(v.plat))
+            return &x;
+    return nullptr;
+}
+
 QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
                                            const std::shared_ptr<KemajuanSimpanPlg>& maju) const
 {
@@ -358,15 +380,11 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
     const FormKend& v = *k.kendaraan;
     const QString plat = v.plat.trimmed();
     const QString pemilik = _asli->nama.trimmed();
-    const auto ada =
-        std::find_if(_asli->kendaraan.cbegin(), _asli->kendaraan.cend(), [&v](const FormKend& x) {
-            return v.id ? x.id == v.id : platRapat(x.plat) == platRapat(v.plat);
-        });
+    const FormKend* ada = _kendaraanTersimpan(v, id);
     if (v.dihapus)
-        return ada == _asli->kendaraan.cend()
-            ? QStringLiteral("%1 sudah tidak tercatat pada %2.").arg(plat, pemilik)
-            : QStringLiteral("%1 masih tercatat pada %2.").arg(plat, pemilik);
-    if (ada == _asli->kendaraan.cend())
+        return !ada ? QStringLiteral("%1 sudah tidak tercatat pada %2.").arg(plat, pemilik)
+                    : QStringLiteral("%1 masih tercatat pada %2.").arg(plat, pemilik);
+    if (!ada)
         return QStringLiteral("%1 belum tercatat pada %2.").arg(plat, pemilik);
     QStringList isi{ada->unit()};
     if (!ada->km.isEmpty())
@@ -392,10 +410,16 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
                              .baru = pelangganBaru,
                              .kunci = {kunci}};
     t.nama = pelangganBaru ? f.telepon.trimmed() : (_asli ? _asli->nama : f.nama).trimmed();
-    if (pelangganBaru)
+    // The words name a change, not what it holds: another change of the
+    // record is another write ("Periksa dulu", not "Kirim ulang?").
+    const auto sidik = [](const QString& isi) { return IngatanTakPasti::sidikDari(Json(json::keStd(isi))); };
+    if (pelangganBaru) {
         t.asal = _asalForm;
-    else if (const KunciRekaman baruHp = KunciRekaman::hp(f.telepon); baruHp != kunci)
-        t.kunci.append(baruHp);
+    } else {
+        t.sidik = sidik(f.sidikPelanggan());
+        if (const KunciRekaman baruHp = KunciRekaman::hp(f.telepon); baruHp != kunci)
+            t.kunci.append(baruHp);
+    }
     if (k.kendaraan) {
         const FormKend& v = *k.kendaraan;
         QString plat = v.plat;
@@ -408,8 +432,11 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
                             : QStringLiteral("kendaraan-baru");
         t.baru = !v.id;
         t.kunci = {kunciKendaraan(plat)};
-        t.asal = 0;
+        // A new vehicle is sent by its own buffer: its next save asks after
+        // its lost one, another vehicle's does not.
+        t.asal = v.id ? 0 : _asalKendaraan(v.kunci);
         t.nama = plat.trimmed();
+        t.sidik = v.dihapus ? QString() : sidik(v.sidik());
         // The customer (and in the vehicle list the vehicle) that showed
         // selected stays so through the reload: the lists know their rows
         // by another key than the vehicle's.
@@ -429,7 +456,10 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
                        plat = kendSimpan ? kendSimpan->plat : QString()] {
         return _pilihSetelahHilang(maju, f, kendaraanId, plat);
     };
-    const auto hasil = [this, k, maju, kunci, f, baru, terakhir](std::exception_ptr galat) {
+    // The line of a lost answer stays while the write's own record (the
+    // customer's phone, a vehicle's plate) holds a lost write.
+    const KunciRekaman kunciTulis = t.kunci.constFirst();
+    const auto hasil = [this, k, maju, kunciTulis, f, baru, terakhir](std::exception_ptr galat) {
         maju->terkirim = true;
         if (!galat) {
             if (terakhir)
@@ -444,7 +474,7 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
                                  : QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ")) +
                 teks;
         if (maju->hilang)
-            _tampilkanHilang(kunci, teks);
+            _tampilkanHilang(kunciTulis, teks);
         else
             _tampilkanTolak(teks);
         _kabarDetail();
@@ -534,7 +564,9 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString tel
         const QString cari = platRapat(plat);
         for (const FormKend& k : _form->kendaraan)
             if (platRapat(k.plat) == cari) {
-                pilihKendaraanForm(k.kunci);
+                _kendKey = k.kunci;
+                _kabarDetail();
+                _muatRiwayat();
                 break;
             }
     }
@@ -599,7 +631,14 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<Kemaju
             continue;
         FormKend v = k;
         v.kunci = --_kunciBaru;
+        // Still the buffer that sent it: its next save asks after it.
+        _asalKend.insert(v.kunci, _asalKendaraan(k.kunci));
         _form->kendaraan.append(v);
+        // The vehicle of the save stays selected.
+        if (!kendaraanId && !p.isEmpty() && p == platRapat(plat)) {
+            _kendKey = v.kunci;
+            _riwayat.kosongkan();
+        }
         tambah = true;
     }
     if (tambah)
