@@ -2,12 +2,15 @@
 // The write rows of the customers page: a new customer, a customer's
 // change, the active switch, and a vehicle added, changed and removed with
 // the customer's save, each by the owner's keys and clicks; and the ways
-// back after a lost one: another phone or plate, the same vehicle again.
+// back after a lost one: another phone or plate, the same vehicle again,
+// its plate held under another customer.
 #include "screens/kasir/dialog_pelanggan_baru.h"
 #include "screens/kasir/kasir_page.h"
 #include "screens/pelanggan/pelanggan_page.h"
 #include "screens/pelanggan/pelanggan_page_state.h"
 #include "services/layanan.h"
+#include "ui_state/ingatan_tak_pasti.h"
+#include "ui_state/kunci_rekaman.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
 #include "widgets/baris_pilih.h"
@@ -213,6 +216,12 @@ inline void bukaKasir2(Fixture& f, Menu m)
 {
     f.bukaShell(layanan::selesaiMasuk(f.masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123"))),
                 m);
+}
+
+// Whether a lost write is still kept on the record key.
+inline bool masihHilang(const KunciRekaman& k)
+{
+    return IngatanTakPasti::aplikasi().ada(k);
 }
 
 // New customer, Ctrl+S, answer lost: the panel holds the customer stored
@@ -441,6 +450,83 @@ inline void kendaraanLainSetelahUbah(Fixture& f)
              QStringLiteral("Avanza Uji"));
 }
 
+// A new vehicle with the answer lost; the service holds its plate: under
+// another customer (it refused the vehicle), or under this one (stored).
+// The plate typed again, "Simpan" asks "Periksa dulu" naming the vehicle
+// as stored (with its customer when another), never "belum tercatat" with
+// an invitation to send; declined, nothing more is stored. A vehicle of
+// this customer, changed, settles the lost one.
+inline void kendaraanBaruPlatTersimpan(Fixture& f, bool pelangganLain)
+{
+    const Contoh x = contoh(f);
+    const auto& d = f.sampel->bagian<fake::DataPelanggan>();
+    const fake::KendaraanMaster lain =
+        *std::find_if(d.kendaraan.cbegin(), d.kendaraan.cend(),
+                      [&x](const fake::KendaraanMaster& k) { return k.pemilikId && *k.pemilikId != x.c.id; });
+    QString pemilikLain;
+    for (const fake::PelangganMaster& c : d.pelanggan)
+        if (c.id == *lain.pemilikId)
+            pemilikLain = c.nama;
+    const QString plat = pelangganLain ? lain.plat : QStringLiteral("B 6767 UJI");
+    const qint64 awal = jumlahKendaraan(f, x.c.id);
+    buka(f, x.c.id);
+    f.klik(QStringLiteral("tautanTambahKend"));
+    f.ketik(QStringLiteral("isianPlat"), plat);
+    f.ketik(QStringLiteral("isianMerek"), QStringLiteral("Honda"));
+    f.putusSekali({.method = "POST", .path = "/master/vehicles"});
+    f.klik(QStringLiteral("tombolSimpan"));
+    const QString kiriman = QStringLiteral("Kendaraan baru ") + plat;
+    QTRY_VERIFY2(kilasan(f).startsWith(kiriman + u' ' + mungkin), qPrintable(kilasan(f)));
+    QTRY_VERIFY(s(f)->form() && s(f)->form()->id == x.c.id && !s(f)->memuatDetail());
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(jumlahKendaraan(f, x.c.id), pelangganLain ? awal : awal + 1);
+    f.server->bersihkanGangguan();
+    f.server->bersihkanLog();
+
+    // Not stored here: the typed vehicle stays on the panel, selected, to
+    // be saved. Stored: a new one typed with that plate.
+    if (pelangganLain) {
+        QVERIFY(s(f)->kendaraanForm() && s(f)->kendaraanForm()->plat == plat && !s(f)->kendaraanForm()->id);
+    } else {
+        QVERIFY(!s(f)->kotor());
+        f.klik(QStringLiteral("tautanTambahKend"));
+        f.ketik(QStringLiteral("isianPlat"), plat);
+        f.ketik(QStringLiteral("isianMerek"), QStringLiteral("Honda"));
+    }
+    QVERIFY(s(f)->kotor());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    f.klik(QStringLiteral("tombolSimpan"));
+    const Tanya t = jawab(false);
+    QCOMPARE(t.judul, QStringLiteral("Periksa dulu"));
+    QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
+    QCOMPARE(t.simpan, QStringLiteral("Simpan"));
+    QVERIFY2(t.teks.startsWith(kiriman + u' ' + mungkin), qPrintable(t.teks));
+    QVERIFY2(!t.teks.contains(QStringLiteral("belum tercatat")), qPrintable(t.teks));
+    if (pelangganLain)
+        QVERIFY2(t.teks.contains(plat + QStringLiteral(" milik ") + pemilikLain), qPrintable(t.teks));
+    else
+        QVERIFY2(t.teks.contains(plat + QStringLiteral(" tercatat pada ") + x.c.nama), qPrintable(t.teks));
+    QCOMPARE(t.teks.count(kiriman), 1);
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/master/vehicles"), 0);
+    QCOMPARE(jumlahKendaraan(f, x.c.id), pelangganLain ? awal : awal + 1);
+    QVERIFY(masihHilang(KunciRekaman::plat(plat)));
+    if (pelangganLain)
+        return;
+
+    // The stored vehicle changed: the lost one is settled.
+    f.klik(QStringLiteral("tombolBatal"));
+    QTRY_VERIFY(!s(f)->kotor());
+    klikKendaraan(f, plat);
+    f.ketik(QStringLiteral("isianModel"), QStringLiteral("Beat Uji"));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    f.klik(QStringLiteral("tombolSimpan"));
+    QTRY_COMPARE(kilasan(f), QStringLiteral("Disimpan: ") + x.c.nama);
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
+    QVERIFY(!masihHilang(KunciRekaman::plat(plat)));
+}
+
 inline QList<BarisTulis> barisTulisPelanggan()
 {
     const auto khusus = [](std::function<void(Fixture&)> uji) {
@@ -459,6 +545,10 @@ inline QList<BarisTulis> barisTulisPelanggan()
         {"kendaraan baru setelah ubah hilang", "POST", "/master/vehicles", khusus(kendaraanBaruSetelahUbah)},
         {"kendaraan lain setelah ubah hilang", "PUT", "/master/vehicles/{id}",
          khusus(kendaraanLainSetelahUbah)},
+        {"kendaraan baru, plat milik pelanggan lain", "POST", "/master/vehicles",
+         khusus([](Fixture& f) { kendaraanBaruPlatTersimpan(f, true); })},
+        {"kendaraan baru, plat sama lagi", "POST", "/master/vehicles",
+         khusus([](Fixture& f) { kendaraanBaruPlatTersimpan(f, false); })},
         {"pelanggan baru", "POST", "/master/customers",
          [](Fixture& f) {
              // The panel holds the customer the service stored under the

@@ -176,6 +176,9 @@ private:
         // A new customer whose answer was lost, as the service holds it
         // under the phone sent (found again by that phone).
         std::optional<PelangganRuvo> ditemukan;
+        // A new vehicle whose answer was lost, when the service holds its
+        // plate under another customer.
+        std::optional<KendaraanRuvo> platLain;
     };
     // One request of a save: the customer's own, or one vehicle's.
     struct KirimanSimpan {
@@ -203,9 +206,16 @@ private:
                                           QString plat = {});
     // After a save whose answer was lost: the customer selected again from
     // the service (a new one found by its phone), with the vehicle of the
-    // save; what was typed and not sent stays on top of it.
+    // save; what was typed and not sent stays on top of it. `platBaru`: the
+    // plate of a lost new vehicle, looked for under another customer when
+    // this one does not hold it.
     QCoro::Task<void> _pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
-                                          std::optional<qint64> kendaraanId, QString plat);
+                                          std::optional<qint64> kendaraanId, QString plat, QString platBaru);
+    QCoro::Task<void> _cariPlatLain(std::shared_ptr<KemajuanSimpanPlg> maju, QString plat);
+    // The stored record the reload shows for a lost new vehicle (under
+    // this customer, or its plate under another), as the screen names it.
+    std::optional<IngatanTakPasti::Temuan> _temuanSimpan(const KirimanSimpan& k,
+                                                         const KemajuanSimpanPlg& maju) const;
     // The vehicle of a save as this customer's reloaded vehicles hold it
     // (by its id, a new one by its plate), or null.
     const FormKend* _kendaraanTersimpan(const FormKend& v, qint64 id) const;

@@ -349,6 +349,18 @@ QCoro::Task<void> PelangganPageState::_kirimKendaraan(FormKend k, std::shared_pt
     }
 }
 
+namespace {
+
+// A vehicle of another customer, named with that customer.
+QString namaKendaraanLain(const KendaraanRuvo& k)
+{
+    if (k.pemilik.trimmed().isEmpty())
+        return k.plat.trimmed();
+    return QStringLiteral("%1 milik %2").arg(k.plat.trimmed(), k.pemilik.trimmed());
+}
+
+} // namespace
+
 const FormKend* PelangganPageState::_kendaraanTersimpan(const FormKend& v, qint64 id) const
 {
     if (!id || !_asli || !_form || _form->id != id || _asli->id != id)
@@ -384,8 +396,14 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
     if (v.dihapus)
         return !ada ? QStringLiteral("%1 sudah tidak tercatat pada %2.").arg(plat, pemilik)
                     : QStringLiteral("%1 masih tercatat pada %2.").arg(plat, pemilik);
-    if (!ada)
+    if (!ada) {
+        // Its plate under another customer: that customer is named, never
+        // an invitation to store the plate a second time.
+        if (maju->platLain)
+            return QStringLiteral("Daftar kendaraan memuat %1, bukan milik %2.")
+                .arg(namaKendaraanLain(*maju->platLain), pemilik);
         return QStringLiteral("%1 belum tercatat pada %2.").arg(plat, pemilik);
+    }
     QStringList isi{ada->unit()};
     if (!ada->km.isEmpty())
         isi << ada->km + QStringLiteral(" km");
@@ -393,6 +411,20 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
     if (isi.isEmpty())
         return QStringLiteral("%1 tercatat pada %2.").arg(ada->plat, pemilik);
     return QStringLiteral("%1 tercatat pada %2: %3.").arg(ada->plat, pemilik, isi.join(QStringLiteral(", ")));
+}
+
+std::optional<IngatanTakPasti::Temuan> PelangganPageState::_temuanSimpan(const KirimanSimpan& k,
+                                                                         const KemajuanSimpanPlg& maju) const
+{
+    if (!k.kendaraan || k.kendaraan->id)
+        return std::nullopt;
+    const FormKend& v = *k.kendaraan;
+    if (const FormKend* ada = _kendaraanTersimpan(v, maju.id))
+        return IngatanTakPasti::Temuan{kunciKendaraan(ada->plat), ada->plat.trimmed()};
+    if (maju.platLain)
+        return IngatanTakPasti::Temuan{kunciKendaraan(maju.platLain->plat),
+                                       namaKendaraanLain(*maju.platLain)};
+    return std::nullopt;
 }
 
 PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, const KirimanSimpan& k, bool baru,
@@ -448,13 +480,18 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
         };
     }
     t.keadaan = [this, k, maju] { return _keadaanSimpan(k, maju->id, maju); };
+    // A completed write on what the reload found for a new record (the
+    // stored vehicle's edit) settles it, and asks nothing.
+    if (t.baru)
+        t.temuan = [this, k, maju] { return _temuanSimpan(k, *maju); };
     // After a lost answer the panel shows the customer as the service now
     // holds it (its vehicles, kilometres, count and saved mark), with the
     // vehicle of the save still selected.
     const FormKend* kendSimpan = f.kendPilih(_kendKey);
     t.muatTersentuh = [this, maju, f, kendaraanId = kendSimpan ? kendSimpan->id : std::nullopt,
-                       plat = kendSimpan ? kendSimpan->plat : QString()] {
-        return _pilihSetelahHilang(maju, f, kendaraanId, plat);
+                       plat = kendSimpan ? kendSimpan->plat : QString(),
+                       platBaru = k.kendaraan && !k.kendaraan->id ? k.kendaraan->plat : QString()] {
+        return _pilihSetelahHilang(maju, f, kendaraanId, plat, platBaru);
     };
     // The line of a lost answer stays while the write's own record (the
     // customer's phone, a vehicle's plate) holds a lost write.
@@ -589,7 +626,8 @@ std::optional<PelangganRuvo> PelangganPageState::_cocokHp(const QList<PelangganR
 }
 
 QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
-                                                          std::optional<qint64> kendaraanId, QString plat)
+                                                          std::optional<qint64> kendaraanId, QString plat,
+                                                          QString platBaru)
 {
     if (!maju->hilang)
         co_return;
@@ -643,6 +681,33 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<Kemaju
     }
     if (tambah)
         _kabarDetail();
+    if (!platBaru.trimmed().isEmpty() &&
+        !std::any_of(_form->kendaraan.cbegin(), _form->kendaraan.cend(), [&platBaru](const FormKend& v) {
+            return v.id && platRapat(v.plat) == platRapat(platBaru);
+        }))
+        co_await _cariPlatLain(maju, platBaru);
+}
+
+QCoro::Task<void> PelangganPageState::_cariPlatLain(std::shared_ptr<KemajuanSimpanPlg> maju, QString plat)
+{
+    // Not among this customer's vehicles: the service may hold the plate
+    // under another customer (then the new vehicle was refused).
+    HalamanKendaraan h;
+    try {
+        pelanggan_api::OpsiKendaraan o;
+        o.kata = plat.trimmed();
+        h = co_await pelanggan_api::muatKendaraan(10, o);
+    } catch (...) {
+        qCWarning(catatan::pelanggan)
+            << "no. polisi tidak dicari ulang:" << catatan::sebab(std::current_exception());
+        co_return;
+    }
+    const QString cari = platRapat(plat);
+    for (const KendaraanRuvo& r : h.baris)
+        if (platRapat(r.plat) == cari && r.pemilikId != maju->id) {
+            maju->platLain = r;
+            break;
+        }
 }
 
 // ---- the lines of a failed save ------------------------------------------------------
