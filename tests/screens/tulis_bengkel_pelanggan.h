@@ -2,8 +2,8 @@
 // The write rows of the customers page: a new customer, a customer's
 // change, the active switch, and a vehicle added, changed and removed with
 // the customer's save, each by the owner's keys and clicks; and the ways
-// back after a lost one: another phone or plate, the same vehicle again,
-// its plate held under another customer.
+// back after a lost one: the corrected name, another phone or plate, the
+// same vehicle again, its plate held under another customer.
 #include "screens/kasir/dialog_pelanggan_baru.h"
 #include "screens/kasir/kasir_page.h"
 #include "screens/pelanggan/pelanggan_page.h"
@@ -226,7 +226,9 @@ inline bool masihHilang(const KunciRekaman& k)
 
 // New customer, Ctrl+S, answer lost: the panel holds the customer stored
 // under the phone; the name corrected and saved is an edit of that customer
-// (asked first, its record being the lost write's), never a second one.
+// (a PUT, no question: it is the record the reload found), never a second
+// one, and it settles the lost one: the cashier's new customer with that
+// phone no longer asks.
 inline void baruLaluDibetulkan(Fixture& f)
 {
     const QString hp = QStringLiteral("081288885555");
@@ -242,25 +244,33 @@ inline void baruLaluDibetulkan(Fixture& f)
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(s(f)->form()->kode, c->kode);
     QVERIFY(!s(f)->kotor());
+    QVERIFY(masihHilang(KunciRekaman::hp(hp)));
     f.server->bersihkanGangguan();
 
     f.ketik(QStringLiteral("isianNama"), QStringLiteral("Sinta Dewi Lestari"));
     f.tekan(Qt::CTRL | Qt::Key_S);
-    const Tanya t = jawab(true);
-    QVERIFY2(t.teks.startsWith(kiriman + u' ' + mungkin), qPrintable(t.teks));
-    QVERIFY2(t.teks.contains(QStringLiteral("Kirim Perubahan pelanggan Sinta Dewi Lestari")),
-             qPrintable(t.teks));
-    QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
-    QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
     QTRY_COMPARE(f.hitung("PUT", "/master/customers/" + QByteArray::number(c->id)), 1);
     QTRY_VERIFY(!s(f)->kotor() && !s(f)->menyimpan() &&
                 s(f)->form()->nama == QStringLiteral("Sinta Dewi Lestari"));
     QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
     QCOMPARE(f.hitung("POST", "/master/customers"), 1);
     QCOMPARE(jumlahDenganHp(f, hp), 1);
     QCOMPARE(denganHp(f, hp)->nama, QStringLiteral("Sinta Dewi Lestari"));
-    // Known now: the line of the lost answer is gone.
+    // Known now: the line of the lost answer is gone, and so is the lost write.
     QVERIFY2(!kilasan(f).contains(mungkin), qPrintable(kilasan(f)));
+    QVERIFY(!masihHilang(KunciRekaman::hp(hp)));
+
+    // The cashier's new customer with that phone asks nothing: the user
+    // chose to add one, and it is sent.
+    f.shell->buka(Menu::kasir);
+    IsiPelangganBaru* isi = dialogKasir(f, QStringLiteral("Sinta Dewi"), hp);
+    QVERIFY(isi);
+    QTRY_COMPARE(isi->status().telepon, hp);
+    uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
+    QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+    QVERIFY(!Fixture::pertanyaan());
+    QCOMPARE(f.hitung("POST", "/master/customers"), 2);
 }
 
 // A lost new customer or a lost new vehicle, then a new customer with

@@ -212,7 +212,8 @@ private:
     QCoro::Task<void> _pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
                                           std::optional<qint64> kendaraanId, QString plat, QString platBaru);
     QCoro::Task<void> _cariPlatLain(std::shared_ptr<KemajuanSimpanPlg> maju, QString plat);
-    // The stored record the reload shows for a lost new vehicle (under
+    // The stored record the reload shows for a lost new customer (the one
+    // the panel holds, found by its phone) or a lost new vehicle (under
     // this customer, or its plate under another), as the screen names it.
     std::optional<IngatanTakPasti::Temuan> _temuanSimpan(const KirimanSimpan& k,
                                                          const KemajuanSimpanPlg& maju) const;

@@ -351,6 +351,12 @@ QCoro::Task<void> PelangganPageState::_kirimKendaraan(FormKend k, std::shared_pt
 
 namespace {
 
+// A customer as the screen names it: its name and code.
+QString namaPelanggan(const PelangganRuvo& p)
+{
+    return QStringLiteral("%1 (%2)").arg(p.nama.trimmed(), p.kode);
+}
+
 // A vehicle of another customer, named with that customer.
 QString namaKendaraanLain(const KendaraanRuvo& k)
 {
@@ -375,16 +381,13 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
                                            const std::shared_ptr<KemajuanSimpanPlg>& maju) const
 {
     if (!k.kendaraan) {
-        if (!id && maju->ditemukan) {
-            const PelangganRuvo& p = *maju->ditemukan;
-            if (!_form || _form->id != p.id)
-                return {};
-            return QStringLiteral("Sudah terdaftar: %1 (%2).").arg(p.nama, p.kode);
-        }
+        // A new customer found by its phone is named by what was found
+        // (_temuanSimpan): there is nothing more to say of it.
         const PelangganRuvo* p = id ? _barisDikenal(id) : nullptr;
         if (!p)
             return {};
-        return QStringLiteral("Tersimpan: %1, %2.").arg(p->nama, telepon::hpTampil(p->telepon));
+        return QStringLiteral("Data pelanggan sekarang: %1, %2.")
+            .arg(p->nama.trimmed(), telepon::hpTampil(p->telepon));
     }
     // The vehicle as the customer's reloaded vehicles hold it.
     if (!id || !_asli || !_form || _form->id != id || _asli->id != id)
@@ -416,9 +419,16 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
 std::optional<IngatanTakPasti::Temuan> PelangganPageState::_temuanSimpan(const KirimanSimpan& k,
                                                                          const KemajuanSimpanPlg& maju) const
 {
-    if (!k.kendaraan || k.kendaraan->id)
-        return std::nullopt;
+    if (!k.kendaraan) {
+        // The customer the panel holds, found by the phone sent.
+        if (maju.id || !maju.ditemukan || !_form || _form->id != maju.ditemukan->id)
+            return std::nullopt;
+        return IngatanTakPasti::Temuan{KunciRekaman::hp(maju.ditemukan->telepon),
+                                       namaPelanggan(*maju.ditemukan)};
+    }
     const FormKend& v = *k.kendaraan;
+    if (v.id)
+        return std::nullopt;
     if (const FormKend* ada = _kendaraanTersimpan(v, maju.id))
         return IngatanTakPasti::Temuan{kunciKendaraan(ada->plat), ada->plat.trimmed()};
     if (maju.platLain)
@@ -481,7 +491,7 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
     }
     t.keadaan = [this, k, maju] { return _keadaanSimpan(k, maju->id, maju); };
     // A completed write on what the reload found for a new record (the
-    // stored vehicle's edit) settles it, and asks nothing.
+    // corrected customer's edit) settles it, and asks nothing.
     if (t.baru)
         t.temuan = [this, k, maju] { return _temuanSimpan(k, *maju); };
     // After a lost answer the panel shows the customer as the service now
