@@ -1,14 +1,19 @@
 #pragma once
 // The write rows of the customers page: a new customer, a customer's
 // change, the active switch, and a vehicle added, changed and removed with
-// the customer's save, each by the owner's keys and clicks.
+// the customer's save, each by the owner's keys and clicks; and the ways
+// back after a lost one: the corrected name, another phone or plate, the
+// same vehicle again, its plate held under another customer.
 #include "screens/kasir/dialog_pelanggan_baru.h"
 #include "screens/kasir/kasir_page.h"
 #include "screens/pelanggan/pelanggan_page.h"
 #include "screens/pelanggan/pelanggan_page_state.h"
 #include "services/layanan.h"
+#include "ui_state/ingatan_tak_pasti.h"
+#include "ui_state/kunci_rekaman.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
+#include "widgets/baris_pilih.h"
 #include "widgets/dialog/isi_pencarian.h"
 #include "widgets/segmen.h"
 
@@ -131,11 +136,15 @@ inline qint64 jumlahKendaraan(Fixture& f, qint64 pemilik)
 
 // ---- Coming back another way after a lost answer ----
 
-// The question before a resend: its text and the confirming button's label
-// ("Kirim Lagi" for the same write, "Tetap Kirim" for another), answered.
+// The question before a resend: its title, its text and the confirming
+// button's label ("Kirim ulang?" and "Kirim Lagi" for the same write with
+// nothing found for it, else "Periksa dulu" and "Tetap Kirim"), answered;
+// and the label the panel's "Simpan" showed while it was open.
 struct Tanya {
+    QString judul;
     QString teks;
     QString tombol;
+    QString simpan;
 };
 
 inline Tanya jawab(bool ya)
@@ -146,8 +155,13 @@ inline Tanya jawab(bool ya)
     if (!p)
         return t;
     t.teks = p->teks();
+    for (const QString& judul : {QStringLiteral("Periksa dulu"), QStringLiteral("Kirim ulang?")})
+        if (uji::tampak::tampil(judul))
+            t.judul = judul;
     if (auto* b = uji::tampak::cari<Tbl>(QStringLiteral("tombol-konfirmasi")))
         t.tombol = b->param().label;
+    if (auto* b = uji::tampak::cari<Tbl>(QStringLiteral("tombolSimpan")))
+        t.simpan = b->param().label;
     uji::tampak::klik(
         uji::tampak::cari(ya ? QStringLiteral("tombol-konfirmasi") : QStringLiteral("tombol-kembali")));
     [&] { QTRY_VERIFY(!Fixture::pertanyaan()); }();
@@ -204,9 +218,17 @@ inline void bukaKasir2(Fixture& f, Menu m)
                 m);
 }
 
+// Whether a lost write is still kept on the record key.
+inline bool masihHilang(const KunciRekaman& k)
+{
+    return IngatanTakPasti::aplikasi().ada(k);
+}
+
 // New customer, Ctrl+S, answer lost: the panel holds the customer stored
 // under the phone; the name corrected and saved is an edit of that customer
-// (asked first, its record being the lost write's), never a second one.
+// (a PUT, no question: it is the record the reload found), never a second
+// one, and it settles the lost one: the cashier's new customer with that
+// phone no longer asks.
 inline void baruLaluDibetulkan(Fixture& f)
 {
     const QString hp = QStringLiteral("081288885555");
@@ -222,25 +244,71 @@ inline void baruLaluDibetulkan(Fixture& f)
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(s(f)->form()->kode, c->kode);
     QVERIFY(!s(f)->kotor());
+    QVERIFY(masihHilang(KunciRekaman::hp(hp)));
     f.server->bersihkanGangguan();
 
     f.ketik(QStringLiteral("isianNama"), QStringLiteral("Sinta Dewi Lestari"));
     f.tekan(Qt::CTRL | Qt::Key_S);
-    const Tanya t = jawab(true);
-    QVERIFY2(t.teks.startsWith(kiriman + u' ' + mungkin), qPrintable(t.teks));
-    QVERIFY2(t.teks.contains(QStringLiteral("Kirim Perubahan pelanggan Sinta Dewi Lestari")),
-             qPrintable(t.teks));
-    QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
-    QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
     QTRY_COMPARE(f.hitung("PUT", "/master/customers/" + QByteArray::number(c->id)), 1);
     QTRY_VERIFY(!s(f)->kotor() && !s(f)->menyimpan() &&
                 s(f)->form()->nama == QStringLiteral("Sinta Dewi Lestari"));
     QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
     QCOMPARE(f.hitung("POST", "/master/customers"), 1);
     QCOMPARE(jumlahDenganHp(f, hp), 1);
     QCOMPARE(denganHp(f, hp)->nama, QStringLiteral("Sinta Dewi Lestari"));
-    // Known now: the line of the lost answer is gone.
+    // Known now: the line of the lost answer is gone, and so is the lost write.
     QVERIFY2(!kilasan(f).contains(mungkin), qPrintable(kilasan(f)));
+    QVERIFY(!masihHilang(KunciRekaman::hp(hp)));
+
+    // The cashier's new customer with that phone asks nothing: the user
+    // chose to add one, and it is sent.
+    f.shell->buka(Menu::kasir);
+    IsiPelangganBaru* isi = dialogKasir(f, QStringLiteral("Sinta Dewi"), hp);
+    QVERIFY(isi);
+    QTRY_COMPARE(isi->status().telepon, hp);
+    uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
+    QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+    QVERIFY(!Fixture::pertanyaan());
+    QCOMPARE(f.hitung("POST", "/master/customers"), 2);
+}
+
+// A lost new customer or a lost new vehicle, then a new customer with
+// another phone and a vehicle with another plate: no lost write can be
+// that record, so nothing asks and each is stored once.
+inline void baruLainSetelahHilang(Fixture& f, bool kendaraanHilang)
+{
+    const QString hp = QStringLiteral("081277773333");
+    if (kendaraanHilang) {
+        buka(f, contoh(f).c.id);
+        f.klik(QStringLiteral("tautanTambahKend"));
+        f.ketik(QStringLiteral("isianPlat"), QStringLiteral("B 6464 UJI"));
+        f.putusSekali({.method = "POST", .path = "/master/vehicles"});
+        f.klik(QStringLiteral("tombolSimpan"));
+    } else {
+        buka(f, 0);
+        ketikBaru(f, QStringLiteral("Rina Marlina"), QStringLiteral("081255551111"));
+        f.putusSekali({.method = "POST", .path = "/master/customers"});
+        f.tekan(Qt::CTRL | Qt::Key_S);
+    }
+    QTRY_VERIFY2(kilasan(f).contains(mungkin), qPrintable(kilasan(f)));
+    QTRY_VERIFY(!s(f)->baru() && s(f)->form() && !s(f)->memuatDetail());
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    f.server->bersihkanLog();
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    ketikBaru(f, QStringLiteral("Hendra Gunawan"), hp);
+    f.ketik(QStringLiteral("isianPlat"), QStringLiteral("B 6565 UJI"));
+    f.ketik(QStringLiteral("isianMerek"), QStringLiteral("Honda"));
+    f.tekan(Qt::CTRL | Qt::Key_S);
+    QTRY_COMPARE(kilasan(f), QStringLiteral("Ditambahkan: Hendra Gunawan"));
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
+    QCOMPARE(f.hitung("POST", "/master/customers"), 1);
+    QCOMPARE(f.hitung("POST", "/master/vehicles"), 1);
+    QCOMPARE(jumlahDenganHp(f, hp), 1);
+    QCOMPARE(jumlahKendaraan(f, denganHp(f, hp)->id), 1);
 }
 
 // The same phone on both screens of one session: a new customer whose
@@ -300,48 +368,173 @@ inline void hpDuaLayar(Fixture& f, bool kasirDulu)
     QCOMPARE(jumlahDenganHp(f, hp), 1);
 }
 
-// A vehicle change whose answer was lost, then a new vehicle of the same
-// customer: another write on its record, so "Periksa dulu" (not "Kirim
-// ulang?"), naming the stored vehicle; "Simpan" does not read "Menyimpan…"
-// while it is open, and declined, the line of the lost answer stays.
-inline void kendaraanLain(Fixture& f)
+// Clicks the panel's row of the vehicle with that plate.
+inline void klikKendaraan(Fixture& f, const QString& plat)
 {
-    const Contoh x = contoh(f);
-    buka(f, x.c.id);
+    BarisPilih* baris = nullptr;
+    for (BarisPilih* b : f.jendela->findChildren<BarisPilih*>(QStringLiteral("barisKend")))
+        if (b->isVisible() && b->accessibleName() == plat)
+            baris = b;
+    QVERIFY2(baris, qPrintable(plat));
+    QTest::mouseClick(baris, Qt::LeftButton, {}, baris->rect().center());
+    QTRY_VERIFY(s(f)->kendaraanForm() && s(f)->kendaraanForm()->plat == plat);
+}
+
+// A vehicle change of the customer with the answer lost: the line names it
+// and the panel shows the customer as stored.
+inline void ubahKendaraanHilang(Fixture& f, qint64 pelanggan, const fake::KendaraanMaster& k)
+{
+    buka(f, pelanggan);
+    klikKendaraan(f, k.plat);
     f.ketik(QStringLiteral("isianModel"), QStringLiteral("Model Uji"));
-    f.putusSekali({.method = "PUT", .path = "/master/vehicles/" + QByteArray::number(x.k.id)});
+    f.putusSekali({.method = "PUT", .path = "/master/vehicles/" + QByteArray::number(k.id)});
     f.klik(QStringLiteral("tombolSimpan"));
-    const QString hilang = QStringLiteral("Perubahan kendaraan ") + x.k.plat + u' ' + mungkin;
+    const QString hilang = QStringLiteral("Perubahan kendaraan ") + k.plat + u' ' + mungkin;
     QTRY_VERIFY2(kilasan(f).startsWith(hilang), qPrintable(kilasan(f)));
-    QTRY_VERIFY(s(f)->form() && s(f)->form()->id == x.c.id && !s(f)->memuatDetail() && !s(f)->kotor());
+    QTRY_VERIFY(s(f)->form() && s(f)->form()->id == pelanggan && !s(f)->memuatDetail() && !s(f)->kotor());
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanGangguan();
     f.server->bersihkanLog();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+}
+
+// A vehicle change whose answer was lost, then a new vehicle of the same
+// customer: another record, so it goes with no question and is stored
+// once. The lost vehicle changed again asks "Periksa dulu" naming what was
+// sent and what is stored; "Simpan" does not read "Menyimpan…" while it is
+// open, and declined, nothing is sent and the line of the lost answer
+// shows again.
+inline void kendaraanBaruSetelahUbah(Fixture& f)
+{
+    const Contoh x = contoh(f);
+    ubahKendaraanHilang(f, x.c.id, x.k);
+    const QString hilang = QStringLiteral("Perubahan kendaraan ") + x.k.plat + u' ' + mungkin;
 
     f.klik(QStringLiteral("tautanTambahKend"));
     f.ketik(QStringLiteral("isianPlat"), QStringLiteral("B 6262 UJI"));
     f.ketik(QStringLiteral("isianMerek"), QStringLiteral("Honda"));
     f.klik(QStringLiteral("tombolSimpan"));
-    QTRY_VERIFY(Fixture::pertanyaan());
-    QCOMPARE(qobject_cast<Tbl*>(f.w(QStringLiteral("tombolSimpan")))->param().label,
-             QStringLiteral("Simpan"));
+    QTRY_COMPARE(kilasan(f), QStringLiteral("Disimpan: ") + x.c.nama);
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
+    QCOMPARE(f.hitung("POST", "/master/vehicles"), 1);
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    klikKendaraan(f, x.k.plat);
+    f.ketik(QStringLiteral("isianKm"), QString::number(x.k.odometer + 900));
+    f.klik(QStringLiteral("tombolSimpan"));
     const Tanya t = jawab(false);
+    QCOMPARE(t.judul, QStringLiteral("Periksa dulu"));
     QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
+    QCOMPARE(t.simpan, QStringLiteral("Simpan"));
     QVERIFY2(t.teks.startsWith(hilang), qPrintable(t.teks));
+    QVERIFY2(t.teks.contains(x.k.plat + QStringLiteral(" tercatat pada ") + x.c.nama), qPrintable(t.teks));
     QVERIFY2(t.teks.contains(QStringLiteral("Model Uji")), qPrintable(t.teks));
-    QVERIFY2(t.teks.contains(QStringLiteral("Kirim Kendaraan baru B 6262 UJI")), qPrintable(t.teks));
     QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
     QVERIFY(uji::tungguMenganggur());
-    QCOMPARE(f.hitung("POST", "/master/vehicles"), 0);
+    QCOMPARE(f.hitung("PUT", "/master/vehicles/" + QByteArray::number(x.k.id)), 0);
     QVERIFY2(kilasan(f).startsWith(hilang), qPrintable(kilasan(f)));
+}
 
-    // Sent when the user says so (a press of its own, not the second half
-    // of a double click); the line goes with the outcome known.
+// A vehicle change whose answer was lost, then the customer's other
+// vehicle picked in the panel and changed: another record, no question.
+inline void kendaraanLainSetelahUbah(Fixture& f)
+{
+    const auto& d = f.sampel->bagian<fake::DataPelanggan>();
+    QList<fake::KendaraanMaster> milik;
+    for (const fake::KendaraanMaster& k : d.kendaraan)
+        if (k.pemilikId == 2) // Siti Rahmawati
+            milik.append(k);
+    QCOMPARE(milik.size(), 2);
+    ubahKendaraanHilang(f, 2, milik[0]);
+
+    klikKendaraan(f, milik[1].plat);
+    f.ketik(QStringLiteral("isianModel"), QStringLiteral("Avanza Uji"));
+    f.klik(QStringLiteral("tombolSimpan"));
+    QTRY_COMPARE(f.hitung("PUT", "/master/vehicles/" + QByteArray::number(milik[1].id)), 1);
+    QTRY_VERIFY(!s(f)->kotor() && !s(f)->menyimpan());
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
+    QCOMPARE(f.hitung("PUT", "/master/vehicles/" + QByteArray::number(milik[0].id)), 0);
+    QCOMPARE(f.sampel->bagian<fake::DataPelanggan>().cariKendaraan(milik[1].id)->model,
+             QStringLiteral("Avanza Uji"));
+}
+
+// A new vehicle with the answer lost; the service holds its plate: under
+// another customer (it refused the vehicle), or under this one (stored).
+// The plate typed again, "Simpan" asks "Periksa dulu" naming the vehicle
+// as stored (with its customer when another), never "belum tercatat" with
+// an invitation to send; declined, nothing more is stored. A vehicle of
+// this customer, changed, settles the lost one.
+inline void kendaraanBaruPlatTersimpan(Fixture& f, bool pelangganLain)
+{
+    const Contoh x = contoh(f);
+    const auto& d = f.sampel->bagian<fake::DataPelanggan>();
+    const fake::KendaraanMaster lain =
+        *std::find_if(d.kendaraan.cbegin(), d.kendaraan.cend(),
+                      [&x](const fake::KendaraanMaster& k) { return k.pemilikId && *k.pemilikId != x.c.id; });
+    QString pemilikLain;
+    for (const fake::PelangganMaster& c : d.pelanggan)
+        if (c.id == *lain.pemilikId)
+            pemilikLain = c.nama;
+    const QString plat = pelangganLain ? lain.plat : QStringLiteral("B 6767 UJI");
+    const qint64 awal = jumlahKendaraan(f, x.c.id);
+    buka(f, x.c.id);
+    f.klik(QStringLiteral("tautanTambahKend"));
+    f.ketik(QStringLiteral("isianPlat"), plat);
+    f.ketik(QStringLiteral("isianMerek"), QStringLiteral("Honda"));
+    f.putusSekali({.method = "POST", .path = "/master/vehicles"});
+    f.klik(QStringLiteral("tombolSimpan"));
+    const QString kiriman = QStringLiteral("Kendaraan baru ") + plat;
+    QTRY_VERIFY2(kilasan(f).startsWith(kiriman + u' ' + mungkin), qPrintable(kilasan(f)));
+    QTRY_VERIFY(s(f)->form() && s(f)->form()->id == x.c.id && !s(f)->memuatDetail());
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(jumlahKendaraan(f, x.c.id), pelangganLain ? awal : awal + 1);
+    f.server->bersihkanGangguan();
+    f.server->bersihkanLog();
+
+    // Not stored here: the typed vehicle stays on the panel, selected, to
+    // be saved. Stored: a new one typed with that plate.
+    if (pelangganLain) {
+        QVERIFY(s(f)->kendaraanForm() && s(f)->kendaraanForm()->plat == plat && !s(f)->kendaraanForm()->id);
+    } else {
+        QVERIFY(!s(f)->kotor());
+        f.klik(QStringLiteral("tautanTambahKend"));
+        f.ketik(QStringLiteral("isianPlat"), plat);
+        f.ketik(QStringLiteral("isianMerek"), QStringLiteral("Honda"));
+    }
+    QVERIFY(s(f)->kotor());
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     f.klik(QStringLiteral("tombolSimpan"));
-    QCOMPARE(jawab(true).tombol, QStringLiteral("Tetap Kirim"));
+    const Tanya t = jawab(false);
+    QCOMPARE(t.judul, QStringLiteral("Periksa dulu"));
+    QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
+    QCOMPARE(t.simpan, QStringLiteral("Simpan"));
+    QVERIFY2(t.teks.startsWith(kiriman + u' ' + mungkin), qPrintable(t.teks));
+    QVERIFY2(!t.teks.contains(QStringLiteral("belum tercatat")), qPrintable(t.teks));
+    if (pelangganLain)
+        QVERIFY2(t.teks.contains(plat + QStringLiteral(" milik ") + pemilikLain), qPrintable(t.teks));
+    else
+        QVERIFY2(t.teks.contains(plat + QStringLiteral(" tercatat pada ") + x.c.nama), qPrintable(t.teks));
+    QCOMPARE(t.teks.count(kiriman), 1);
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/master/vehicles"), 0);
+    QCOMPARE(jumlahKendaraan(f, x.c.id), pelangganLain ? awal : awal + 1);
+    QVERIFY(masihHilang(KunciRekaman::plat(plat)));
+    if (pelangganLain)
+        return;
+
+    // The stored vehicle changed: the lost one is settled.
+    f.klik(QStringLiteral("tombolBatal"));
+    QTRY_VERIFY(!s(f)->kotor());
+    klikKendaraan(f, plat);
+    f.ketik(QStringLiteral("isianModel"), QStringLiteral("Beat Uji"));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    f.klik(QStringLiteral("tombolSimpan"));
     QTRY_COMPARE(kilasan(f), QStringLiteral("Disimpan: ") + x.c.nama);
-    QCOMPARE(f.hitung("POST", "/master/vehicles"), 1);
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
+    QVERIFY(!masihHilang(KunciRekaman::plat(plat)));
 }
 
 inline QList<BarisTulis> barisTulisPelanggan()
@@ -355,7 +548,17 @@ inline QList<BarisTulis> barisTulisPelanggan()
          khusus([](Fixture& f) { hpDuaLayar(f, true); })},
         {"pelanggan baru, hp ke kasir", "POST", "/master/customers",
          khusus([](Fixture& f) { hpDuaLayar(f, false); })},
-        {"kendaraan baru setelah ubah hilang", "POST", "/master/vehicles", khusus(kendaraanLain)},
+        {"pelanggan baru hp lain setelah pelanggan hilang", "POST", "/master/customers",
+         khusus([](Fixture& f) { baruLainSetelahHilang(f, false); })},
+        {"pelanggan baru hp lain setelah kendaraan hilang", "POST", "/master/customers",
+         khusus([](Fixture& f) { baruLainSetelahHilang(f, true); })},
+        {"kendaraan baru setelah ubah hilang", "POST", "/master/vehicles", khusus(kendaraanBaruSetelahUbah)},
+        {"kendaraan lain setelah ubah hilang", "PUT", "/master/vehicles/{id}",
+         khusus(kendaraanLainSetelahUbah)},
+        {"kendaraan baru, plat milik pelanggan lain", "POST", "/master/vehicles",
+         khusus([](Fixture& f) { kendaraanBaruPlatTersimpan(f, true); })},
+        {"kendaraan baru, plat sama lagi", "POST", "/master/vehicles",
+         khusus([](Fixture& f) { kendaraanBaruPlatTersimpan(f, false); })},
         {"pelanggan baru", "POST", "/master/customers",
          [](Fixture& f) {
              // The panel holds the customer the service stored under the

@@ -17,6 +17,7 @@
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -42,8 +43,7 @@ public:
 
     // The filter segment's values (each its own label), for a mode.
     static QStringList pilihanSaring(Mode mode);
-    // The key a vehicle's writes are kept under (its plate, prefixed:
-    // never shown).
+    // The key a vehicle's writes are kept under: its plate.
     static KunciRekaman kunciKendaraan(const QString& plat) { return KunciRekaman::plat(plat); }
 
     explicit PelangganPageState(Opsi opsi, QObject* parent = nullptr);
@@ -128,6 +128,8 @@ public:
     void ubah(const std::function<void(FormPlg&)>& f);
     void ubahK(const std::function<void(FormKend&)>& f);
     void tambahKendaraan();
+    // The user picks a vehicle of the panel (a write on it no longer asks
+    // for being another vehicle than the one of a lost change).
     void pilihKendaraanForm(qint64 kunci);
     void hapusKendaraan();
     QCoro::Task<void> simpan();
@@ -174,6 +176,9 @@ private:
         // A new customer whose answer was lost, as the service holds it
         // under the phone sent (found again by that phone).
         std::optional<PelangganRuvo> ditemukan;
+        // A new vehicle whose answer was lost, when the service holds its
+        // plate under another customer.
+        std::optional<KendaraanRuvo> platLain;
     };
     // One request of a save: the customer's own, or one vehicle's.
     struct KirimanSimpan {
@@ -201,9 +206,22 @@ private:
                                           QString plat = {});
     // After a save whose answer was lost: the customer selected again from
     // the service (a new one found by its phone), with the vehicle of the
-    // save; what was typed and not sent stays on top of it.
+    // save; what was typed and not sent stays on top of it. `platBaru`: the
+    // plate of a lost new vehicle, looked for under another customer when
+    // this one does not hold it.
     QCoro::Task<void> _pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
-                                          std::optional<qint64> kendaraanId, QString plat);
+                                          std::optional<qint64> kendaraanId, QString plat, QString platBaru);
+    QCoro::Task<void> _cariPlatLain(std::shared_ptr<KemajuanSimpanPlg> maju, QString plat);
+    // The stored record the reload shows for a lost new customer (the one
+    // the panel holds, found by its phone) or a lost new vehicle (under
+    // this customer, or its plate under another), as the screen names it.
+    std::optional<IngatanTakPasti::Temuan> _temuanSimpan(const KirimanSimpan& k,
+                                                         const KemajuanSimpanPlg& maju) const;
+    // The vehicle of a save as this customer's reloaded vehicles hold it
+    // (by its id, a new one by its plate), or null.
+    const FormKend* _kendaraanTersimpan(const FormKend& v, qint64 id) const;
+    // The sender of a new vehicle buffer's saves (IngatanTakPasti::asal).
+    quint64 _asalKendaraan(qint64 kunci);
     // The customer of a lost new customer's phone among the service's rows:
     // the one of the name sent, else the newest.
     static std::optional<PelangganRuvo> _cocokHp(const QList<PelangganRuvo>& baris, const FormPlg& f);
@@ -260,7 +278,9 @@ private:
     // refusal's line.
     QString _garisHilang;
     KunciRekaman _kunciHilang;
-    // The new customer's form, as the sender of its saves.
+    // The new customer's form, as the sender of its saves; each new
+    // vehicle buffer's, by its key.
     quint64 _asalForm = 0;
+    QHash<qint64, quint64> _asalKend;
     QString _garisTolak;
 };

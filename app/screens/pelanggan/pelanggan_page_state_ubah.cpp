@@ -15,6 +15,7 @@
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
+#include "utils/json.h"
 #include "utils/telepon.h"
 
 #include <QPointer>
@@ -105,7 +106,16 @@ FormKend PelangganPageState::_kendBaru()
 {
     FormKend k;
     k.kunci = --_kunciBaru;
+    _asalKend.insert(k.kunci, IngatanTakPasti::asalBaru());
     return k;
+}
+
+quint64 PelangganPageState::_asalKendaraan(qint64 kunci)
+{
+    auto i = _asalKend.find(kunci);
+    if (i == _asalKend.end())
+        i = _asalKend.insert(kunci, IngatanTakPasti::asalBaru());
+    return *i;
 }
 
 bool PelangganPageState::kotor() const
@@ -191,6 +201,8 @@ void PelangganPageState::tambahKendaraan()
 void PelangganPageState::pilihKendaraanForm(qint64 kunci)
 {
     _kendKey = kunci;
+    if (const FormKend* k = kendaraanForm(); k && k->id)
+        _pelaksana->dipilih(kunciKendaraan(k->plat));
     _kabarDetail();
     _muatRiwayat();
 }
@@ -337,20 +349,45 @@ QCoro::Task<void> PelangganPageState::_kirimKendaraan(FormKend k, std::shared_pt
     }
 }
 
+namespace {
+
+// A customer as the screen names it: its name and code.
+QString namaPelanggan(const PelangganRuvo& p)
+{
+    return QStringLiteral("%1 (%2)").arg(p.nama.trimmed(), p.kode);
+}
+
+// A vehicle of another customer, named with that customer.
+QString namaKendaraanLain(const KendaraanRuvo& k)
+{
+    if (k.pemilik.trimmed().isEmpty())
+        return k.plat.trimmed();
+    return QStringLiteral("%1 milik %2").arg(k.plat.trimmed(), k.pemilik.trimmed());
+}
+
+} // namespace
+
+const FormKend* PelangganPageState::_kendaraanTersimpan(const FormKend& v, qint64 id) const
+{
+    if (!id || !_asli || !_form || _form->id != id || _asli->id != id)
+        return nullptr;
+    for (const FormKend& x : _asli->kendaraan)
+        if (v.id ? x.id == v.id : platRapat(x.plat) == platRapat(v.plat))
+            return &x;
+    return nullptr;
+}
+
 QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
                                            const std::shared_ptr<KemajuanSimpanPlg>& maju) const
 {
     if (!k.kendaraan) {
-        if (!id && maju->ditemukan) {
-            const PelangganRuvo& p = *maju->ditemukan;
-            if (!_form || _form->id != p.id)
-                return {};
-            return QStringLiteral("Sudah terdaftar: %1 (%2).").arg(p.nama, p.kode);
-        }
+        // A new customer found by its phone is named by what was found
+        // (_temuanSimpan): there is nothing more to say of it.
         const PelangganRuvo* p = id ? _barisDikenal(id) : nullptr;
         if (!p)
             return {};
-        return QStringLiteral("Tersimpan: %1, %2.").arg(p->nama, telepon::hpTampil(p->telepon));
+        return QStringLiteral("Data pelanggan sekarang: %1, %2.")
+            .arg(p->nama.trimmed(), telepon::hpTampil(p->telepon));
     }
     // The vehicle as the customer's reloaded vehicles hold it.
     if (!id || !_asli || !_form || _form->id != id || _asli->id != id)
@@ -358,16 +395,18 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
     const FormKend& v = *k.kendaraan;
     const QString plat = v.plat.trimmed();
     const QString pemilik = _asli->nama.trimmed();
-    const auto ada =
-        std::find_if(_asli->kendaraan.cbegin(), _asli->kendaraan.cend(), [&v](const FormKend& x) {
-            return v.id ? x.id == v.id : platRapat(x.plat) == platRapat(v.plat);
-        });
+    const FormKend* ada = _kendaraanTersimpan(v, id);
     if (v.dihapus)
-        return ada == _asli->kendaraan.cend()
-            ? QStringLiteral("%1 sudah tidak tercatat pada %2.").arg(plat, pemilik)
-            : QStringLiteral("%1 masih tercatat pada %2.").arg(plat, pemilik);
-    if (ada == _asli->kendaraan.cend())
+        return !ada ? QStringLiteral("%1 sudah tidak tercatat pada %2.").arg(plat, pemilik)
+                    : QStringLiteral("%1 masih tercatat pada %2.").arg(plat, pemilik);
+    if (!ada) {
+        // Its plate under another customer: that customer is named, never
+        // an invitation to store the plate a second time.
+        if (maju->platLain)
+            return QStringLiteral("Daftar kendaraan memuat %1, bukan milik %2.")
+                .arg(namaKendaraanLain(*maju->platLain), pemilik);
         return QStringLiteral("%1 belum tercatat pada %2.").arg(plat, pemilik);
+    }
     QStringList isi{ada->unit()};
     if (!ada->km.isEmpty())
         isi << ada->km + QStringLiteral(" km");
@@ -375,6 +414,27 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
     if (isi.isEmpty())
         return QStringLiteral("%1 tercatat pada %2.").arg(ada->plat, pemilik);
     return QStringLiteral("%1 tercatat pada %2: %3.").arg(ada->plat, pemilik, isi.join(QStringLiteral(", ")));
+}
+
+std::optional<IngatanTakPasti::Temuan> PelangganPageState::_temuanSimpan(const KirimanSimpan& k,
+                                                                         const KemajuanSimpanPlg& maju) const
+{
+    if (!k.kendaraan) {
+        // The customer the panel holds, found by the phone sent.
+        if (maju.id || !maju.ditemukan || !_form || _form->id != maju.ditemukan->id)
+            return std::nullopt;
+        return IngatanTakPasti::Temuan{KunciRekaman::hp(maju.ditemukan->telepon),
+                                       namaPelanggan(*maju.ditemukan)};
+    }
+    const FormKend& v = *k.kendaraan;
+    if (v.id)
+        return std::nullopt;
+    if (const FormKend* ada = _kendaraanTersimpan(v, maju.id))
+        return IngatanTakPasti::Temuan{kunciKendaraan(ada->plat), ada->plat.trimmed()};
+    if (maju.platLain)
+        return IngatanTakPasti::Temuan{kunciKendaraan(maju.platLain->plat),
+                                       namaKendaraanLain(*maju.platLain)};
+    return std::nullopt;
 }
 
 PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, const KirimanSimpan& k, bool baru,
@@ -392,10 +452,16 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
                              .baru = pelangganBaru,
                              .kunci = {kunci}};
     t.nama = pelangganBaru ? f.telepon.trimmed() : (_asli ? _asli->nama : f.nama).trimmed();
-    if (pelangganBaru)
+    // The words name a change, not what it holds: another change of the
+    // record is another write ("Periksa dulu", not "Kirim ulang?").
+    const auto sidik = [](const QString& isi) { return IngatanTakPasti::sidikDari(Json(json::keStd(isi))); };
+    if (pelangganBaru) {
         t.asal = _asalForm;
-    else if (const KunciRekaman baruHp = KunciRekaman::hp(f.telepon); baruHp != kunci)
-        t.kunci.append(baruHp);
+    } else {
+        t.sidik = sidik(f.sidikPelanggan());
+        if (const KunciRekaman baruHp = KunciRekaman::hp(f.telepon); baruHp != kunci)
+            t.kunci.append(baruHp);
+    }
     if (k.kendaraan) {
         const FormKend& v = *k.kendaraan;
         QString plat = v.plat;
@@ -408,8 +474,11 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
                             : QStringLiteral("kendaraan-baru");
         t.baru = !v.id;
         t.kunci = {kunciKendaraan(plat)};
-        t.asal = 0;
+        // A new vehicle is sent by its own buffer: its next save asks after
+        // its lost one, another vehicle's does not.
+        t.asal = v.id ? 0 : _asalKendaraan(v.kunci);
         t.nama = plat.trimmed();
+        t.sidik = v.dihapus ? QString() : sidik(v.sidik());
         // The customer (and in the vehicle list the vehicle) that showed
         // selected stays so through the reload: the lists know their rows
         // by another key than the vehicle's.
@@ -421,15 +490,23 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
         };
     }
     t.keadaan = [this, k, maju] { return _keadaanSimpan(k, maju->id, maju); };
+    // A completed write on what the reload found for a new record (the
+    // corrected customer's edit) settles it, and asks nothing.
+    if (t.baru)
+        t.temuan = [this, k, maju] { return _temuanSimpan(k, *maju); };
     // After a lost answer the panel shows the customer as the service now
     // holds it (its vehicles, kilometres, count and saved mark), with the
     // vehicle of the save still selected.
     const FormKend* kendSimpan = f.kendPilih(_kendKey);
     t.muatTersentuh = [this, maju, f, kendaraanId = kendSimpan ? kendSimpan->id : std::nullopt,
-                       plat = kendSimpan ? kendSimpan->plat : QString()] {
-        return _pilihSetelahHilang(maju, f, kendaraanId, plat);
+                       plat = kendSimpan ? kendSimpan->plat : QString(),
+                       platBaru = k.kendaraan && !k.kendaraan->id ? k.kendaraan->plat : QString()] {
+        return _pilihSetelahHilang(maju, f, kendaraanId, plat, platBaru);
     };
-    const auto hasil = [this, k, maju, kunci, f, baru, terakhir](std::exception_ptr galat) {
+    // The line of a lost answer stays while the write's own record (the
+    // customer's phone, a vehicle's plate) holds a lost write.
+    const KunciRekaman kunciTulis = t.kunci.constFirst();
+    const auto hasil = [this, k, maju, kunciTulis, f, baru, terakhir](std::exception_ptr galat) {
         maju->terkirim = true;
         if (!galat) {
             if (terakhir)
@@ -444,7 +521,7 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
                                  : QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ")) +
                 teks;
         if (maju->hilang)
-            _tampilkanHilang(kunci, teks);
+            _tampilkanHilang(kunciTulis, teks);
         else
             _tampilkanTolak(teks);
         _kabarDetail();
@@ -534,7 +611,9 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString tel
         const QString cari = platRapat(plat);
         for (const FormKend& k : _form->kendaraan)
             if (platRapat(k.plat) == cari) {
-                pilihKendaraanForm(k.kunci);
+                _kendKey = k.kunci;
+                _kabarDetail();
+                _muatRiwayat();
                 break;
             }
     }
@@ -557,7 +636,8 @@ std::optional<PelangganRuvo> PelangganPageState::_cocokHp(const QList<PelangganR
 }
 
 QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
-                                                          std::optional<qint64> kendaraanId, QString plat)
+                                                          std::optional<qint64> kendaraanId, QString plat,
+                                                          QString platBaru)
 {
     if (!maju->hilang)
         co_return;
@@ -599,11 +679,45 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<Kemaju
             continue;
         FormKend v = k;
         v.kunci = --_kunciBaru;
+        // Still the buffer that sent it: its next save asks after it.
+        _asalKend.insert(v.kunci, _asalKendaraan(k.kunci));
         _form->kendaraan.append(v);
+        // The vehicle of the save stays selected.
+        if (!kendaraanId && !p.isEmpty() && p == platRapat(plat)) {
+            _kendKey = v.kunci;
+            _riwayat.kosongkan();
+        }
         tambah = true;
     }
     if (tambah)
         _kabarDetail();
+    if (!platBaru.trimmed().isEmpty() &&
+        !std::any_of(_form->kendaraan.cbegin(), _form->kendaraan.cend(), [&platBaru](const FormKend& v) {
+            return v.id && platRapat(v.plat) == platRapat(platBaru);
+        }))
+        co_await _cariPlatLain(maju, platBaru);
+}
+
+QCoro::Task<void> PelangganPageState::_cariPlatLain(std::shared_ptr<KemajuanSimpanPlg> maju, QString plat)
+{
+    // Not among this customer's vehicles: the service may hold the plate
+    // under another customer (then the new vehicle was refused).
+    HalamanKendaraan h;
+    try {
+        pelanggan_api::OpsiKendaraan o;
+        o.kata = plat.trimmed();
+        h = co_await pelanggan_api::muatKendaraan(10, o);
+    } catch (...) {
+        qCWarning(catatan::pelanggan)
+            << "no. polisi tidak dicari ulang:" << catatan::sebab(std::current_exception());
+        co_return;
+    }
+    const QString cari = platRapat(plat);
+    for (const KendaraanRuvo& r : h.baris)
+        if (platRapat(r.plat) == cari && r.pemilikId != maju->id) {
+            maju->platLain = r;
+            break;
+        }
 }
 
 // ---- the lines of a failed save ------------------------------------------------------
