@@ -70,9 +70,15 @@ Pintu pintu(const QString& nama)
 class TstTanyaPergi : public QObject, Fixture {
     Q_OBJECT
 
+    bool bukanKasir() const { return shell && shell->menu() != Menu::kasir; }
+
     void masuk(const Pintu& p)
     {
-        bukaShell(layanan::selesaiMasuk(masukSebagai(p.identitas, p.sandi)), Menu::riwayat);
+        // A page of the user's own that is not the cashier (which takes up a
+        // kept sale by itself).
+        bukaShell(layanan::selesaiMasuk(masukSebagai(p.identitas, p.sandi)),
+                  p.identitas == QLatin1String("kepala") ? Menu::workOrder : Menu::riwayat);
+        QVERIFY(bukanKasir());
         // The window's close is guarded as the app guards it.
         new PenjagaTutup(jendela.get(), jendela.get());
         QVERIFY(uji::tungguMenganggur());
