@@ -157,7 +157,8 @@ inline void tulisLain(Fixture& f, const TulisPart& t, Pintu pintu)
     // the lost one as the service holds it, not as the part now shown.
     Paragraf* tanya = nullptr;
     QTRY_VERIFY((tanya = Fixture::pertanyaan()) != nullptr);
-    const QString keadaan = t.stok ? QStringLiteral("Stok UJI-01 sekarang 15.") : QStringLiteral("Busi Uji sekarang nonaktif.");
+    const QString keadaan =
+        t.stok ? QStringLiteral("Stoknya sekarang 15.") : QStringLiteral("Statusnya sekarang nonaktif.");
     QVERIFY2(t.stok ? lain.stok != 15 : lain.aktif, qPrintable(lain.sku));
     const QString sku = lain.sku;
     QCOMPARE(tanya->teks(), QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi. %2 Kirim %3 hanya "
