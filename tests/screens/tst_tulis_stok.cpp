@@ -10,6 +10,7 @@
 #include "widgets/stepper.h"
 
 #include "tulis_stok.h"
+#include "tulis_stok_kembali.h"
 #include "tulis_stok_pintu.h"
 
 #include <QLineEdit>
@@ -278,6 +279,28 @@ private Q_SLOTS:
         QFETCH(int, pintu);
         uji::tulis::pintu::tulisLain(*this, {.stok = stok}, uji::tulis::pintu::Pintu(pintu));
     }
+
+    // A lost new record met again another way: the same form or editor
+    // corrected (it asks), one opened afresh for another record (it sends).
+    void kembaliLain_data()
+    {
+        QTest::addColumn<int>("i");
+        const auto k = uji::tulis::kembali::semua();
+        for (int i = 0; i < k.size(); ++i)
+            QTest::newRow(k[i].first) << i;
+    }
+    void kembaliLain()
+    {
+        QFETCH(int, i);
+        uji::tulis::kembali::periksa(*this, uji::tulis::kembali::semua()[i].second);
+    }
+
+    // A write on the part the reload found for a lost new one asks
+    // nothing and settles it.
+    void temuanDitulis() { uji::tulis::kembali::temuanDitulis(*this); }
+
+    // A lost adjustment belongs to its branch: not asked at another.
+    void cabangLain() { uji::tulis::kembali::cabangLain(*this); }
 
     // After a lost save of an opname draft, another draft opened by a click
     // saves at once.
