@@ -277,7 +277,7 @@ QCoro::Task<void> StokPageState::simpan()
             .jenis = _mode + (baru ? QStringLiteral("-baru") : QStringLiteral("-ubah")),
             .baru = baru,
             .kunci = kunci,
-            .nama = baru ? nama : kode,
+            .nama = nama,
             .asal = baru ? _asalForm : 0,
             .temuan = baru ? _temuanBaru(part, kunci) : nullptr,
             .muatTersentuh = [this, id, part]() -> QCoro::Task<void> {
@@ -448,7 +448,8 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
                                            nama,
                                        .jenis = _mode + QStringLiteral("-aktif"),
                                        .kunci = {kunciRekaman(_mode, kode)},
-                                       .nama = kode,
+                                       // By its name, as the words above.
+                                       .nama = nama,
                                        .keadaan = keadaan,
                                        .muatTersentuh = muatTersentuh}};
     co_await _pelaksana->jalankan(std::move(langkah));

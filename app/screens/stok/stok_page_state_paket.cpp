@@ -148,7 +148,7 @@ QCoro::Task<void> StokPageState::hapusPaket()
                                               stok::sebut(QStringLiteral("paket"), nama),
                                           .jenis = QStringLiteral("paket-hapus"),
                                           .kunci = {kunciRekaman(modePaket, kode)},
-                                          .nama = kode,
+                                          .nama = nama,
                                           .muatTersentuh = [this, id] { return _pilihPaketAtauLepas(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
