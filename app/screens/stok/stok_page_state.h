@@ -98,6 +98,9 @@ public:
     bool baru() const { return _baru; }
     // A save, a stock adjustment or a status change runs.
     bool sibuk() const;
+    // Its request is on its way (not while the question before a resend is
+    // open): what "Menyimpan…" shows.
+    bool mengirim() const;
     // A save was refused for what was typed: the panels mark the fields.
     bool cobaSimpan() const { return _cobaSimpan; }
     // The status button waits for its second click ("Yakin?").

@@ -79,6 +79,11 @@ bool StokPageState::sibuk() const
     return _pelaksana->sibuk();
 }
 
+bool StokPageState::mengirim() const
+{
+    return _pelaksana->mengirim();
+}
+
 bool StokPageState::bolehUbahKatalog() const
 {
     return punyaIzin(QStringLiteral("katalog.update"));
