@@ -91,6 +91,22 @@ template <typename T> T terbaru(DaftarBaris<T>* d)
     return x;
 }
 
+// The question that shows, declined: its text and its confirming button's
+// label (read before, checked after: nothing is left waiting on it when a
+// check fails).
+inline std::pair<QString, QString> tolak(Fixture& f)
+{
+    Paragraf* p = nullptr;
+    [&p] { QTRY_VERIFY((p = Fixture::pertanyaan()) != nullptr); }();
+    if (!p)
+        return {};
+    const std::pair<QString, QString> hasil{p->teks(),
+                                            katalog::label(f, QStringLiteral("tombol-konfirmasi"))};
+    uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+    [] { QTRY_VERIFY(!Fixture::pertanyaan()); }();
+    return hasil;
+}
+
 inline void simpanForm(Fixture& f)
 {
     f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
@@ -283,12 +299,9 @@ inline void periksa(Fixture& f, const Kembali& k)
         QVERIFY(uji::tungguMenganggur());
         QVERIFY(!Fixture::pertanyaan());
     } else {
-        Paragraf* p = nullptr;
-        QTRY_VERIFY((p = Fixture::pertanyaan()) != nullptr);
-        QCOMPARE(p->teks(), tanya);
-        QCOMPARE(katalog::label(f, QStringLiteral("tombol-konfirmasi")), QStringLiteral("Tetap Kirim"));
-        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
-        QTRY_VERIFY(!Fixture::pertanyaan());
+        const auto [teks, tombol] = tolak(f);
+        QCOMPARE(teks, tanya);
+        QCOMPARE(tombol, QStringLiteral("Tetap Kirim"));
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(f.hitung(j.method, j.path), 1);
     }
@@ -348,10 +361,11 @@ inline void gantiCabang(Fixture& f, int baris, const QString& belumJelas)
     if (!belumJelas.isEmpty()) {
         Paragraf* p = nullptr;
         QTRY_VERIFY((p = Fixture::pertanyaan()) != nullptr);
-        QVERIFY2(p->teks().startsWith(belumJelas + QStringLiteral(" belum jelas")), qPrintable(p->teks()));
-        QCOMPARE(katalog::label(f, QStringLiteral("tombol-konfirmasi")),
-                 QStringLiteral("Tetap Ganti Cabang"));
+        const QString teks = p->teks();
+        const QString tombol = katalog::label(f, QStringLiteral("tombol-konfirmasi"));
         f.klik(QStringLiteral("tombol-konfirmasi"));
+        QVERIFY2(teks.startsWith(belumJelas + QStringLiteral(" belum jelas")), qPrintable(teks));
+        QCOMPARE(tombol, QStringLiteral("Tetap Ganti Cabang"));
     }
     IsiPilihCabang* isi = nullptr;
     QTRY_VERIFY(RuteDialog::teratas(f.shell) &&
@@ -402,15 +416,12 @@ inline void cabangLain(Fixture& f)
     QVERIFY(f.shell->sesi()->pengguna().cabangPusat);
     katalog::cariPart(f);
     sesuaikan(f);
-    Paragraf* p = nullptr;
-    QTRY_VERIFY((p = Fixture::pertanyaan()) != nullptr);
-    QCOMPARE(p->teks(),
+    const auto [teks, tombol] = tolak(f);
+    QCOMPARE(teks,
              QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5) mungkin sudah tersimpan saat koneksi terputus "
                             "tadi. Stoknya sekarang 20. Kirim lagi hanya bila data yang tampil menunjukkan "
                             "belum tersimpan."));
-    QCOMPARE(katalog::label(f, QStringLiteral("tombol-konfirmasi")), QStringLiteral("Kirim Lagi"));
-    uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
-    QTRY_VERIFY(!Fixture::pertanyaan());
+    QCOMPARE(tombol, QStringLiteral("Kirim Lagi"));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", j.path), 2);
 }
