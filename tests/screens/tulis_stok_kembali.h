@@ -35,36 +35,19 @@ struct Kembali {
     int jumlah = 1;
 };
 
-inline int hitungNama(const QStringList& semua, const QStringList& nama)
+// How many of the service's records (parts, services, packages) carry one
+// of these names.
+template <typename T> int hitungNama(const QList<T>& semua, const QStringList& nama)
 {
     int n = 0;
-    for (const QString& x : semua)
-        n += nama.contains(x) ? 1 : 0;
+    for (const T& x : semua)
+        n += nama.contains(x.nama) ? 1 : 0;
     return n;
 }
 
-inline QStringList namaPart(Fixture& f)
+inline fake::DataStok& stokSampel(Fixture& f)
 {
-    QStringList n;
-    for (const fake::PartStokSampel& p : f.sampel->bagian<fake::DataStok>().part)
-        n << p.nama;
-    return n;
-}
-
-inline QStringList namaJasa(Fixture& f)
-{
-    QStringList n;
-    for (const fake::JasaStokSampel& j : f.sampel->bagian<fake::DataStok>().jasa)
-        n << j.nama;
-    return n;
-}
-
-inline QStringList namaPaket(Fixture& f)
-{
-    QStringList n;
-    for (const fake::PaketStokSampel& k : f.sampel->bagian<fake::DataStok>().paket)
-        n << k.nama;
-    return n;
+    return f.sampel->bagian<fake::DataStok>();
 }
 
 // The code the service gave the record of that name (the part's SKU).
@@ -78,7 +61,7 @@ template <typename T, typename K> QString kodeSampel(const QList<T>& semua, cons
 
 inline QString skuPart(Fixture& f, const QString& nama)
 {
-    return kodeSampel(f.sampel->bagian<fake::DataStok>().part, nama, &fake::PartStokSampel::sku);
+    return kodeSampel(stokSampel(f).part, nama, &fake::PartStokSampel::sku);
 }
 
 // The list's row stored last (the largest id).
@@ -139,7 +122,7 @@ inline QString partHilang(Fixture& f)
 inline QList<std::pair<const char*, Kembali>> semua()
 {
     const auto partBaru = [](const QStringList& nama) {
-        return [nama](Fixture& f) { return hitungNama(namaPart(f), nama); };
+        return [nama](Fixture& f) { return hitungNama(stokSampel(f).part, nama); };
     };
     const QString bukanPerlu = QStringLiteral(" hanya bila data yang tampil memang memerlukannya.");
     return {
@@ -188,9 +171,8 @@ inline QList<std::pair<const char*, Kembali>> semua()
               },
           .tanya =
               [bukanPerlu](Fixture& f) {
-                  const QString kode =
-                      kodeSampel(f.sampel->bagian<fake::DataStok>().jasa, QStringLiteral("Cuci Karburator"),
-                                 &fake::JasaStokSampel::kode);
+                  const QString kode = kodeSampel(stokSampel(f).jasa, QStringLiteral("Cuci Karburator"),
+                                                  &fake::JasaStokSampel::kode);
                   return QStringLiteral(
                              "Jasa baru Cuci Karburator mungkin sudah tersimpan sebagai %1 saat koneksi "
                              "terputus tadi. Kirim Jasa baru Cuci Karburator Motor")
@@ -200,7 +182,7 @@ inline QList<std::pair<const char*, Kembali>> semua()
           .rekaman =
               [](Fixture& f) {
                   return hitungNama(
-                      namaJasa(f),
+                      stokSampel(f).jasa,
                       {QStringLiteral("Cuci Karburator"), QStringLiteral("Cuci Karburator Motor")});
               }}},
         {"paket baru, nama dibetulkan",
@@ -212,8 +194,8 @@ inline QList<std::pair<const char*, Kembali>> semua()
               },
           .tanya =
               [bukanPerlu](Fixture& f) {
-                  const QString kode = kodeSampel(f.sampel->bagian<fake::DataStok>().paket,
-                                                  QStringLiteral("Paket Uji"), &fake::PaketStokSampel::kode);
+                  const QString kode = kodeSampel(stokSampel(f).paket, QStringLiteral("Paket Uji"),
+                                                  &fake::PaketStokSampel::kode);
                   return QStringLiteral(
                              "Paket Uji baru mungkin sudah tersimpan sebagai %1 saat koneksi terputus tadi. "
                              "Kirim Paket Uji Dua baru")
@@ -222,7 +204,7 @@ inline QList<std::pair<const char*, Kembali>> semua()
               },
           .rekaman =
               [](Fixture& f) {
-                  return hitungNama(namaPaket(f),
+                  return hitungNama(stokSampel(f).paket,
                                     {QStringLiteral("Paket Uji"), QStringLiteral("Paket Uji Dua")});
               }}},
         // The editor closed, another opened for another package.
@@ -237,7 +219,7 @@ inline QList<std::pair<const char*, Kembali>> semua()
               },
           .rekaman =
               [](Fixture& f) {
-                  return hitungNama(namaPaket(f),
+                  return hitungNama(stokSampel(f).paket,
                                     {QStringLiteral("Paket Uji"), QStringLiteral("Paket Hemat Uji")});
               },
           .jumlah = 2}},
@@ -328,7 +310,7 @@ inline void temuanDitulis(Fixture& f)
 
     StokPageState* s = katalog::s(f);
     qint64 id = 0;
-    for (const fake::PartStokSampel& p : f.sampel->bagian<fake::DataStok>().part)
+    for (const fake::PartStokSampel& p : stokSampel(f).part)
         if (p.nama == QLatin1String("Busi Uji Baru"))
             id = p.id;
     QVERIFY(id > 0);
