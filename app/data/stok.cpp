@@ -149,4 +149,27 @@ PaketRuvo gabungRincianPaket(const PaketRuvo& baris, const Json& balasan)
     return p;
 }
 
+namespace {
+
+bool diawaliJenis(const QString& jenis, const QString& nama)
+{
+    const QString n = nama.trimmed();
+    return n.startsWith(jenis, Qt::CaseInsensitive) &&
+        (n.size() == jenis.size() || n.at(jenis.size()).isSpace());
+}
+
+} // namespace
+
+QString sebut(const QString& jenis, const QString& nama)
+{
+    return diawaliJenis(jenis, nama) ? nama.trimmed() : jenis + QLatin1Char(' ') + nama.trimmed();
+}
+
+QString sebutBaru(const QString& jenis, const QString& nama)
+{
+    if (diawaliJenis(jenis, nama))
+        return nama.trimmed() + QStringLiteral(" baru");
+    return jenis.left(1).toUpper() + jenis.mid(1) + QStringLiteral(" baru ") + nama.trimmed();
+}
+
 } // namespace stok

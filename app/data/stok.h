@@ -151,4 +151,11 @@ inline constexpr qint64 jumlahMaks = bulat::jumlahMaks;
 // own tariffs as the head office's.
 PaketRuvo gabungRincianPaket(const PaketRuvo& baris, const Json& balasan);
 
+// A record of the catalog in a sentence: its kind word ("paket") and its
+// name, or the name alone when it starts with that word, so that no
+// sentence says "paket Paket Ganti Oli Mobil".
+QString sebut(const QString& jenis, const QString& nama);
+// A new one: "Barang baru Busi Iridium", "Paket Uji baru".
+QString sebutBaru(const QString& jenis, const QString& nama);
+
 } // namespace stok

@@ -180,6 +180,8 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
     // could be its record, else the one of the last drop (whose record the
     // screen showed). Copied: the question may outlive the memory's entry.
     const IngatanTakPasti::Catatan asal = tersentuh ? *tersentuh : *_hilangTerakhir();
+    // The very same write as the memory compares it (its keys with the
+    // branch they were sent at).
     tanya_tak_pasti::Kini kini{.kiriman = t.kiriman,
                                .nama = namaRekaman(t),
                                .sama = tersentuh && _ingatan->cariSama(w) == tersentuh,

@@ -189,6 +189,45 @@ private Q_SLOTS:
         QCOMPARE(HalamanStokRuvo<JasaRuvo>::dariJson(jStok(R"({"rows": []})"), false).total, 0);
     }
 
+    // The kind word goes before a name only when the name does not start
+    // with it already (a word of its own, any case).
+    void sebut_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<QString>("sebut");
+        QTest::addColumn<QString>("baru");
+        QTest::newRow("tanpa kata jenis") << "paket"
+                                          << "Servis Ringan"
+                                          << "paket Servis Ringan"
+                                          << "Paket baru Servis Ringan";
+        QTest::newRow("diawali kata jenis") << "paket"
+                                            << " Paket Servis Hemat Motor"
+                                            << "Paket Servis Hemat Motor"
+                                            << "Paket Servis Hemat Motor baru";
+        QTest::newRow("huruf kecil") << "jasa"
+                                     << "jasa cuci"
+                                     << "jasa cuci"
+                                     << "jasa cuci baru";
+        QTest::newRow("kata lain") << "paket"
+                                   << "Paketan Hemat"
+                                   << "paket Paketan Hemat"
+                                   << "Paket baru Paketan Hemat";
+        QTest::newRow("barang") << "barang"
+                                << "Busi Iridium"
+                                << "barang Busi Iridium"
+                                << "Barang baru Busi Iridium";
+    }
+    void sebut()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, nama);
+        QFETCH(QString, sebut);
+        QFETCH(QString, baru);
+        QCOMPARE(stok::sebut(jenis, nama), sebut);
+        QCOMPARE(stok::sebutBaru(jenis, nama), baru);
+    }
+
     void isiPaketKeJson()
     {
         QCOMPARE((BarisIsiPaket{true, 105, 1.5, 30000, std::nullopt}.keJson()),

@@ -10,6 +10,7 @@
 #include "widgets/stepper.h"
 
 #include "tulis_stok.h"
+#include "tulis_stok_kembali.h"
 #include "tulis_stok_pintu.h"
 
 #include <QLineEdit>
@@ -246,9 +247,10 @@ private Q_SLOTS:
         uji::tulis::katalog::klikStatus(*this);
         Paragraf* tanya = nullptr;
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
-        QCOMPARE(tanya->teks(), QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5) mungkin sudah tersimpan saat koneksi "
-                                               "terputus tadi. Stok UJI-01 sekarang 15. Kirim Penonaktifan Busi Uji "
-                                               "hanya bila data yang tampil memang memerlukannya."));
+        QCOMPARE(tanya->teks(),
+                 QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5) mungkin sudah tersimpan saat koneksi "
+                                "terputus tadi. Stoknya sekarang 15. Kirim Penonaktifan Busi Uji "
+                                "hanya bila data yang tampil memang memerlukannya."));
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());
@@ -278,27 +280,58 @@ private Q_SLOTS:
         uji::tulis::pintu::tulisLain(*this, {.stok = stok}, uji::tulis::pintu::Pintu(pintu));
     }
 
+    // A lost new record met again another way: the same form or editor
+    // corrected (it asks), one opened afresh for another record (it sends).
+    void kembaliLain_data()
+    {
+        QTest::addColumn<int>("i");
+        const auto k = uji::tulis::kembali::semua();
+        for (int i = 0; i < k.size(); ++i)
+            QTest::newRow(k[i].first) << i;
+    }
+    void kembaliLain()
+    {
+        QFETCH(int, i);
+        uji::tulis::kembali::periksa(*this, uji::tulis::kembali::semua()[i].second);
+    }
+
+    // A write on the part the reload found for a lost new one asks
+    // nothing and settles it.
+    void temuanDitulis() { uji::tulis::kembali::temuanDitulis(*this); }
+
+    // A lost adjustment belongs to its branch: not asked at another.
+    void cabangLain() { uji::tulis::kembali::cabangLain(*this); }
+
     // After a lost save of an opname draft, another draft opened by a click
     // saves at once.
     void opnameLain() { uji::tulis::pintu::opnameLain(*this); }
 
-    // While the question before a dialog's resend is open nothing is on its
-    // way: its save shows no "Menyimpan…"; declined, its line still says the
-    // save may be stored, and nothing more is sent.
+    // While the question before a resend is open nothing is on its way: the
+    // dialog's or panel's button shows no "Menyimpan…" (or the adjustment's
+    // "…"); declined, its line still says the save may be stored, and
+    // nothing more is sent.
     void tanyaUlangDialog_data()
     {
         QTest::addColumn<int>("i");
         QTest::addColumn<QString>("tombol");
+        QTest::addColumn<QString>("mengirim");
+        const QString menyimpan = QStringLiteral("Menyimpan…");
         QTest::newRow("harga cabang part") << cariBaris(QStringLiteral("harga cabang part"))
-                                           << QStringLiteral("tombolSimpanHargaCabang");
+                                           << QStringLiteral("tombolSimpanHargaCabang") << menyimpan;
         QTest::newRow("tarif cabang paket") << cariBaris(QStringLiteral("tarif cabang paket"))
-                                            << QStringLiteral("tarif-paket-simpan");
-        QTest::newRow("paket baru") << cariBaris(QStringLiteral("paket baru")) << QStringLiteral("paket-simpan");
+                                            << QStringLiteral("tarif-paket-simpan") << menyimpan;
+        QTest::newRow("paket baru") << cariBaris(QStringLiteral("paket baru"))
+                                    << QStringLiteral("paket-simpan") << menyimpan;
+        QTest::newRow("part baru") << cariBaris(QStringLiteral("part baru"))
+                                   << QStringLiteral("tombolSimpanStok") << menyimpan;
+        QTest::newRow("penyesuaian stok") << cariBaris(QStringLiteral("penyesuaian stok"))
+                                          << QStringLiteral("tombolTerapkan") << QStringLiteral("…");
     }
     void tanyaUlangDialog()
     {
         QFETCH(int, i);
         QFETCH(QString, tombol);
+        QFETCH(QString, mengirim);
         QVERIFY(i >= 0);
         uji::tulis::Jalur j = baris[i].buat(*this);
         siapkan(j);
@@ -314,12 +347,17 @@ private Q_SLOTS:
         j.kirim();
         QTRY_VERIFY(pertanyaan());
         QVERIFY(uji::tungguMenganggur());
-        QVERIFY2(pertanyaan()->teks().startsWith(j.kiriman), qPrintable(pertanyaan()->teks()));
-        QVERIFY(!uji::tulis::katalog::label(*this, tombol).isEmpty());
-        QVERIFY(uji::tulis::katalog::label(*this, tombol) != QStringLiteral("Menyimpan…"));
-        QCOMPARE(j.pesan(), garis);
+        // Read while it is open, checked once it is declined (nothing left
+        // waiting on it when a check fails).
+        const QString tanya = pertanyaan()->teks();
+        const QString label = uji::tulis::katalog::label(*this, tombol);
+        const QString garisSaatTanya = j.pesan();
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());
+        QVERIFY2(tanya.startsWith(j.kiriman), qPrintable(tanya));
+        QVERIFY(!label.isEmpty());
+        QVERIFY2(label != mengirim, qPrintable(label));
+        QCOMPARE(garisSaatTanya, garis);
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(j.pesan(), garis);
         QCOMPARE(hitung(j.method, j.path), 1);

@@ -159,6 +159,21 @@ inline void bukaHitungan(Fixture& f)
     QTRY_VERIFY(terbuka());
 }
 
+// F4 in the editor: the search for parts, its result `i` picked, closed.
+inline void tambahSparepart(Fixture& f, int i)
+{
+    const qsizetype n = so(f)->baris().size();
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(f.w(QStringLiteral("hasil-%1").arg(i)));
+    f.klik(QStringLiteral("hasil-%1").arg(i));
+    QTRY_COMPARE(so(f)->baris().size(), n + 1);
+    f.tekan(Qt::Key_Escape);
+    QTRY_VERIFY(!f.w(QStringLiteral("isi-pencarian")));
+    // The table takes the keys again.
+    QTRY_VERIFY(op(f)->editor()->isAncestorOf(QApplication::focusWidget()));
+}
+
+// A new session with part 6 of the two parts the search offers (6, 7).
 inline Jalur drafOpname(Fixture& f)
 {
     Jalur j;
@@ -166,23 +181,20 @@ inline Jalur drafOpname(Fixture& f)
     j.kiriman = QStringLiteral("Draf opname baru (1 sparepart)");
     j.buka = [&f] {
         bukaOpname(f);
-        f.server->skrip("GET", "/stock-opnames/pickable-parts",
-                        fake::Balasan::data(Json::array({Json{{"id", 6},
-                                                              {"stock", 15},
-                                                              {"reserved", 0},
-                                                              {"sku", "SKU-6"},
-                                                              {"name", "Part 6"},
-                                                              {"unit", "pcs"},
-                                                              {"reserved_wo", 0},
-                                                              {"reserved_draft", 0}}})),
-                        5);
+        Json part = Json::array();
+        for (const int id : {6, 7})
+            part.push_back(Json{{"id", id},
+                                {"stock", 15},
+                                {"reserved", 0},
+                                {"sku", "SKU-" + std::to_string(id)},
+                                {"name", "Part " + std::to_string(id)},
+                                {"unit", "pcs"},
+                                {"reserved_wo", 0},
+                                {"reserved_draft", 0}});
+        f.server->skrip("GET", "/stock-opnames/pickable-parts", fake::Balasan::data(part), 10);
         f.tekan(Qt::Key_F4);
         QTRY_VERIFY(so(f)->editor());
-        f.tekan(Qt::Key_F4);
-        f.klik(QStringLiteral("hasil-0"));
-        QTRY_COMPARE(so(f)->baris().size(), 1);
-        f.tekan(Qt::Key_Escape);
-        QTRY_VERIFY(!f.w(QStringLiteral("isi-pencarian")));
+        tambahSparepart(f, 0);
     };
     j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
     j.pesan = [&f] { return tanpaTanda(so(f)->kilasan()->pesan()); };

@@ -35,6 +35,25 @@ inline QString teks(Fixture& f, const QString& nama)
     return t ? t->teks() : QString();
 }
 
+// The stock page open: "Busi Uji" (UJI-01) found by its name and
+// selected; `jumlah`: the rows that name finds (parts the test added after
+// it).
+inline void cariPart(Fixture& f, int jumlah = 1)
+{
+    QTRY_VERIFY(!s(f)->daftarPart()->memuat() && !s(f)->satuan().isEmpty());
+    auto* cari = qobject_cast<KotakIsian*>(f.w(QStringLiteral("cariStok")));
+    QVERIFY(cari);
+    QTest::keyClicks(cari->editor(), QStringLiteral("Busi Uji"));
+    QTRY_VERIFY(!s(f)->daftarPart()->memuat() && s(f)->daftarPart()->jumlahBaris() == jumlah);
+    QTest::keyClick(cari->editor(), Qt::Key_Down);
+    if (jumlah > 1) {
+        QTRY_VERIFY(s(f)->formPart() && s(f)->detail());
+        s(f)->pilih(9001);
+    }
+    QTRY_VERIFY(s(f)->formPart() && s(f)->formPart()->id == 9001 && s(f)->detail() &&
+                s(f)->detail()->part.id == 9001);
+}
+
 // The store keeper on the stock page with part 9001 "Busi Uji" (UJI-01,
 // 10 pieces) found by its name and selected; `jumlah`: the rows that name
 // finds (parts the test added after it).
@@ -50,18 +69,7 @@ inline void bukaPart(Fixture& f, int jumlah = 1)
     p.hargaJual = 20000;
     f.sampel->bagian<fake::DataStok>().part.append(p);
     f.bukaShell(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
-    QTRY_VERIFY(!s(f)->daftarPart()->memuat() && !s(f)->satuan().isEmpty());
-    auto* cari = qobject_cast<KotakIsian*>(f.w(QStringLiteral("cariStok")));
-    QVERIFY(cari);
-    QTest::keyClicks(cari->editor(), QStringLiteral("Busi Uji"));
-    QTRY_VERIFY(!s(f)->daftarPart()->memuat() && s(f)->daftarPart()->jumlahBaris() == jumlah);
-    QTest::keyClick(cari->editor(), Qt::Key_Down);
-    if (jumlah > 1) {
-        QTRY_VERIFY(s(f)->formPart() && s(f)->detail());
-        s(f)->pilih(9001);
-    }
-    QTRY_VERIFY(s(f)->formPart() && s(f)->formPart()->id == 9001 && s(f)->detail() &&
-                s(f)->detail()->part.id == 9001);
+    cariPart(f, jumlah);
 }
 
 // The service tab (F6) with service `id` selected and its head-office
@@ -131,7 +139,7 @@ inline Jalur partBaru(Fixture& f)
 {
     Jalur j;
     j.path = "/master/parts";
-    j.kiriman = QStringLiteral("Part baru Busi Uji Baru");
+    j.kiriman = QStringLiteral("Barang baru Busi Uji Baru");
     j.buka = [&f] {
         bukaPart(f);
         f.tekan(Qt::Key_F4);
@@ -265,6 +273,21 @@ inline Jalur statusJasa(Fixture& f)
     return j;
 }
 
+// F4 on the package tab: a new package of that name with "Jasa Ganti Oli"
+// in it, ready to save.
+inline void isiPaketBaru(Fixture& f, const QString& nama)
+{
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(f.w(QStringLiteral("dialogPaket")));
+    f.ketik(QStringLiteral("paket-nama"), nama);
+    f.ketik(QStringLiteral("paket-cari"), QStringLiteral("Jasa Ganti Oli"));
+    QTRY_VERIFY(f.w(QStringLiteral("calon-j105")));
+    f.tekan(Qt::Key_Down);
+    f.tekan(Qt::Key_Return);
+    QTRY_VERIFY(f.w(QStringLiteral("barisPaket-j105")));
+    f.ketik(QStringLiteral("paket-mobil"), QStringLiteral("50000"));
+}
+
 // The package editor stays open over the page with its failure line; the
 // page's list behind it shows the stored package, and the save asks again
 // under the page's guard.
@@ -272,18 +295,10 @@ inline Jalur paketBaru(Fixture& f)
 {
     Jalur j;
     j.path = "/manage/service-packages";
-    j.kiriman = QStringLiteral("Paket baru Paket Uji");
+    j.kiriman = QStringLiteral("Paket Uji baru");
     j.buka = [&f] {
         bukaPaket(f, 0);
-        f.tekan(Qt::Key_F4);
-        QTRY_VERIFY(f.w(QStringLiteral("dialogPaket")));
-        f.ketik(QStringLiteral("paket-nama"), QStringLiteral("Paket Uji"));
-        f.ketik(QStringLiteral("paket-cari"), QStringLiteral("Jasa Ganti Oli"));
-        QTRY_VERIFY(f.w(QStringLiteral("calon-j105")));
-        f.tekan(Qt::Key_Down);
-        f.tekan(Qt::Key_Return);
-        QTRY_VERIFY(f.w(QStringLiteral("barisPaket-j105")));
-        f.ketik(QStringLiteral("paket-mobil"), QStringLiteral("50000"));
+        isiPaketBaru(f, QStringLiteral("Paket Uji"));
     };
     j.kirim = [&f] { f.klik(QStringLiteral("paket-simpan")); };
     j.pesan = [&f] { return teks(f, QStringLiteral("paket-galat")); };
@@ -299,7 +314,7 @@ inline Jalur ubahPaket(Fixture& f)
     Jalur j;
     j.method = "PUT";
     j.path = "/manage/service-packages/202";
-    j.kiriman = QStringLiteral("Perubahan paket Paket Oli Mobil Baru");
+    j.kiriman = QStringLiteral("Perubahan Paket Oli Mobil Baru");
     j.buka = [&f] {
         bukaPaket(f, 202);
         f.klik(QStringLiteral("paket-ubah"));
@@ -332,7 +347,7 @@ inline Jalur hapusPaket(Fixture& f)
     Jalur j;
     j.method = "DELETE";
     j.path = "/manage/service-packages/202";
-    j.kiriman = QStringLiteral("Penghapusan paket Paket Ganti Oli Mobil");
+    j.kiriman = QStringLiteral("Penghapusan Paket Ganti Oli Mobil");
     j.buka = [&f] { bukaPaket(f, 202); };
     j.kirim = [&f] {
         f.klik(QStringLiteral("paket-hapus"));

@@ -153,16 +153,20 @@ inline void tulisLain(Fixture& f, const TulisPart& t, Pintu pintu)
         QVERIFY(t.tersimpan(f, 9001));
         return;
     }
-    // Selected by the page: it asks, naming the parts by their codes and
-    // the lost one as the service holds it, not as the part now shown.
+    // Selected by the page: it asks, naming the parts as the writes' words
+    // do (an adjustment by the code, a switch by the name) and the lost one
+    // as the service holds it, not as the part now shown.
     Paragraf* tanya = nullptr;
     QTRY_VERIFY((tanya = Fixture::pertanyaan()) != nullptr);
-    const QString keadaan = t.stok ? QStringLiteral("Stok UJI-01 sekarang 15.") : QStringLiteral("Busi Uji sekarang nonaktif.");
+    const QString keadaan =
+        t.stok ? QStringLiteral("Stoknya sekarang 15.") : QStringLiteral("Statusnya sekarang nonaktif.");
     QVERIFY2(t.stok ? lain.stok != 15 : lain.aktif, qPrintable(lain.sku));
     const QString sku = lain.sku;
-    QCOMPARE(tanya->teks(), QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi. %2 Kirim %3 hanya "
-                                           "bila memang itu yang dimaksud, bukan UJI-01.")
-                                .arg(kirimanHilang, keadaan, TulisPart::kiriman(t.stok, sku, lain.nama)));
+    QCOMPARE(tanya->teks(),
+             QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi. %2 Kirim %3 hanya "
+                            "bila memang itu yang dimaksud, bukan %4.")
+                 .arg(kirimanHilang, keadaan, TulisPart::kiriman(t.stok, sku, lain.nama),
+                      t.stok ? QStringLiteral("UJI-01") : QStringLiteral("Busi Uji")));
     uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
     QTRY_VERIFY(!Fixture::pertanyaan());
     QVERIFY(uji::tungguMenganggur());

@@ -375,6 +375,13 @@ private Q_SLOTS:
             QVERIFY(QCoro::waitFor(p.jalankan(langkah(false, adj))));
             QVERIFY(tanya.isEmpty());
         }
+        // Back at Pusat the very same adjustment is offered again as it was.
+        ingatan->aturLingkup(IngatanTakPasti::Lingkup{QStringLiteral("gudang"), QStringLiteral("Pusat")});
+        {
+            PelaksanaAksi p(opsi());
+            QVERIFY(!QCoro::waitFor(p.jalankan(langkah(false, adj))));
+            QVERIFY2(tanya.value(0).startsWith(QStringLiteral("Kirim ulang?:")), qPrintable(tanya.value(0)));
+        }
         ingatan->aturLingkup(IngatanTakPasti::Lingkup{QStringLiteral("kasir"), QStringLiteral("Pusat")});
         QVERIFY(ingatan->semua().isEmpty());
         ingatan->aturLingkup(std::nullopt);

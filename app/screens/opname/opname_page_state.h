@@ -9,6 +9,7 @@
 // (`_simpanDraf` is simpanDraf()); what only the state calls stays private.
 #include "data/opname.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/ingatan_tak_pasti.h"
 #include "ui_state/muat_rincian.h"
 
 #include <QCoroTask>
@@ -120,6 +121,9 @@ private:
     void _ubahan();
     QCoro::Task<bool> _simpan(bool diam);
     QCoro::Task<void> _muatDetailBaru(qint64 id, int nomor);
+    // For a new session's first save, pressed now: the stored draft the
+    // list shows after a lost answer (temuan_baru).
+    std::function<std::optional<IngatanTakPasti::Temuan>()> _temuanBaru() const;
     // The open session's code (empty before its first save): the record
     // its save, posting and deletion change.
     QString _kodeSesi() const;

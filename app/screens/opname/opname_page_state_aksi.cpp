@@ -9,6 +9,7 @@
 #include "services/opname_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 #include "utils/catatan.h"
 #include "utils/frt.h"
 
@@ -111,11 +112,13 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
                   idBaru] { return mintaSimpan(baris, catatan, id, rak, idBaru); },
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
-                                          .jenis = _id ? QStringLiteral("opname-draf") : QStringLiteral("opname-baru"),
+                                          .jenis = _id ? QStringLiteral("opname-draf")
+                                                       : QStringLiteral("opname-baru"),
                                           .baru = !_id,
                                           .kunci = {KunciRekaman::kode(_kodeSesi())},
                                           .nama = _kodeSesi(),
                                           .asal = _asalEditor,
+                                          .temuan = _id ? nullptr : _temuanBaru(),
                                           .muatTersentuh = [this] { return muat(true); }}};
     const QPointer<OpnamePageState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
@@ -125,6 +128,17 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
     if (disimpan && !_detail)
         _muatDetailBaru(*idBaru, nomor);
     co_return disimpan;
+}
+
+std::function<std::optional<IngatanTakPasti::Temuan>()> OpnamePageState::_temuanBaru() const
+{
+    // A draft of as many parts that the reload brought to the list, named
+    // by its code.
+    return temuan_baru::catat<SesiOpnameRuvo>(
+        _daftar, [n = _baris.size()](const SesiOpnameRuvo& s) { return s.draf && s.jumlahItem == n; },
+        [](const SesiOpnameRuvo& s) {
+            return IngatanTakPasti::Temuan{KunciRekaman::kode(s.kode), s.kode};
+        });
 }
 
 QCoro::Task<void> OpnamePageState::_muatDetailBaru(qint64 id, int nomor)

@@ -112,9 +112,9 @@ void KakiFormStok::atur(bool adaId, std::optional<bool> aktif)
     _batal->aturBilaBerubah(pb);
     pool_baris::tampilkan(_batal, QStringLiteral("tombolResetStok"), simpan);
     Tbl::Param pk = _simpan->param();
-    pk.label = _s->sibuk() ? QStringLiteral("Menyimpan…")
-        : _s->baru()       ? QStringLiteral("Tambahkan")
-                           : QStringLiteral("Simpan");
+    pk.label = _s->mengirim() ? QStringLiteral("Menyimpan…")
+        : _s->baru()          ? QStringLiteral("Tambahkan")
+                              : QStringLiteral("Simpan");
     pk.mati = !_s->kotor() || _s->sibuk();
     _simpan->aturBilaBerubah(pk);
     pool_baris::tampilkan(_simpan, QStringLiteral("tombolSimpanStok"), simpan);

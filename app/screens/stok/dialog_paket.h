@@ -18,14 +18,17 @@
 
 class IsiPaketState;
 class PelaksanaAksi;
+template <typename T> class DaftarBaris;
 class PeringatanHargaPaket;
 
 class IsiPaketDialog : public QWidget {
     Q_OBJECT
 public:
-    // `pelaksana`: the stock page's runner, which the save runs under.
+    // `pelaksana`: the stock page's runner, which the save runs under;
+    // `daftar`: the page's list of packages it reloads.
     IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
-                   PelaksanaAksi* pelaksana = nullptr, QWidget* parent = nullptr);
+                   PelaksanaAksi* pelaksana = nullptr, DaftarBaris<PaketRuvo>* daftar = nullptr,
+                   QWidget* parent = nullptr);
     IsiPaketState* state() const { return _s; }
 
 private:
@@ -63,6 +66,7 @@ namespace dialog_paket {
 
 QCoro::Task<bool> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
                                        std::chrono::milliseconds tundaCari = std::chrono::milliseconds(300),
-                                       PelaksanaAksi* pelaksana = nullptr);
+                                       PelaksanaAksi* pelaksana = nullptr,
+                                       DaftarBaris<PaketRuvo>* daftar = nullptr);
 
 } // namespace dialog_paket

@@ -1,7 +1,9 @@
 #include "screens/stok/isi_paket_state.h"
 
+#include "data/stok.h"
 #include "services/galat_halaman.h"
 #include "services/stok_api.h"
+#include "ui_state/temuan_baru.h"
 #include "utils/catatan.h"
 
 #include <QLoggingCategory>
@@ -45,11 +47,13 @@ QCoro::Task<QList<CalonPaket>> cariCalonPaket(QString teks)
 } // namespace
 
 IsiPaketState::IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
-                             QObject* parent, PelaksanaAksi::Tanya tanya, PelaksanaAksi* bersama)
+                             QObject* parent, PelaksanaAksi::Tanya tanya, PelaksanaAksi* bersama,
+                             DaftarBaris<PaketRuvo>* daftarHalaman)
     : QObject(parent), _paket(std::move(paket)), _isi(_paket), _awal(_isi.tanda()),
-      _cari(this, tundaCari, &cariCalonPaket, [this] { Q_EMIT calonBerubah(); }, catatan::stok),
+      _cari(
+          this, tundaCari, &cariCalonPaket, [this] { Q_EMIT calonBerubah(); }, catatan::stok),
       _pelaksana(bersama ? bersama : new PelaksanaAksi({.tanya = std::move(tanya)}, this)),
-      _asal(IngatanTakPasti::asalBaru())
+      _daftarHalaman(daftarHalaman), _asal(IngatanTakPasti::asalBaru())
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &IsiPaketState::berubah);
     connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &IsiPaketState::berubah);
@@ -123,8 +127,9 @@ QCoro::Task<bool> IsiPaketState::simpan()
             },
         .tanpaId =
             PelaksanaAksi::TanpaId{
-                .kiriman =
-                    (_paket ? QStringLiteral("Perubahan paket ") : QStringLiteral("Paket baru ")) + d.nama,
+                .kiriman = _paket
+                    ? QStringLiteral("Perubahan ") + stok::sebut(QStringLiteral("paket"), d.nama)
+                    : stok::sebutBaru(QStringLiteral("paket"), d.nama),
                 .jenis = _paket ? QStringLiteral("paket-ubah") : QStringLiteral("paket-baru"),
                 .baru = !_paket,
                 .kunci = {_paket ? KunciRekaman::kode(_paket->kode, QStringLiteral("paket"))
@@ -133,6 +138,7 @@ QCoro::Task<bool> IsiPaketState::simpan()
                 // This dialog's next save asks after its lost one, whatever
                 // was corrected; a dialog opened afresh only by the name.
                 .asal = _asal,
+                .temuan = _temuanBaru(d.nama),
                 .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
                     if (!diri || !*takPasti)
                         return []() -> QCoro::Task<void> { co_return; }();
@@ -140,6 +146,20 @@ QCoro::Task<bool> IsiPaketState::simpan()
                 }}};
     const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
     co_return tersimpan;
+}
+
+std::function<std::optional<IngatanTakPasti::Temuan>()> IsiPaketState::_temuanBaru(const QString& nama) const
+{
+    if (_paket || !_daftarHalaman)
+        return nullptr;
+    // A package of that name the page's reload brought, named by its code.
+    const KunciRekaman kunci = KunciRekaman::nama(QStringLiteral("paket"), nama);
+    return temuan_baru::catat<PaketRuvo>(
+        _daftarHalaman,
+        [kunci](const PaketRuvo& k) { return KunciRekaman::nama(kunci.ruang(), k.nama) == kunci; },
+        [](const PaketRuvo& k) {
+            return IngatanTakPasti::Temuan{KunciRekaman::kode(k.kode, QStringLiteral("paket")), k.kode};
+        });
 }
 
 QCoro::Task<void> IsiPaketState::_muatUlang()

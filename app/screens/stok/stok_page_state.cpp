@@ -45,6 +45,7 @@ StokPageState::StokPageState(Opsi opsi, QObject* parent)
     _waktuYakin->setInterval(_opsi.tundaYakin);
     connect(_waktuYakin, &QTimer::timeout, this, &StokPageState::_yakinHabis);
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &StokPageState::keadaanBerubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &StokPageState::keadaanBerubah);
     // The first row a load selects gets its form, as a click would.
     connect(_part, &DaftarBerhalaman::pilihanBerubah, this, &StokPageState::_pilihanDimuat);
     connect(_jasa, &DaftarBerhalaman::pilihanBerubah, this, &StokPageState::_pilihanDimuat);

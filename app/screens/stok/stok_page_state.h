@@ -37,9 +37,11 @@ public:
         // true when it saved.
         std::function<QCoro::Task<bool>(RekamanDialogStok rekaman, bool untukPart)> aturCabang{};
         // The package editor with the package to edit (none: a new one),
-        // saving under the page's runner; true when it saved. Absent: the
-        // editor is not offered.
-        std::function<QCoro::Task<bool>(std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana)>
+        // saving under the page's runner, which reloads the page's list of
+        // packages given too; true when it saved. Absent: the editor is not
+        // offered.
+        std::function<QCoro::Task<bool>(std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana,
+                                        DaftarBaris<PaketRuvo>* daftar)>
             editPaket{};
         // "Tarif per cabang" of a package; true when it saved.
         std::function<QCoro::Task<bool>(RekamanDialogStok rekaman)> tarifPaket{};
@@ -53,8 +55,8 @@ public:
     static inline const QString modePaket = QStringLiteral("paket");
     static inline const QString segmenSemua = QStringLiteral("Semua");
     static inline const QString segmenKritis = QStringLiteral("Kritis");
-    // The key of the writes on a record of a tab ("part:UJI-01"), as its
-    // list row gives it (DaftarBaris::rekamanDari).
+    // The key of the writes on a record of a tab (its code, in the tab's
+    // room), as its list row gives it (DaftarBaris::rekamanDari).
     static KunciRekaman kunciRekaman(const QString& mode, const QString& kode) { return KunciRekaman::kode(kode, mode); }
 
     explicit StokPageState(Opsi opsi, QObject* parent = nullptr);
@@ -96,6 +98,9 @@ public:
     bool baru() const { return _baru; }
     // A save, a stock adjustment or a status change runs.
     bool sibuk() const;
+    // Its request is on its way (not while the question before a resend is
+    // open): what "Menyimpan…" shows.
+    bool mengirim() const;
     // A save was refused for what was typed: the panels mark the fields.
     bool cobaSimpan() const { return _cobaSimpan; }
     // The status button waits for its second click ("Yakin?").
@@ -241,6 +246,9 @@ private:
     void _tutupForm(DaftarBerhalaman* daftar);
     // Clears the forms, detail, new mode and adjustment (a tab switch).
     void _kosongkanForm();
+    // For a new part's or service's save with these keys, pressed now: the
+    // stored row its list shows after a lost answer (temuan_baru).
+    std::function<std::optional<IngatanTakPasti::Temuan>()> _temuanBaru(bool part, QList<KunciRekaman> kunci);
     void _yakinHabis();
     // Clears the selected package and the delete arm.
     void _lepasPaket();

@@ -245,9 +245,11 @@ QCoro::Task<void> StokPageState::terapkanAdj()
                 .kunci = {kunciRekaman(modePart, sku)},
                 .nama = sku,
                 .keadaan =
-                    [this, diri, id, sku] {
+                    [this, diri, id] {
                         const std::optional<PartRuvo> p = diri ? _partDari(id) : std::nullopt;
-                        return p ? QStringLiteral("Stok %1 sekarang %2.").arg(sku, frt::qtyTeks(p->stok)) : QString();
+                        // Said after the lost adjustment, which names the part.
+                        return p ? QStringLiteral("Stoknya sekarang %1.").arg(frt::qtyTeks(p->stok))
+                                 : QString();
                     },
                 .muatTersentuh = [this, id] { return _muatDetail(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));

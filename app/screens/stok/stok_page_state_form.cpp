@@ -8,6 +8,7 @@
 #include "services/stok_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
 
@@ -76,6 +77,11 @@ bool StokPageState::punyaIzin(const QString& kunci) const
 bool StokPageState::sibuk() const
 {
     return _pelaksana->sibuk();
+}
+
+bool StokPageState::mengirim() const
+{
+    return _pelaksana->mengirim();
 }
 
 bool StokPageState::bolehUbahKatalog() const
@@ -260,28 +266,56 @@ QCoro::Task<void> StokPageState::simpan()
         _memilih = false;
         Q_EMIT formBerubah();
     };
+    // A new one is known by its code and its name.
+    const QList<KunciRekaman> kunci = baru
+        ? QList<KunciRekaman>{kunciRekaman(_mode, kode), KunciRekaman::nama(_mode, nama)}
+        : QList<KunciRekaman>{kunciRekaman(_mode, kode)};
     // The saved row again, with both copies of its form rebuilt; after a
     // lost answer the reloaded list shows whether a new one was stored, and
     // an edited one's panel shows it as stored.
-    const QString jenis = part ? QStringLiteral("Part") : QStringLiteral("Jasa");
     PelaksanaAksi::Langkah langkah{
         .kirim = std::move(kirim),
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = baru ? jenis + QStringLiteral(" baru ") + nama
-                                                          : QStringLiteral("Perubahan ") + nama,
-                                          .jenis = _mode + (baru ? QStringLiteral("-baru") : QStringLiteral("-ubah")),
-                                          .baru = baru,
-                                          // A new one is known by its code and its name.
-                                          .kunci = baru ? QList<KunciRekaman>{kunciRekaman(_mode, kode),
-                                                                              KunciRekaman::nama(_mode, nama)}
-                                                        : QList<KunciRekaman>{kunciRekaman(_mode, kode)},
-                                          .nama = baru ? nama : kode,
-                                          .asal = baru ? _asalForm : 0,
-                                          .muatTersentuh = [this, id, part]() -> QCoro::Task<void> {
-                                              if (*id)
-                                                  co_await _pilihLagi(part, *id);
-                                          }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = baru ? stok::sebutBaru(part ? QStringLiteral("barang") : QStringLiteral("jasa"), nama)
+                            : QStringLiteral("Perubahan ") + nama,
+            .jenis = _mode + (baru ? QStringLiteral("-baru") : QStringLiteral("-ubah")),
+            .baru = baru,
+            .kunci = kunci,
+            .nama = nama,
+            .asal = baru ? _asalForm : 0,
+            .temuan = baru ? _temuanBaru(part, kunci) : nullptr,
+            .muatTersentuh = [this, id, part]() -> QCoro::Task<void> {
+                if (*id)
+                    co_await _pilihLagi(part, *id);
+            }}};
     co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+std::function<std::optional<IngatanTakPasti::Temuan>()> StokPageState::_temuanBaru(bool part,
+                                                                                   QList<KunciRekaman> kunci)
+{
+    // A row of the list with the new one's code or name that the reload
+    // brought, named by its code as the panel heads it.
+    if (part)
+        return temuan_baru::catat<PartRuvo>(
+            _part,
+            [kunci](const PartRuvo& p) {
+                return bersinggungan(kunci,
+                                     {kunciRekaman(modePart, p.sku), KunciRekaman::nama(modePart, p.nama)});
+            },
+            [](const PartRuvo& p) {
+                return IngatanTakPasti::Temuan{kunciRekaman(modePart, p.sku), p.sku};
+            });
+    return temuan_baru::catat<JasaRuvo>(
+        _jasa,
+        [kunci](const JasaRuvo& j) {
+            return bersinggungan(kunci,
+                                 {kunciRekaman(modeJasa, j.kode), KunciRekaman::nama(modeJasa, j.nama)});
+        },
+        [](const JasaRuvo& j) {
+            return IngatanTakPasti::Temuan{kunciRekaman(modeJasa, j.kode), j.kode};
+        });
 }
 
 void StokPageState::batalUbah()
@@ -403,11 +437,13 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
             return _pilihPaketLagi(id);
         return _pilihLagi(false, id);
     };
-    const auto keadaan = [this, diri, nama, mode = _mode, id]() -> QString {
+    const auto keadaan = [this, diri, mode = _mode, id]() -> QString {
         const std::optional<bool> a = diri ? _aktifDari(mode, id) : std::nullopt;
         if (!a)
             return {};
-        return nama + (*a ? QStringLiteral(" sekarang aktif.") : QStringLiteral(" sekarang nonaktif."));
+        // Said after the lost write, which names the record.
+        return *a ? QStringLiteral("Statusnya sekarang aktif.")
+                  : QStringLiteral("Statusnya sekarang nonaktif.");
     };
     PelaksanaAksi::Langkah langkah{.kirim = kirim,
                                    .hasil = hasil,
@@ -417,7 +453,8 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
                                            nama,
                                        .jenis = _mode + QStringLiteral("-aktif"),
                                        .kunci = {kunciRekaman(_mode, kode)},
-                                       .nama = kode,
+                                       // By its name, as the words above.
+                                       .nama = nama,
                                        .keadaan = keadaan,
                                        .muatTersentuh = muatTersentuh}};
     co_await _pelaksana->jalankan(std::move(langkah));

@@ -63,7 +63,7 @@ QCoro::Task<void> StokPageState::editPaket(bool baru)
     }
     const std::optional<PaketRuvo> paket = baru ? std::nullopt : _paketPilih;
     const QPointer<StokPageState> diri(this);
-    const bool tersimpan = co_await _opsi.editPaket(paket, _pelaksana);
+    const bool tersimpan = co_await _opsi.editPaket(paket, _pelaksana, _paket);
     if (!diri)
         co_return;
     if (!tersimpan) {
@@ -144,10 +144,11 @@ QCoro::Task<void> StokPageState::hapusPaket()
     PelaksanaAksi::Langkah langkah{
         .kirim = [id] { return stok_api::hapusPaket(id); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan paket ") + nama,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan ") +
+                                              stok::sebut(QStringLiteral("paket"), nama),
                                           .jenis = QStringLiteral("paket-hapus"),
                                           .kunci = {kunciRekaman(modePaket, kode)},
-                                          .nama = kode,
+                                          .nama = nama,
                                           .muatTersentuh = [this, id] { return _pilihPaketAtauLepas(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

@@ -166,10 +166,11 @@ void PanelDetailTransfer::_segarkan()
                              .saatTekan = proses ? Aksi{} : Aksi([this, rekaman] { _batalkan(rekaman); }),
                              .warnaTeks = kit::rgba(warna::galat)});
     _terimaTbl->setVisible(d->bisaTerima);
-    _terimaTbl->aturBilaBerubah({.label = proses ? QStringLiteral("Memproses…") : QStringLiteral("Terima barang"),
-                                 .saatTekan = proses ? Aksi{} : Aksi([this, rekaman] { _terima(rekaman); }),
-                                 .gaya = GayaTombol::merah,
-                                 .tebal = 700});
+    _terimaTbl->aturBilaBerubah(
+        {.label = _s->memprosesTerkirim() ? QStringLiteral("Memproses…") : QStringLiteral("Terima barang"),
+         .saatTekan = proses ? Aksi{} : Aksi([this, rekaman] { _terima(rekaman); }),
+         .gaya = GayaTombol::merah,
+         .tebal = 700});
 }
 
 #include "panel_detail_transfer.moc"

@@ -38,6 +38,7 @@ TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
     connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &TransferStokPageState::daftarBerubah);
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &TransferStokPageState::detailBerubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &TransferStokPageState::detailBerubah);
     connect(_pengirim, &PelaksanaAksi::sibukBerubah, this, &TransferStokPageState::formBerubah);
     connect(_pengirim, &PelaksanaAksi::mengirimBerubah, this, &TransferStokPageState::formBerubah);
 }
@@ -51,6 +52,11 @@ TransferStokPageState::~TransferStokPageState()
 bool TransferStokPageState::memproses() const
 {
     return _pelaksana->sibuk();
+}
+
+bool TransferStokPageState::memprosesTerkirim() const
+{
+    return _pelaksana->mengirim();
 }
 
 bool TransferStokPageState::mengirim() const

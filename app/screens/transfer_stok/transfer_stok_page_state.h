@@ -58,6 +58,9 @@ public:
     bool memuatDetail() const { return _detail.memuat(); }
     // A receive or a cancel runs.
     bool memproses() const;
+    // The receipt's or cancellation's request is on its way (not while a
+    // question before it is open): what "Memproses…" shows.
+    bool memprosesTerkirim() const;
     bool mencetak() const { return _mencetak; }
     // Each for the transfer shown when it was pressed (asked first by the page).
     QCoro::Task<void> terima(DetailTransferStok d);

@@ -9,6 +9,7 @@
 #include "services/transfer_stok_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/format_isian.h"
@@ -160,6 +161,16 @@ QCoro::Task<void> TransferStokPageState::kirim()
                                          QStringLiteral("%1|%2").arg(*_form->tujuan).arg(part.join(u',')))},
             .nama = namaTujuan,
             .asal = _asalForm,
+            // A transfer of as many lines to that branch that the reload
+            // brought to the list, named by its code.
+            .temuan = temuan_baru::catat<TransferStokRuvo>(
+                _daftar,
+                [namaTujuan, n = _form->baris.size()](const TransferStokRuvo& t) {
+                    return t.keluar && t.keCabang == namaTujuan && t.jumlahItem == n;
+                },
+                [](const TransferStokRuvo& t) {
+                    return IngatanTakPasti::Temuan{KunciRekaman::kode(t.kode), t.kode};
+                }),
             .muatTersentuh = [this]() -> QCoro::Task<void> {
                 const QPointer<TransferStokPageState> diri(this);
                 co_await muat(true);

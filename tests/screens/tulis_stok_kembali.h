@@ -1,0 +1,411 @@
+#pragma once
+// New records and adjustments of the stock pages whose answer was lost,
+// met again another way than the same press: the same form corrected and
+// saved again (it asks, whatever was corrected, naming the record the
+// reload found), a form opened afresh for another record (it asks
+// nothing), a write on the record the reload found (it settles the lost
+// one), and another branch (its own lost writes only). Each row drops one
+// write's answer, comes back its way, saves, and asserts the question or
+// the records the service then holds.
+#include "screens/cabang/isi_pilih_cabang.h"
+#include "screens/cabang/pemilih_cabang.h"
+#include "screens/shell/bar_atas.h"
+#include "screens/shell/sesi.h"
+#include "services/cabang_api.h"
+#include "widgets/dialog/overlay.h"
+
+#include "tulis_stok.h"
+#include "tulis_stok_pintu.h"
+
+namespace uji::tulis::kembali {
+
+// One way back to a lost write.
+struct Kembali {
+    // The write whose answer is lost, as its row of the table sends it.
+    std::function<Jalur(Fixture&)> jalur;
+    // After the drop: the way back, up to the save pressed again.
+    std::function<void(Fixture&)> lagi;
+    // The question that save asks ("Periksa dulu", declined), read once the
+    // drop's reload is in (it names what the reload found); none: it asks
+    // nothing and sends.
+    std::function<QString(Fixture&)> tanya{};
+    // How many of the records the row is about the service holds at the
+    // end, and how many it must.
+    std::function<int(Fixture&)> rekaman{};
+    int jumlah = 1;
+};
+
+// How many of the service's records (parts, services, packages) carry one
+// of these names.
+template <typename T> int hitungNama(const QList<T>& semua, const QStringList& nama)
+{
+    int n = 0;
+    for (const T& x : semua)
+        n += nama.contains(x.nama) ? 1 : 0;
+    return n;
+}
+
+inline fake::DataStok& stokSampel(Fixture& f)
+{
+    return f.sampel->bagian<fake::DataStok>();
+}
+
+// The code the service gave the record of that name (the part's SKU).
+template <typename T, typename K> QString kodeSampel(const QList<T>& semua, const QString& nama, K kode)
+{
+    for (const T& x : semua)
+        if (x.nama == nama)
+            return x.*kode;
+    return {};
+}
+
+inline QString skuPart(Fixture& f, const QString& nama)
+{
+    return kodeSampel(stokSampel(f).part, nama, &fake::PartStokSampel::sku);
+}
+
+// The list's row stored last (the largest id).
+template <typename T> T terbaru(DaftarBaris<T>* d)
+{
+    T x{};
+    for (const T& b : d->baris())
+        if (b.id > x.id)
+            x = b;
+    return x;
+}
+
+// The question that shows, declined: its text and its confirming button's
+// label (read before, checked after: nothing is left waiting on it when a
+// check fails).
+inline std::pair<QString, QString> tolak(Fixture& f)
+{
+    Paragraf* p = nullptr;
+    [&p] { QTRY_VERIFY((p = Fixture::pertanyaan()) != nullptr); }();
+    if (!p)
+        return {};
+    const std::pair<QString, QString> hasil{p->teks(),
+                                            katalog::label(f, QStringLiteral("tombol-konfirmasi"))};
+    uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+    [] { QTRY_VERIFY(!Fixture::pertanyaan()); }();
+    return hasil;
+}
+
+inline void simpanForm(Fixture& f)
+{
+    f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+}
+
+// The new part's form, its name corrected (or, `formBaru`, a form opened
+// afresh with F4 for `nama`, priced), saved.
+inline std::function<void(Fixture&)> partLagi(const QString& nama, bool formBaru)
+{
+    return [nama, formBaru](Fixture& f) {
+        if (formBaru) {
+            f.tekan(Qt::Key_F4);
+            QTRY_VERIFY(katalog::s(f)->baru() && katalog::s(f)->formPart()->nama.isEmpty());
+            f.ketik(QStringLiteral("isianHargaJual"), QStringLiteral("30000"));
+        }
+        f.ketik(QStringLiteral("isianNamaPart"), nama);
+        simpanForm(f);
+    };
+}
+
+// The lost new part "Busi Uji Baru", as the question names it with the
+// stored part the reload found.
+inline QString partHilang(Fixture& f)
+{
+    return QStringLiteral(
+               "Barang baru Busi Uji Baru mungkin sudah tersimpan sebagai %1 saat koneksi terputus tadi.")
+        .arg(skuPart(f, QStringLiteral("Busi Uji Baru")));
+}
+
+inline QList<std::pair<const char*, Kembali>> semua()
+{
+    const auto partBaru = [](const QStringList& nama) {
+        return [nama](Fixture& f) { return hitungNama(stokSampel(f).part, nama); };
+    };
+    const QString bukanPerlu = QStringLiteral(" hanya bila data yang tampil memang memerlukannya.");
+    return {
+        {"barang baru, nama dibetulkan",
+         {.jalur = &katalog::partBaru,
+          .lagi = partLagi(QStringLiteral("Busi Uji Bagus"), false),
+          .tanya =
+              [bukanPerlu](Fixture& f) {
+                  return partHilang(f) + QStringLiteral(" Kirim Barang baru Busi Uji Bagus") + bukanPerlu;
+              },
+          .rekaman = partBaru({QStringLiteral("Busi Uji Baru"), QStringLiteral("Busi Uji Bagus")})}},
+        {"barang baru, harga dibetulkan",
+         {.jalur = &katalog::partBaru,
+          .lagi =
+              [](Fixture& f) {
+                  f.ketik(QStringLiteral("isianHargaJual"), QStringLiteral("27500"));
+                  simpanForm(f);
+              },
+          .tanya =
+              [](Fixture& f) {
+                  const QString sku = skuPart(f, QStringLiteral("Busi Uji Baru"));
+                  return partHilang(f) +
+                      QStringLiteral(" Kirim lagi hanya bila %1 bukan kiriman itu.").arg(sku);
+              },
+          .rekaman = partBaru({QStringLiteral("Busi Uji Baru")})}},
+        // F4 afresh: only a lost new part of that name could be the same.
+        {"barang baru, formulir baru dengan nama lain",
+         {.jalur = &katalog::partBaru,
+          .lagi = partLagi(QStringLiteral("Kampas Uji"), true),
+          .rekaman = partBaru({QStringLiteral("Busi Uji Baru"), QStringLiteral("Kampas Uji")}),
+          .jumlah = 2}},
+        {"barang baru, formulir baru dengan nama sama",
+         {.jalur = &katalog::partBaru,
+          .lagi = partLagi(QStringLiteral("Busi uji baru"), true),
+          .tanya =
+              [bukanPerlu](Fixture& f) {
+                  return partHilang(f) + QStringLiteral(" Kirim Barang baru Busi uji baru") + bukanPerlu;
+              },
+          .rekaman = partBaru({QStringLiteral("Busi Uji Baru"), QStringLiteral("Busi uji baru")})}},
+        {"jasa baru, nama dibetulkan",
+         {.jalur = &katalog::jasaBaru,
+          .lagi =
+              [](Fixture& f) {
+                  f.ketik(QStringLiteral("isianNamaJasa"), QStringLiteral("Cuci Karburator Motor"));
+                  simpanForm(f);
+              },
+          .tanya =
+              [bukanPerlu](Fixture& f) {
+                  const QString kode = kodeSampel(stokSampel(f).jasa, QStringLiteral("Cuci Karburator"),
+                                                  &fake::JasaStokSampel::kode);
+                  return QStringLiteral(
+                             "Jasa baru Cuci Karburator mungkin sudah tersimpan sebagai %1 saat koneksi "
+                             "terputus tadi. Kirim Jasa baru Cuci Karburator Motor")
+                             .arg(kode) +
+                      bukanPerlu;
+              },
+          .rekaman =
+              [](Fixture& f) {
+                  return hitungNama(
+                      stokSampel(f).jasa,
+                      {QStringLiteral("Cuci Karburator"), QStringLiteral("Cuci Karburator Motor")});
+              }}},
+        {"paket baru, nama dibetulkan",
+         {.jalur = &katalog::paketBaru,
+          .lagi =
+              [](Fixture& f) {
+                  f.ketik(QStringLiteral("paket-nama"), QStringLiteral("Paket Uji Dua"));
+                  f.klik(QStringLiteral("paket-simpan"));
+              },
+          .tanya =
+              [bukanPerlu](Fixture& f) {
+                  const QString kode = kodeSampel(stokSampel(f).paket, QStringLiteral("Paket Uji"),
+                                                  &fake::PaketStokSampel::kode);
+                  return QStringLiteral(
+                             "Paket Uji baru mungkin sudah tersimpan sebagai %1 saat koneksi terputus tadi. "
+                             "Kirim Paket Uji Dua baru")
+                             .arg(kode) +
+                      bukanPerlu;
+              },
+          .rekaman =
+              [](Fixture& f) {
+                  return hitungNama(stokSampel(f).paket,
+                                    {QStringLiteral("Paket Uji"), QStringLiteral("Paket Uji Dua")});
+              }}},
+        // The editor closed, another opened for another package.
+        {"paket baru, editor baru dengan nama lain",
+         {.jalur = &katalog::paketBaru,
+          .lagi =
+              [](Fixture& f) {
+                  f.klik(QStringLiteral("paket-batal"));
+                  QTRY_VERIFY(!f.w(QStringLiteral("dialogPaket")));
+                  katalog::isiPaketBaru(f, QStringLiteral("Paket Hemat Uji"));
+                  f.klik(QStringLiteral("paket-simpan"));
+              },
+          .rekaman =
+              [](Fixture& f) {
+                  return hitungNama(stokSampel(f).paket,
+                                    {QStringLiteral("Paket Uji"), QStringLiteral("Paket Hemat Uji")});
+              },
+          .jumlah = 2}},
+        {"draf opname baru, satu sparepart lagi",
+         {.jalur = &gudang::drafOpname,
+          .lagi =
+              [](Fixture& f) {
+                  gudang::tambahSparepart(f, 1);
+                  simpanForm(f);
+              },
+          .tanya =
+              [bukanPerlu](Fixture& f) {
+                  return QStringLiteral(
+                             "Draf opname baru (1 sparepart) mungkin sudah tersimpan sebagai %1 saat koneksi "
+                             "terputus tadi. Kirim Draf opname baru (2 sparepart)")
+                             .arg(terbaru(gudang::so(f)->daftar()).kode) +
+                      bukanPerlu;
+              }}},
+        {"transfer, satu unit lagi",
+         {.jalur = &gudang::kirimTransfer,
+          .lagi =
+              [](Fixture& f) {
+                  f.ketik(QStringLiteral("qtyKirim"), QStringLiteral("2"));
+                  QTRY_COMPARE(gudang::st(f)->form()->total(), 2);
+                  simpanForm(f);
+              },
+          .tanya =
+              [bukanPerlu](Fixture& f) {
+                  return QStringLiteral(
+                             "Transfer ke Cabang Depok (1 unit) mungkin sudah tersimpan sebagai %1 saat "
+                             "koneksi terputus tadi. Kirim Transfer ke Cabang Depok (2 unit)")
+                             .arg(terbaru(gudang::st(f)->daftar()).kode) +
+                      bukanPerlu;
+              }}},
+    };
+}
+
+// The row: stored with its answer dropped, the page's line and reload;
+// then the way back and its save: the question (declined, nothing more
+// sent) or the write sent at once; then the records at the service.
+inline void periksa(Fixture& f, const Kembali& k)
+{
+    Jalur j = k.jalur(f);
+    f.siapkan(j);
+    if (QTest::currentTestFailed())
+        return;
+    f.putusSekali(j);
+    j.kirim();
+    QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
+    QTRY_VERIFY(j.tampilTersimpan());
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    const QString tanya = k.tanya ? k.tanya(f) : QString();
+    k.lagi(f);
+    if (QTest::currentTestFailed())
+        return;
+    if (tanya.isEmpty()) {
+        QTRY_COMPARE(f.hitung(j.method, j.path), 2);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!Fixture::pertanyaan());
+    } else {
+        const auto [teks, tombol] = tolak(f);
+        QCOMPARE(teks, tanya);
+        QCOMPARE(tombol, QStringLiteral("Tetap Kirim"));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(f.hitung(j.method, j.path), 1);
+    }
+    if (k.rekaman)
+        QCOMPARE(k.rekaman(f), k.jumlah);
+}
+
+// The lost new part "Busi Uji Baru", then the part the reload found for it
+// picked in the list, its price changed and saved: no question (it is that
+// record), and the write settles the lost one.
+inline void temuanDitulis(Fixture& f)
+{
+    Jalur j = katalog::partBaru(f);
+    f.siapkan(j);
+    if (QTest::currentTestFailed())
+        return;
+    f.putusSekali(j);
+    j.kirim();
+    QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
+    QTRY_VERIFY(j.tampilTersimpan());
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    QCOMPARE(IngatanTakPasti::aplikasi().semua().size(), 1);
+
+    StokPageState* s = katalog::s(f);
+    qint64 id = 0;
+    for (const fake::PartStokSampel& p : stokSampel(f).part)
+        if (p.nama == QLatin1String("Busi Uji Baru"))
+            id = p.id;
+    QVERIFY(id > 0);
+    const QByteArray jalur = "/master/parts/" + QByteArray::number(id);
+    pintu::klikBaris(pintu::halamanStok(f)->daftar(StokPageState::modePart)->tampilan(),
+                     s->daftarPart()->barisDari(id));
+    QTRY_VERIFY(!s->baru() && s->formPart() && s->formPart()->id == id);
+    QTRY_VERIFY(f.hitung("GET", jalur + "/branch-overrides") > 0);
+    QVERIFY(uji::tungguMenganggur());
+    f.ketik(QStringLiteral("isianHargaJual"), QStringLiteral("26000"));
+    QTRY_VERIFY(s->kotor());
+    simpanForm(f);
+    QTRY_COMPARE(f.hitung("PUT", jalur), 1);
+    QTRY_VERIFY(!s->sibuk());
+    QVERIFY(!Fixture::pertanyaan());
+    QVERIFY(IngatanTakPasti::aplikasi().semua().isEmpty());
+    QCOMPARE(f.hitung("POST", j.path), 1);
+}
+
+// Switches the branch with the chip in the top bar to row `baris` of the
+// chooser (0 Pusat, 1 Cabang Depok). `belumJelas`: the write the leave
+// question names first, "Tetap Ganti Cabang" pressed; empty: none shows.
+inline void gantiCabang(Fixture& f, int baris, const QString& belumJelas)
+{
+    const int muat = f.shell->muatUlang();
+    QTRY_VERIFY(cabang_api::cabangAktif().nilai());
+    PemilihCabang* chip = f.shell->barAtas()->pemilihCabang();
+    QVERIFY(chip);
+    QTest::mouseClick(chip, Qt::LeftButton);
+    if (!belumJelas.isEmpty()) {
+        Paragraf* p = nullptr;
+        QTRY_VERIFY((p = Fixture::pertanyaan()) != nullptr);
+        const QString teks = p->teks();
+        const QString tombol = katalog::label(f, QStringLiteral("tombol-konfirmasi"));
+        f.klik(QStringLiteral("tombol-konfirmasi"));
+        QVERIFY2(teks.startsWith(belumJelas + QStringLiteral(" belum jelas")), qPrintable(teks));
+        QCOMPARE(tombol, QStringLiteral("Tetap Ganti Cabang"));
+    }
+    IsiPilihCabang* isi = nullptr;
+    QTRY_VERIFY(RuteDialog::teratas(f.shell) &&
+                (isi = RuteDialog::teratas(f.shell)->findChild<IsiPilihCabang*>()) && !isi->memuat());
+    QVERIFY(!Fixture::pertanyaan());
+    QTest::mouseClick(isi->baris().at(baris), Qt::LeftButton);
+    QTRY_COMPARE(f.shell->muatUlang(), muat + 1);
+    QTRY_VERIFY(f.halaman<StokPage>(Menu::stok));
+}
+
+inline void sesuaikan(Fixture& f)
+{
+    f.ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5"));
+    f.klik(QStringLiteral("tombolTerapkan"));
+}
+
+// A stock adjustment of UJI-01 lost at Pusat; at Cabang Depok the same
+// adjustment of the same part is that branch's own write: sent at once;
+// back at Pusat the lost one asks again ("Kirim ulang?", the stock as it
+// is now), declined.
+inline void cabangLain(Fixture& f)
+{
+    Jalur j = gudang::penyesuaianStok(f);
+    f.siapkan(j);
+    if (QTest::currentTestFailed())
+        return;
+    f.putusSekali(j);
+    j.kirim();
+    QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
+    QTRY_VERIFY(j.tampilTersimpan());
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+
+    gantiCabang(f, 1, j.kiriman);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(f.shell->sesi()->pengguna().namaCabang, QStringLiteral("Cabang Depok"));
+    katalog::cariPart(f);
+    sesuaikan(f);
+    QTRY_COMPARE(f.hitung("POST", j.path), 2);
+    QTRY_VERIFY(!katalog::s(f)->sibuk());
+    QVERIFY(!Fixture::pertanyaan());
+    QTRY_VERIFY(katalog::s(f)->detail() && katalog::s(f)->detail()->part.stok == 20);
+
+    gantiCabang(f, 0, {});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(f.shell->sesi()->pengguna().cabangPusat);
+    katalog::cariPart(f);
+    sesuaikan(f);
+    const auto [teks, tombol] = tolak(f);
+    QCOMPARE(teks,
+             QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5) mungkin sudah tersimpan saat koneksi terputus "
+                            "tadi. Stoknya sekarang 20. Kirim lagi hanya bila data yang tampil menunjukkan "
+                            "belum tersimpan."));
+    QCOMPARE(tombol, QStringLiteral("Kirim Lagi"));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", j.path), 2);
+}
+
+} // namespace uji::tulis::kembali
