@@ -63,10 +63,10 @@ std::optional<Pertanyaan> sebelumPergi(const QList<IngatanTakPasti::Catatan>& se
     constexpr qsizetype paling = 4;
     QStringList nama;
     for (qsizetype i = 0; i < urut.size() && i < paling; ++i)
-        nama << urut[i]->kiriman + QStringLiteral(" belum jelas");
-    QString daftar = nama.join(QStringLiteral("; "));
+        nama << urut[i]->kiriman;
     if (urut.size() > paling)
-        daftar += QStringLiteral("; dan %1 kiriman lain").arg(urut.size() - paling);
+        nama << QStringLiteral("%1 kiriman lain").arg(urut.size() - paling);
+    const QString daftar = nama.join(QStringLiteral("; ")) + QStringLiteral(" belum jelas");
     // What leaving does, and the button that goes on, by Pergi.
     static const std::array<std::pair<const char*, const char*>, 4> kata{{
         {"keluar", "Tetap Keluar"},

@@ -115,8 +115,7 @@ private Q_SLOTS:
         p.tekan(*this);
         Paragraf* tanya = nullptr;
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
-        QVERIFY2(tanya->teks().startsWith(QStringLiteral("Penjualan 2 item, Rp 97.680 belum jelas; WO baru B 4545 UJI "
-                                                         "belum jelas: ")),
+        QVERIFY2(tanya->teks().startsWith(QStringLiteral("Penjualan 2 item, Rp 97.680; WO baru B 4545 UJI belum jelas: ")),
                  qPrintable(tanya->teks()));
         QCOMPARE(qobject_cast<Tbl*>(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")))->param().label, p.tombol);
         // Enter does not go on: the red button has to be pressed.
