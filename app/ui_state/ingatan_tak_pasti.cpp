@@ -142,10 +142,12 @@ void IngatanTakPasti::catat(Catatan c, const std::optional<Lingkup>& di)
         c.waktu = jam::sekarang();
     if (di && _lingkup != di) {
         // Sent before the user or branch changed: kept where it was sent.
-        c.kunci.removeIf([](const KunciRekaman& k) { return k.kosong(); });
-        for (KunciRekaman& k : c.kunci)
-            if (k.cabang().isEmpty())
-                k = k.diCabang(di->cabang);
+        for (QList<KunciRekaman>* kunci : {&c.kunci, &c.kunciBaru}) {
+            kunci->removeIf([](const KunciRekaman& k) { return k.kosong(); });
+            for (KunciRekaman& k : *kunci)
+                if (k.cabang().isEmpty())
+                    k = k.diCabang(di->cabang);
+        }
         if (_folder.isEmpty())
             return;
         const QString jalur = berkas_tak_pasti::jalur(_folder, *di);
@@ -157,6 +159,7 @@ void IngatanTakPasti::catat(Catatan c, const std::optional<Lingkup>& di)
         return;
     }
     c.kunci = _diCabang(std::move(c.kunci));
+    c.kunciBaru = _diCabang(std::move(c.kunciBaru));
     _catatan.removeIf([&c](const Catatan& p) { return p.idPermintaan.isEmpty() && sama(p, c); });
     _catatan.append(std::move(c));
     _simpan();

@@ -175,7 +175,8 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
     const IngatanTakPasti::Catatan asal = tersentuh ? *tersentuh : *_hilangTerakhir();
     tanya_tak_pasti::Kini kini{.kiriman = t.kiriman,
                                .nama = namaRekaman(t),
-                               .sama = tersentuh && IngatanTakPasti::sama(asal, w),
+                               // As the memory compares it (its keys carry the branch).
+                               .sama = tersentuh && _ingatan->cariSama(w) == tersentuh,
                                .lain = lain};
     // The lost record's state as the screen shows it now when this write is
     // of its kind on that very record (the state says the same thing), else

@@ -221,6 +221,8 @@ private Q_SLOTS:
     {
         QFETCH(int, i);
         const BarisIngatan b = tabelBertanyaIngat().at(i);
+        // At a branch, as the app keeps it: the keys carry the branch.
+        ingatan->aturLingkup(IngatanTakPasti::Lingkup{QStringLiteral("kasir"), QStringLiteral("Pusat")});
         PelaksanaAksi p(opsi());
         // The first was sent by a form of its own, gone since, unless it
         // names its sender.
