@@ -293,15 +293,20 @@ QCoro::Task<void> kirimSimpan(QPointer<QObject> pemilik, KasBankPageState::FormT
 
 } // namespace
 
+QString KasBankPageState::_jenisForm(const FormTransfer& f) const
+{
+    const AkunKas* a = kas_bank_aturan::cariAkun(_akunTransfer, f.dari);
+    const AkunKas* b = kas_bank_aturan::cariAkun(_akunTransfer, f.ke);
+    return a && b ? kas_bank_aturan::jenis(a->tunai, b->tunai) : QStringLiteral("Transfer");
+}
+
 QString KasBankPageState::_kiriman(const FormTransfer& f) const
 {
     const auto nama = [this](std::optional<qint64> id) {
-        for (const AkunKas& a : _akunTransfer)
-            if (id == a.id)
-                return a.nama;
-        return QStringLiteral("akun #") + QString::number(id.value_or(0));
+        const AkunKas* a = kas_bank_aturan::cariAkun(_akunTransfer, id);
+        return a ? a->nama : QStringLiteral("akun #") + QString::number(id.value_or(0));
     };
-    return QStringLiteral("Transfer ") + format::rp(f.jumlah) + QStringLiteral(" dari ") + nama(f.dari) +
+    return _jenisForm(f) + u' ' + format::rp(f.jumlah) + QStringLiteral(" dari ") + nama(f.dari) +
         QStringLiteral(" ke ") + nama(f.ke);
 }
 
@@ -328,7 +333,7 @@ QCoro::Task<void> KasBankPageState::simpan()
     auto id = std::make_shared<std::optional<qint64>>();
     // Before the page's reload: the form closes and the list loses its
     // filter, so that the reload lists the new transfer.
-    const auto hasil = [this, jumlah = f.jumlah](std::exception_ptr gagal) {
+    const auto hasil = [this, jenis = _jenisForm(f), jumlah = f.jumlah](std::exception_ptr gagal) {
         _menyimpan = false;
         if (gagal) {
             // The form stays as it was.
@@ -337,7 +342,7 @@ QCoro::Task<void> KasBankPageState::simpan()
             Q_EMIT isiFormBerubah();
             return;
         }
-        _kilasan->kilas(QStringLiteral("Transfer ") + format::rp(jumlah) + QStringLiteral(" tersimpan"));
+        _kilasan->kilas(jenis + u' ' + format::rp(jumlah) + QStringLiteral(" tersimpan"));
         _form.reset();
         _status.reset();
         _transfer->pilih(std::nullopt);
