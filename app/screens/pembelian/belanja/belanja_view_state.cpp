@@ -251,7 +251,7 @@ QCoro::Task<void> BelanjaViewState::salin(DetailBelanja d)
         .kiriman = QStringLiteral("Salinan ") + d.kode,
         .jenis = QStringLiteral("belanja-salin"),
         .kunci = {KunciRekaman::kode(d.kode)},
-        .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); }};
+        .keadaan = [this, id = d.id] { return _keadaan(id); }};
     const QPointer<BelanjaViewState> diri(this);
     auto tanya = _pelaksana->tanyaDulu(std::move(salinan));
     const bool lanjut = co_await std::move(tanya);
@@ -359,7 +359,7 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
                                        format::rp(d.total) + u')',
                                    .jenis = QStringLiteral("belanja-posting"),
                                    .kunci = {KunciRekaman::kode(d.kode)},
-                                   .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
+                                   .keadaan = [this, id = d.id] { return _keadaan(id); },
                                    .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
@@ -394,23 +394,38 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
                                    .jenis = QStringLiteral("belanja-hapus"),
                                    .kunci = {KunciRekaman::kode(d.kode)},
-                                   .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
-                                   .muatTersentuh = [this, id = d.id] { return _muatLaluHitung(id); }}};
+                                   .keadaan = [this, id = d.id] { return _keadaan(id); },
+                                   .muatTersentuh = [this, id = d.id, kode = d.kode] { return _muatLaluHitung(id, kode); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
-QString BelanjaViewState::_keadaan(qint64 id, const QString& kode) const
+namespace {
+
+// "BL-2412-0003 sekarang draf." or "BL-2412-0003 sudah diposting."
+QString kalimatBelanja(const DetailBelanja& d)
 {
-    const std::optional<DetailBelanja>& d = _detail.rekaman();
-    if (d && d->id == id)
-        return kode + (d->draf() ? QStringLiteral(" sekarang draf.") : QStringLiteral(" sudah diposting."));
-    return _daftar->barisDari(id) < 0 ? kode + QStringLiteral(" tidak tampil lagi di daftar.") : QString();
+    return d.kode + (d.draf() ? QStringLiteral(" sekarang draf.") : QStringLiteral(" sudah diposting."));
 }
 
-QCoro::Task<void> BelanjaViewState::_muatLaluHitung(qint64 id)
+} // namespace
+
+QString BelanjaViewState::_keadaan(qint64 id) const
+{
+    const std::optional<DetailBelanja>& d = _detail.rekaman();
+    return d && d->id == id ? kalimatBelanja(*d) : _keadaanTerbaca(id);
+}
+
+QCoro::Task<QString> BelanjaViewState::_bacaKeadaan(qint64 id)
+{
+    auto baca = pembelian_api::muatDetailBelanja(id);
+    const DetailBelanja d = co_await std::move(baca);
+    co_return kalimatBelanja(d);
+}
+
+QCoro::Task<void> BelanjaViewState::_muatLaluHitung(qint64 id, QString kode)
 {
     const QPointer<BelanjaViewState> diri(this);
-    co_await _muatTanpaDraf(id);
+    co_await _muatTanpaDraf(id, std::move(kode));
     if (diri)
         muatHitung();
 }
