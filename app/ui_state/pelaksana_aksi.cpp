@@ -185,8 +185,13 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
         _ingatan->pada(w.kunci.constFirst()).contains(tersentuh))
         kini.keadaan = t.keadaan().trimmed();
     const tanya_tak_pasti::Pertanyaan p = tanya_tak_pasti::susun(asal, kini);
+    // The answer may come after the runner is gone (its page closed while
+    // the question was open): then nothing of it is touched.
+    const QPointer<PelaksanaAksi> diri(this);
     auto tanya = _opsi.tanya(p.judul, p.pesan, p.tombol);
     const bool ya = co_await std::move(tanya);
+    if (!diri)
+        co_return false;
     if (ya && lain)
         _jagaLain.reset();
     _disetujui = ya && tersentuh;

@@ -37,6 +37,13 @@ QCoro::Task<void> tungguPintu(Pintu* pintu, QStringList* jejak, QString nama)
     *jejak << nama + QStringLiteral(" selesai");
 }
 
+// A question the test answers yes when it chooses.
+QCoro::Task<bool> tanyaPintu(Pintu* pintu)
+{
+    co_await qCoro(pintu, &Pintu::lepas);
+    co_return true;
+}
+
 } // namespace
 
 class TstPelaksanaAksi : public QObject {
@@ -137,6 +144,33 @@ private Q_SLOTS:
         lepaskan(kirim, false);
         QVERIFY(tugas.isReady());
         QCOMPARE(jejak, (QStringList{"A", "A selesai"}));
+    }
+
+    // A runner destroyed while its question before a resend is open (its
+    // page closed): the answer that comes after touches nothing of it,
+    // sends nothing, and the lost write stays.
+    void dihapusSaatBertanya()
+    {
+        Pintu tanya;
+        IngatanTakPasti ingatan;
+        IngatanTakPasti::Catatan c;
+        c.jenis = QStringLiteral("uji");
+        c.kiriman = QStringLiteral("Kiriman A");
+        c.kunci = {KunciRekaman::kode(QStringLiteral("A-1"))};
+        ingatan.catat(c);
+        PelaksanaAksi::Opsi o = opsi(false);
+        o.tanya = [&tanya](QString, QString, QString) { return tanyaPintu(&tanya); };
+        o.ingatan = &ingatan;
+        auto p = std::make_unique<PelaksanaAksi>(o);
+        PelaksanaAksi::Langkah l = langkah(QStringLiteral("A"));
+        l.tanpaId = PelaksanaAksi::TanpaId{.kiriman = c.kiriman, .jenis = c.jenis, .kunci = c.kunci};
+        auto tugas = p->jalankan(std::move(l));
+        QVERIFY(!tugas.isReady());
+        p.reset();
+        lepaskan(tanya, false);
+        QVERIFY(tugas.isReady());
+        QVERIFY(jejak.isEmpty());
+        QCOMPARE(ingatan.semua().size(), 1);
     }
 };
 
