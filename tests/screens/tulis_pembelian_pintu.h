@@ -10,6 +10,8 @@
 // no run of words said twice.
 #include "tulis_pembelian.h"
 
+#include "widgets/tombol.h"
+
 #include <QSet>
 
 namespace uji::tulis::beli {
@@ -52,15 +54,29 @@ inline void terlambatSekali(Fixture& f, const QByteArray& method, const QByteArr
     f.server->gangguan(method + ':' + jalur, tunda);
 }
 
-// The question the save met: checked, answered (`ya`: the confirming
-// button), its text given; empty when none came.
-inline QString jawab(bool ya)
+// While the question is open the save button under it does not say it is
+// saving.
+inline std::function<void()> tanpaMenyimpan(Fixture& f, const QString& tombol)
+{
+    return [&f, tombol] {
+        auto* t = qobject_cast<Tbl*>(f.w(tombol));
+        QVERIFY2(t, qPrintable(tombol));
+        QVERIFY2(!t->param().label.startsWith(QStringLiteral("Menyimpan")), qPrintable(t->param().label));
+    };
+}
+
+// The question the save met: checked (with `selamaTerbuka` while it is
+// open), answered (`ya`: the confirming button), its text given; empty
+// when none came.
+inline QString jawab(bool ya, const std::function<void()>& selamaTerbuka = {})
 {
     Paragraf* tanya = nullptr;
     if (!QTest::qWaitFor([&tanya] { return (tanya = Fixture::pertanyaan()) != nullptr; }, 3000))
         return {};
     const QString teks = tanya->teks();
     periksaTanya(teks);
+    if (selamaTerbuka)
+        selamaTerbuka();
     uji::tampak::klik(
         uji::tampak::cari(ya ? QStringLiteral("tombol-konfirmasi") : QStringLiteral("tombol-kembali")));
     [] { QTRY_VERIFY(!Fixture::pertanyaan()); }();
@@ -145,7 +161,7 @@ inline void drafDitanyaTerus(Fixture& f)
         poBaruLagi(f);
         if (QTest::currentTestFailed())
             return;
-        const QString teks = jawab(false);
+        const QString teks = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanDraftPo")));
         QVERIFY2(teks.contains(kode), qPrintable(QString::number(i) + u' ' + teks));
         QVERIFY(uji::tungguMenganggur());
     }
@@ -353,7 +369,7 @@ inline void dpPenitipSama(Fixture& f)
 
     isiDpPenitip(f, QStringLiteral("bu  wulan"), QStringLiteral("50000"));
     f.tekan(Qt::Key_Return);
-    const QString tanya = jawab(false);
+    const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanDp")));
     QVERIFY2(tanya.startsWith(lama + u' ' + mungkin), qPrintable(tanya));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/deposits"), 1);
@@ -442,7 +458,7 @@ inline void transferSama(Fixture& f)
 
     isiTransfer(f, QStringLiteral("50000"));
     f.tekan(Qt::ControlModifier | Qt::Key_S);
-    const QString tanya = jawab(false);
+    const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanTransfer")));
     QVERIFY2(tanya.startsWith(kiriman + u' ' + mungkin), qPrintable(tanya));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/account-transfers"), 1);
@@ -512,7 +528,7 @@ inline void pengeluaranTerlambat(Fixture& f, Keluar lagi)
         QTRY_COMPARE(f.hitung("POST", "/expenses"), 2);
         QTRY_COMPARE(jumlahPengeluaran(f, QStringLiteral("Sabun cuci"), 20000), 1);
     } else {
-        const QString tanya = jawab(false);
+        const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("keluar-simpan")));
         QVERIFY2(tanya.startsWith(QStringLiteral("Pengeluaran Rp 15.000")) &&
                      tanya.contains(QStringLiteral("server terlambat menjawab")) &&
                      !tanya.contains(QStringLiteral("koneksi terputus")),
