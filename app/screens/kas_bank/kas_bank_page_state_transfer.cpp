@@ -300,6 +300,23 @@ QString KasBankPageState::_jenisForm(const FormTransfer& f) const
     return a && b ? kas_bank_aturan::jenis(a->tunai, b->tunai) : QStringLiteral("Transfer");
 }
 
+std::optional<IngatanTakPasti::Temuan> KasBankPageState::_temuanBaru(const FormTransfer& f) const
+{
+    const AkunKas* a = kas_bank_aturan::cariAkun(_akunTransfer, f.dari);
+    const AkunKas* b = kas_bank_aturan::cariAkun(_akunTransfer, f.ke);
+    if (!a || !b)
+        return std::nullopt;
+    std::optional<IngatanTakPasti::Temuan> temuan;
+    for (const TransferRuvo& t : _transfer->baris())
+        if (!t.batal() && t.jumlah == f.jumlah && t.biayaAdmin == f.biayaAdmin && t.tanggal.date() == f.tanggal &&
+            t.dariLabel == a->nama && t.keLabel == b->nama) {
+            if (temuan)
+                return std::nullopt;
+            temuan = IngatanTakPasti::Temuan{rekamanTransfer(t.id), namaTransfer(t)};
+        }
+    return temuan;
+}
+
 QString KasBankPageState::_kiriman(const FormTransfer& f) const
 {
     const auto nama = [this](std::optional<qint64> id) {
@@ -374,6 +391,7 @@ QCoro::Task<void> KasBankPageState::simpan()
                                                                            .arg(f.ke.value_or(0))
                                                                            .arg(f.jumlah))},
                                           .asal = _asalForm,
+                                          .temuan = [this, f] { return _temuanBaru(f); },
                                           .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.

@@ -327,6 +327,19 @@ QString PengeluaranPageState::_keadaan(qint64 id, const std::optional<FormKeluar
         u')' + pada + u'.';
 }
 
+std::optional<IngatanTakPasti::Temuan> PengeluaranPageState::_temuanBaru(const FormKeluar& f) const
+{
+    std::optional<IngatanTakPasti::Temuan> temuan;
+    for (const PengeluaranRuvo& p : _daftar->baris())
+        if (p.jumlah == f.jumlah && std::optional(p.kategoriId) == f.kategoriId && p.akunId == f.akunId &&
+            p.tanggal.date() == f.tanggal && p.keterangan.simplified() == f.keterangan.simplified()) {
+            if (temuan)
+                return std::nullopt;
+            temuan = IngatanTakPasti::Temuan{_rekaman(p.id), _nama(p.id)};
+        }
+    return temuan;
+}
+
 QCoro::Task<void> PengeluaranPageState::_bacaTersentuh(qint64 id, QList<QDate> hari)
 {
     const QPointer<PengeluaranPageState> diri(this);
@@ -452,6 +465,7 @@ QCoro::Task<void> PengeluaranPageState::simpan()
             .nama = f.id ? _nama(*f.id) : QString(),
             .asal = f.id ? 0 : _asalForm,
             .keadaan = [this, f]() -> QString { return f.id ? _keadaan(*f.id, f) : QString(); },
+            .temuan = [this, f] { return f.id ? std::nullopt : _temuanBaru(f); },
             .muatTersentuh = [this, id = f.id.value_or(0), hari, hilang] { return _muatTersentuh(id, hari, hilang); }}};
     co_await _jalankanSimpan(std::move(langkah));
 }

@@ -98,7 +98,8 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
          .setelahSimpan = [this](std::optional<qint64> id) { return _setelahSimpan(id); },
          .akun = [this] { return _akun; },
          .satuan = [this] { return _satuan; },
-         .muatRef = [this] { muatRef(); }},
+         .muatRef = [this] { muatRef(); },
+         .temuanBaru = [this](const FormBelanja& f) { return _temuanBaru(f); }},
         this);
     if (!_opsi.pilihBerkas)
         _opsi.pilihBerkas = &dialogPlatform;
@@ -413,6 +414,20 @@ QString BelanjaViewState::_keadaan(qint64 id) const
 {
     const std::optional<DetailBelanja>& d = _detail.rekaman();
     return d && d->id == id ? kalimatBelanja(*d) : _keadaanTerbaca(id);
+}
+
+std::optional<IngatanTakPasti::Temuan> BelanjaViewState::_temuanBaru(const FormBelanja& f) const
+{
+    const qint64 total = f.total();
+    std::optional<IngatanTakPasti::Temuan> temuan;
+    for (const BelanjaRuvo& r : _daftar->baris())
+        if (r.status == QLatin1String("draft") && r.total == total &&
+            r.toko.simplified().compare(f.toko.simplified(), Qt::CaseInsensitive) == 0) {
+            if (temuan)
+                return std::nullopt;
+            temuan = IngatanTakPasti::Temuan{KunciRekaman::kode(r.kode), r.kode};
+        }
+    return temuan;
 }
 
 QCoro::Task<QString> BelanjaViewState::_bacaKeadaan(qint64 id)

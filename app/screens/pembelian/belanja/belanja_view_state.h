@@ -27,6 +27,7 @@
 #include <utility>
 
 class FormBelanjaState;
+struct FormBelanja;
 
 class BelanjaViewState final : public ViewPembelianState {
     Q_OBJECT
@@ -135,6 +136,9 @@ private:
     // holds it.
     QString _keadaan(qint64 id) const;
     QCoro::Task<QString> _bacaKeadaan(qint64 id) override;
+    // For a new purchase's lost save: the one listed draft at its seller
+    // with its total, or none.
+    std::optional<IngatanTakPasti::Temuan> _temuanBaru(const FormBelanja& f) const;
     // After a draft's deletion (or a lost answer to one): the list without
     // it, then the period's counters.
     QCoro::Task<void> _muatLaluHitung(qint64 id, QString kode);

@@ -370,6 +370,11 @@ QCoro::Task<void> FormBelanjaState::simpan()
                                           .kunci = {rekamanFormBelanja(f)},
                                           .nama = namaFormBelanja(f),
                                           .asal = f.id ? 0 : _asalForm,
+                                          .temuan = [this, f]() -> std::optional<IngatanTakPasti::Temuan> {
+                                              if (f.id || !_opsi.temuanBaru)
+                                                  return std::nullopt;
+                                              return _opsi.temuanBaru(f);
+                                          },
                                           .muatTersentuh = [this, hasil]() -> QCoro::Task<void> {
                                               if (_opsi.setelahSimpan)
                                                   return _opsi.setelahSimpan(
