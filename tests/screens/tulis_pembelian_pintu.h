@@ -367,13 +367,58 @@ inline void dpPenitipSama(Fixture& f)
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanGangguan();
 
+    QString kode;
+    for (const DpRuvo& r : dp(f)->daftar()->baris())
+        if (r.atasNama == QLatin1String("Bu Wulan"))
+            kode = r.kode;
+
     isiDpPenitip(f, QStringLiteral("bu  wulan"), QStringLiteral("50000"));
     f.tekan(Qt::Key_Return);
     const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanDp")));
-    QVERIFY2(tanya.startsWith(lama + u' ' + mungkin), qPrintable(tanya));
+    // Named as the list showed it.
+    QVERIFY2(tanya.startsWith(lama + u' ' + mungkin + QStringLiteral(" sebagai ") + kode + u' '), qPrintable(tanya));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/deposits"), 1);
     QCOMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
+}
+
+// A new deposit of Bu Wulan lost and found in the list; that deposit
+// refunded from the list (no question: a write on the found record), which
+// settles the lost one; then another deposit of hers goes at once.
+inline void dpDitemukanLaluDikembalikan(Fixture& f)
+{
+    bukaDp(f);
+    isiDpPenitip(f, QStringLiteral("Bu Wulan"), QStringLiteral("75000"));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", "/deposits");
+    f.tekan(Qt::Key_Return);
+    QTRY_VERIFY(kilas(dp(f)->kilasan()).contains(mungkin));
+    QTRY_COMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    jeda();
+    f.klik(QStringLiteral("tombolBatalDp"));
+    QTRY_VERIFY(!dp(f)->form());
+    qint64 id = 0;
+    for (const DpRuvo& r : dp(f)->daftar()->baris())
+        if (r.atasNama == QLatin1String("Bu Wulan"))
+            id = r.id;
+    klikBarisDaftar(f, QStringLiteral("daftarUangMuka"), id);
+    QTRY_VERIFY(dp(f)->kini() && dp(f)->kini()->id == id && f.w(QStringLiteral("tombolKembalikanDp")));
+    jeda();
+    f.klik(QStringLiteral("tombolKembalikanDp"));
+    QTRY_VERIFY(f.w(QStringLiteral("alasan-isian")));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("salah catat"));
+    f.tekan(Qt::Key_Return);
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("POST", QByteArray("/deposits/") + QByteArray::number(id) + "/refund"), 1);
+    QVERIFY(uji::tungguMenganggur());
+
+    isiDpPenitip(f, QStringLiteral("Bu Wulan"), QStringLiteral("50000"));
+    f.tekan(Qt::Key_Return);
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("POST", "/deposits"), 2);
 }
 
 // ---- Cash and bank ----
@@ -456,10 +501,19 @@ inline void transferSama(Fixture& f)
     f.server->bersihkanGangguan();
     const int awal = transferSenilai(f, 50000);
 
+    QString nama;
+    qint64 id = 0;
+    for (const TransferRuvo& r : kas(f)->transfer()->baris())
+        if (r.jumlah == 50000 && !r.batal() && r.id > id) {
+            id = r.id;
+            nama = KasBankPageState::namaTransfer(r);
+        }
+
     isiTransfer(f, QStringLiteral("50000"));
     f.tekan(Qt::ControlModifier | Qt::Key_S);
     const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanTransfer")));
-    QVERIFY2(tanya.startsWith(kiriman + u' ' + mungkin), qPrintable(tanya));
+    // Named as the list showed it.
+    QVERIFY2(tanya.startsWith(kiriman + u' ' + mungkin + QStringLiteral(" sebagai ") + nama + u' '), qPrintable(tanya));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/account-transfers"), 1);
     QCOMPARE(transferSenilai(f, 50000), awal);
@@ -529,7 +583,12 @@ inline void pengeluaranTerlambat(Fixture& f, Keluar lagi)
         QTRY_COMPARE(jumlahPengeluaran(f, QStringLiteral("Sabun cuci"), 20000), 1);
     } else {
         const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("keluar-simpan")));
+        qint64 id = 0;
+        for (const PengeluaranRuvo& p : keluar(f)->daftar()->baris())
+            if (p.keterangan == QLatin1String("Galon air minum"))
+                id = p.id;
         QVERIFY2(tanya.startsWith(QStringLiteral("Pengeluaran Rp 15.000")) &&
+                     tanya.contains(QStringLiteral(" sebagai Pengeluaran #") + QString::number(id) + u' ') &&
                      tanya.contains(QStringLiteral("server terlambat menjawab")) &&
                      !tanya.contains(QStringLiteral("koneksi terputus")),
                  qPrintable(tanya));
@@ -605,6 +664,7 @@ inline QList<BarisPintu> barisPintu()
         {"terima semua sisa hilang di tab Sebagian, bayar PO itu", &terimaSelesaiLaluBayar},
         {"pengembalian DP hilang, DP baru", &kembaliLaluDpBaru},
         {"DP baru hilang, DP baru penitip sama", &dpPenitipSama},
+        {"DP baru hilang, ditemukan dan dikembalikan, DP baru penitip sama", &dpDitemukanLaluDikembalikan},
         {"pembatalan transfer hilang, transfer baru", &batalLaluTransferBaru},
         {"transfer baru hilang, transfer sama di form baru", &transferSama},
         {"pengeluaran terlambat, pengeluaran lain", [](Fixture& f) { pengeluaranTerlambat(f, Keluar::lainBaru); }},
