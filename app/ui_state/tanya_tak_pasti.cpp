@@ -63,9 +63,9 @@ Pertanyaan susun(const IngatanTakPasti::Catatan& hilang, const Kini& kini)
         const QString apa = mengulang(pesan, kini.kiriman) ? QStringLiteral("yang sekarang") : kini.kiriman;
         if (kini.lain)
             pesan += hilang.nama.isEmpty()
-                         ? QStringLiteral(" Kirim %1 hanya bila memang itu yang dimaksud.").arg(apa)
-                         : QStringLiteral(" Kirim %1 hanya bila memang itu yang dimaksud, bukan %2.")
-                               .arg(apa, hilang.nama);
+                ? QStringLiteral(" Kirim %1 hanya bila memang itu yang dimaksud.").arg(apa)
+                : QStringLiteral(" Kirim %1 hanya bila memang itu yang dimaksud, bukan %2.")
+                      .arg(apa, hilang.nama);
         else
             pesan += QStringLiteral(" Kirim %1 hanya bila data yang tampil memang memerlukannya.").arg(apa);
     }

@@ -221,7 +221,6 @@ protected:
     }
 
 private:
-
     // The text a named field shows.
     QString teksIsian(const QString& nama)
     {
@@ -325,7 +324,8 @@ private Q_SLOTS:
         const QList<IngatanTakPasti::Catatan>& semua = IngatanTakPasti::aplikasi().semua();
         QCOMPARE(semua.size(), 1);
         const QString keadaan = semua.first().keadaan;
-        QVERIFY2(keadaan.startsWith(nama) && keadaan.endsWith(QStringLiteral(" sudah terhapus.")), qPrintable(keadaan));
+        QVERIFY2(keadaan.startsWith(nama) && keadaan.endsWith(QStringLiteral(" sudah terhapus.")),
+                 qPrintable(keadaan));
     }
 
     // The order's correction dialogs: after the declined retry the dialog

@@ -1083,27 +1083,28 @@ inline QList<BarisTulis> barisUang()
          }},
         {"transfer kas Rp 50.000", "POST", "/account-transfers",
          [](Fixture& f) {
-             return Jalur{.path = "/account-transfers",
-                          .buka =
-                              [&f] {
-                                  f.bukaShell(uji::pemilik(), Menu::kasBank);
-                                  QTRY_VERIFY(!kas(f)->mutasi()->memuat() && !kas(f)->transfer()->memuat());
-                                  f.tekan(Qt::Key_F4);
-                                  QTRY_VERIFY(kas(f)->form() && kas(f)->form()->dari && kas(f)->form()->ke);
-                                  f.ketik(QStringLiteral("isianJumlahTransfer"), QStringLiteral("50000"));
-                              },
-                          .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
-                          .pesan = [&f] { return kilas(kas(f)->kilasan()); },
-                          .tampilTersimpan =
-                              [&f] {
-                                  int n = 0;
-                                  for (const TransferRuvo& r : kas(f)->transfer()->baris())
-                                      n += r.jumlah == 50000;
-                                  return n == 1 && kas(f)->form();
-                              },
-                          // Named as the list names its kind ("Setoran" from the drawer).
-                          .sesudahBuka =
-                              [&f](Jalur& j) { j.kiriman = kirimanTransfer(f, QStringLiteral("Rp 50.000")); }};
+             return Jalur{
+                 .path = "/account-transfers",
+                 .buka =
+                     [&f] {
+                         f.bukaShell(uji::pemilik(), Menu::kasBank);
+                         QTRY_VERIFY(!kas(f)->mutasi()->memuat() && !kas(f)->transfer()->memuat());
+                         f.tekan(Qt::Key_F4);
+                         QTRY_VERIFY(kas(f)->form() && kas(f)->form()->dari && kas(f)->form()->ke);
+                         f.ketik(QStringLiteral("isianJumlahTransfer"), QStringLiteral("50000"));
+                     },
+                 .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
+                 .pesan = [&f] { return kilas(kas(f)->kilasan()); },
+                 .tampilTersimpan =
+                     [&f] {
+                         int n = 0;
+                         for (const TransferRuvo& r : kas(f)->transfer()->baris())
+                             n += r.jumlah == 50000;
+                         return n == 1 && kas(f)->form();
+                     },
+                 // Named as the list names its kind ("Setoran" from the drawer).
+                 .sesudahBuka =
+                     [&f](Jalur& j) { j.kiriman = kirimanTransfer(f, QStringLiteral("Rp 50.000")); }};
          }},
         {"batalkan transfer kas", "POST", "/account-transfers/{id}/void",
          [](Fixture& f) {

@@ -86,7 +86,8 @@ inline QString jawab(bool ya, const std::function<void()>& selamaTerbuka = {})
 inline void tanpaTanya()
 {
     QVERIFY(uji::tungguMenganggur());
-    QVERIFY2(!Fixture::pertanyaan(), qPrintable(Fixture::pertanyaan() ? Fixture::pertanyaan()->teks() : QString()));
+    QVERIFY2(!Fixture::pertanyaan(),
+             qPrintable(Fixture::pertanyaan() ? Fixture::pertanyaan()->teks() : QString()));
 }
 
 // ---- Purchase orders ----
@@ -116,7 +117,8 @@ inline QString drafHilang(Fixture& f)
     jeda();
     f.klik(QStringLiteral("tombolSimpanDraftPo"));
     [&] {
-        QTRY_VERIFY2(kilas(po(f)->kilasan()).startsWith(kiriman + u' ' + mungkin), qPrintable(kilas(po(f)->kilasan())));
+        QTRY_VERIFY2(kilas(po(f)->kilasan()).startsWith(kiriman + u' ' + mungkin),
+                     qPrintable(kilas(po(f)->kilasan())));
         QTRY_COMPARE(drafSumber(f).size(), awal + 1);
         QVERIFY(uji::tungguMenganggur());
     }();
@@ -362,7 +364,8 @@ inline void dpPenitipSama(Fixture& f)
     putusSekali(f, "POST", "/deposits");
     f.tekan(Qt::Key_Return);
     const QString lama = QStringLiteral("Uang muka Rp 75.000 untuk Bu Wulan");
-    QTRY_VERIFY2(kilas(dp(f)->kilasan()).startsWith(lama + u' ' + mungkin), qPrintable(kilas(dp(f)->kilasan())));
+    QTRY_VERIFY2(kilas(dp(f)->kilasan()).startsWith(lama + u' ' + mungkin),
+                 qPrintable(kilas(dp(f)->kilasan())));
     QTRY_COMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanGangguan();
@@ -376,7 +379,8 @@ inline void dpPenitipSama(Fixture& f)
     f.tekan(Qt::Key_Return);
     const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanDp")));
     // Named as the list showed it.
-    QVERIFY2(tanya.startsWith(lama + u' ' + mungkin + QStringLiteral(" sebagai ") + kode + u' '), qPrintable(tanya));
+    QVERIFY2(tanya.startsWith(lama + u' ' + mungkin + QStringLiteral(" sebagai ") + kode + u' '),
+             qPrintable(tanya));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/deposits"), 1);
     QCOMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
@@ -496,7 +500,8 @@ inline void transferSama(Fixture& f)
     f.server->bersihkanLog();
     putusSekali(f, "POST", "/account-transfers");
     f.tekan(Qt::ControlModifier | Qt::Key_S);
-    QTRY_VERIFY2(kilas(kas(f)->kilasan()).startsWith(kiriman + u' ' + mungkin), qPrintable(kilas(kas(f)->kilasan())));
+    QTRY_VERIFY2(kilas(kas(f)->kilasan()).startsWith(kiriman + u' ' + mungkin),
+                 qPrintable(kilas(kas(f)->kilasan())));
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanGangguan();
     const int awal = transferSenilai(f, 50000);
@@ -513,7 +518,8 @@ inline void transferSama(Fixture& f)
     f.tekan(Qt::ControlModifier | Qt::Key_S);
     const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanTransfer")));
     // Named as the list showed it.
-    QVERIFY2(tanya.startsWith(kiriman + u' ' + mungkin + QStringLiteral(" sebagai ") + nama + u' '), qPrintable(tanya));
+    QVERIFY2(tanya.startsWith(kiriman + u' ' + mungkin + QStringLiteral(" sebagai ") + nama + u' '),
+             qPrintable(tanya));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/account-transfers"), 1);
     QCOMPARE(transferSenilai(f, 50000), awal);
@@ -558,7 +564,8 @@ inline void pengeluaranTerlambat(Fixture& f, Keluar lagi)
     f.tekan(Qt::ControlModifier | Qt::Key_S);
     QTRY_VERIFY_WITH_TIMEOUT(kilas(keluar(f)->kilasan()).contains(mungkin), 8000);
     const QString baris = kilas(keluar(f)->kilasan());
-    QVERIFY2(baris.contains(QStringLiteral("tepat waktu")) && !baris.contains(QStringLiteral("koneksi terputus")),
+    QVERIFY2(baris.contains(QStringLiteral("tepat waktu")) &&
+                 !baris.contains(QStringLiteral("koneksi terputus")),
              qPrintable(baris));
     QTRY_COMPARE(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000), 1);
     QVERIFY(uji::tungguMenganggur());
@@ -667,10 +674,12 @@ inline QList<BarisPintu> barisPintu()
         {"DP baru hilang, ditemukan dan dikembalikan, DP baru penitip sama", &dpDitemukanLaluDikembalikan},
         {"pembatalan transfer hilang, transfer baru", &batalLaluTransferBaru},
         {"transfer baru hilang, transfer sama di form baru", &transferSama},
-        {"pengeluaran terlambat, pengeluaran lain", [](Fixture& f) { pengeluaranTerlambat(f, Keluar::lainBaru); }},
+        {"pengeluaran terlambat, pengeluaran lain",
+         [](Fixture& f) { pengeluaranTerlambat(f, Keluar::lainBaru); }},
         {"pengeluaran terlambat, nilai sama di form baru",
          [](Fixture& f) { pengeluaranTerlambat(f, Keluar::samaBaru); }},
-        {"pengeluaran terlambat, form sama diubah", [](Fixture& f) { pengeluaranTerlambat(f, Keluar::formSamaDiubah); }},
+        {"pengeluaran terlambat, form sama diubah",
+         [](Fixture& f) { pengeluaranTerlambat(f, Keluar::formSamaDiubah); }},
         {"kategori pengeluaran diubah keluar saringan, simpan lagi", &kategoriPengeluaranHilang},
     };
 }

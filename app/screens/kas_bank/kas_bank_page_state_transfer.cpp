@@ -308,8 +308,8 @@ std::optional<IngatanTakPasti::Temuan> KasBankPageState::_temuanBaru(const FormT
         return std::nullopt;
     std::optional<IngatanTakPasti::Temuan> temuan;
     for (const TransferRuvo& t : _transfer->baris())
-        if (!t.batal() && t.jumlah == f.jumlah && t.biayaAdmin == f.biayaAdmin && t.tanggal.date() == f.tanggal &&
-            t.dariLabel == a->nama && t.keLabel == b->nama) {
+        if (!t.batal() && t.jumlah == f.jumlah && t.biayaAdmin == f.biayaAdmin &&
+            t.tanggal.date() == f.tanggal && t.dariLabel == a->nama && t.keLabel == b->nama) {
             if (temuan)
                 return std::nullopt;
             temuan = IngatanTakPasti::Temuan{rekamanTransfer(t.id), namaTransfer(t)};
@@ -382,17 +382,16 @@ QCoro::Task<void> KasBankPageState::simpan()
         // The list (the page's reload) and the balances, after the transfer
         // and after a lost answer.
         // A new form with the same accounts and amount is the same transfer.
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = _kiriman(f),
-                                          .jenis = QStringLiteral("transfer-kas-baru"),
-                                          .baru = true,
-                                          .kunci = {KunciRekaman::nama(QStringLiteral("transfer-kas"),
-                                                                       QStringLiteral("%1>%2:%3")
-                                                                           .arg(f.dari.value_or(0))
-                                                                           .arg(f.ke.value_or(0))
-                                                                           .arg(f.jumlah))},
-                                          .asal = _asalForm,
-                                          .temuan = [this, f] { return _temuanBaru(f); },
-                                          .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = _kiriman(f),
+            .jenis = QStringLiteral("transfer-kas-baru"),
+            .baru = true,
+            .kunci = {KunciRekaman::nama(
+                QStringLiteral("transfer-kas"),
+                QStringLiteral("%1>%2:%3").arg(f.dari.value_or(0)).arg(f.ke.value_or(0)).arg(f.jumlah))},
+            .asal = _asalForm,
+            .temuan = [this, f] { return _temuanBaru(f); },
+            .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
     if (diri && _menyimpan) {

@@ -105,8 +105,8 @@ QCoro::Task<void> ViewPembelianState::_muatTanpaDraf(qint64 id, QString kode)
         else
             qCWarning(catatan::pembelian) << kode << "tidak terbaca sesudah hapus:" << e.teks();
     } catch (...) {
-        qCWarning(catatan::pembelian) << kode << "tidak terbaca sesudah hapus:"
-                                      << catatan::sebab(std::current_exception());
+        qCWarning(catatan::pembelian)
+            << kode << "tidak terbaca sesudah hapus:" << catatan::sebab(std::current_exception());
     }
     if (diri)
         _terbaca = std::pair{id, keadaan};

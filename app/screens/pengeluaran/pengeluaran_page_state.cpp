@@ -191,14 +191,15 @@ QCoro::Task<void> PengeluaranPageState::hapus(PengeluaranRuvo p)
         .kirim = [id = p.id] { return kirimHapus(id); },
         .hasil = hasil,
         .sesudah = [this] { return muatRef(); },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan pengeluaran ") +
-                                              format::rp(p.jumlah) + QStringLiteral(" (") + p.kategori + u')',
-                                          .jenis = QStringLiteral("pengeluaran-hapus"),
-                                          .kunci = {_rekaman(p.id)},
-                                          .nama = _nama(p.id),
-                                          .keadaan = [this, id = p.id] { return _keadaan(id); },
-                                          .muatTersentuh = [this, id = p.id, hari = p.tanggal.date(),
-                                                            hilang] { return _muatTersentuh(id, {hari}, hilang); }}};
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan pengeluaran ") +
+                                       format::rp(p.jumlah) + QStringLiteral(" (") + p.kategori + u')',
+                                   .jenis = QStringLiteral("pengeluaran-hapus"),
+                                   .kunci = {_rekaman(p.id)},
+                                   .nama = _nama(p.id),
+                                   .keadaan = [this, id = p.id] { return _keadaan(id); },
+                                   .muatTersentuh = [this, id = p.id, hari = p.tanggal.date(),
+                                                     hilang] { return _muatTersentuh(id, {hari}, hilang); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -323,8 +324,8 @@ QString PengeluaranPageState::_keadaan(qint64 id, const std::optional<FormKeluar
     if (dikirim && dikirim->jumlah == p->jumlah && dikirim->kategoriId == p->kategoriId &&
         dikirim->akunId == p->akunId)
         return _nama(id) + QStringLiteral(" sudah tercatat seperti itu") + pada + u'.';
-    return _nama(id) + QStringLiteral(" tercatat ") + format::rp(p->jumlah) + QStringLiteral(" (") + p->kategori +
-        u')' + pada + u'.';
+    return _nama(id) + QStringLiteral(" tercatat ") + format::rp(p->jumlah) + QStringLiteral(" (") +
+        p->kategori + u')' + pada + u'.';
 }
 
 std::optional<IngatanTakPasti::Temuan> PengeluaranPageState::_temuanBaru(const FormKeluar& f) const
@@ -346,7 +347,8 @@ QCoro::Task<void> PengeluaranPageState::_bacaTersentuh(qint64 id, QList<QDate> h
     std::optional<PengeluaranRuvo> ketemu;
     try {
         for (const QDate d : std::as_const(hari)) {
-            auto minta = pengeluaran_api::muatHalamanPengeluaran(d, 1, QString(), std::nullopt, d, _ukuranBaca);
+            auto minta =
+                pengeluaran_api::muatHalamanPengeluaran(d, 1, QString(), std::nullopt, d, _ukuranBaca);
             const HalamanPengeluaran h = co_await std::move(minta);
             if (!diri)
                 co_return;
@@ -357,15 +359,17 @@ QCoro::Task<void> PengeluaranPageState::_bacaTersentuh(qint64 id, QList<QDate> h
                 break;
         }
     } catch (...) {
-        qCWarning(catatan::pengeluaran) << _nama(id) << "tidak terbaca sesudah jawaban hilang:"
-                                        << catatan::sebab(std::current_exception());
+        qCWarning(catatan::pengeluaran)
+            << _nama(id)
+            << "tidak terbaca sesudah jawaban hilang:" << catatan::sebab(std::current_exception());
         co_return;
     }
     // On none of its days: gone.
     _terbaca = std::pair{id, ketemu};
 }
 
-QCoro::Task<void> PengeluaranPageState::_muatTersentuh(qint64 id, QList<QDate> hari, std::shared_ptr<bool> hilang)
+QCoro::Task<void> PengeluaranPageState::_muatTersentuh(qint64 id, QList<QDate> hari,
+                                                       std::shared_ptr<bool> hilang)
 {
     const QPointer<PengeluaranPageState> diri(this);
     co_await muatRef();
@@ -466,6 +470,7 @@ QCoro::Task<void> PengeluaranPageState::simpan()
             .asal = f.id ? 0 : _asalForm,
             .keadaan = [this, f]() -> QString { return f.id ? _keadaan(*f.id, f) : QString(); },
             .temuan = [this, f] { return f.id ? std::nullopt : _temuanBaru(f); },
-            .muatTersentuh = [this, id = f.id.value_or(0), hari, hilang] { return _muatTersentuh(id, hari, hilang); }}};
+            .muatTersentuh = [this, id = f.id.value_or(0), hari,
+                              hilang] { return _muatTersentuh(id, hari, hilang); }}};
     co_await _jalankanSimpan(std::move(langkah));
 }

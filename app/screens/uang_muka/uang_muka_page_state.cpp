@@ -207,8 +207,8 @@ bool dariForm(const DpRuvo& d, const FormDp& f)
         return false;
     if (f.untuk == QLatin1String("wo"))
         return f.wo && d.kodeWo == f.wo->kode;
-    const QString nama = f.untuk == QLatin1String("pelanggan") ? (f.pelanggan ? f.pelanggan->nama : QString())
-                                                                : f.namaPenitip;
+    const QString nama =
+        f.untuk == QLatin1String("pelanggan") ? (f.pelanggan ? f.pelanggan->nama : QString()) : f.namaPenitip;
     return !nama.isEmpty() && d.atasNama &&
         d.atasNama->simplified().compare(nama.simplified(), Qt::CaseInsensitive) == 0;
 }
@@ -275,15 +275,14 @@ QCoro::Task<void> UangMukaPageState::simpan()
     };
     // The page's reload lists the deposit, after the save and after a lost
     // answer (the form then stays open over the list).
-    PelaksanaAksi::Langkah langkah{.kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
-                                   .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form),
-                                                                     .jenis = QStringLiteral("dp-baru"),
-                                                                     .baru = true,
-                                                                     .kunci = {rekamanTerima(*_form)},
-                                                                     .asal = _asalForm,
-                                                                     .temuan = [this, f = *_form] {
-                                                                         return _temuanBaru(f);
-                                                                     }}};
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form),
+                                          .jenis = QStringLiteral("dp-baru"),
+                                          .baru = true,
+                                          .kunci = {rekamanTerima(*_form)},
+                                          .asal = _asalForm,
+                                          .temuan = [this, f = *_form] { return _temuanBaru(f); }}};
     co_await _jalankanSimpan(std::move(langkah));
 }

@@ -248,11 +248,10 @@ QCoro::Task<void> BelanjaViewState::salin(DetailBelanja d)
     // the purchase copied is unknown (its posting) the runner only asks,
     // naming the lost write and the purchase as the screen shows it. The
     // copy's own save is a new purchase and asks only after a lost one.
-    PelaksanaAksi::TanpaId salinan{
-        .kiriman = QStringLiteral("Salinan ") + d.kode,
-        .jenis = QStringLiteral("belanja-salin"),
-        .kunci = {KunciRekaman::kode(d.kode)},
-        .keadaan = [this, id = d.id] { return _keadaan(id); }};
+    PelaksanaAksi::TanpaId salinan{.kiriman = QStringLiteral("Salinan ") + d.kode,
+                                   .jenis = QStringLiteral("belanja-salin"),
+                                   .kunci = {KunciRekaman::kode(d.kode)},
+                                   .keadaan = [this, id = d.id] { return _keadaan(id); }};
     const QPointer<BelanjaViewState> diri(this);
     auto tanya = _pelaksana->tanyaDulu(std::move(salinan));
     const bool lanjut = co_await std::move(tanya);
@@ -355,13 +354,12 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
                   tanya = _opsi.dasar.konfirmasiSaldo] { return kirimPosting(diri.data(), id, tanya); },
         .hasil = hasil,
         // After the posting and after a lost answer.
-        .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Posting ") + d.kode + QStringLiteral(" (") +
-                                       format::rp(d.total) + u')',
-                                   .jenis = QStringLiteral("belanja-posting"),
-                                   .kunci = {KunciRekaman::kode(d.kode)},
-                                   .keadaan = [this, id = d.id] { return _keadaan(id); },
-                                   .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Posting ") + d.kode +
+                                              QStringLiteral(" (") + format::rp(d.total) + u')',
+                                          .jenis = QStringLiteral("belanja-posting"),
+                                          .kunci = {KunciRekaman::kode(d.kode)},
+                                          .keadaan = [this, id = d.id] { return _keadaan(id); },
+                                          .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -391,12 +389,12 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = d.id] { return mintaHapusBelanja(id); },
         .hasil = hasil,
-        .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
-                                   .jenis = QStringLiteral("belanja-hapus"),
-                                   .kunci = {KunciRekaman::kode(d.kode)},
-                                   .keadaan = [this, id = d.id] { return _keadaan(id); },
-                                   .muatTersentuh = [this, id = d.id, kode = d.kode] { return _muatLaluHitung(id, kode); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
+            .jenis = QStringLiteral("belanja-hapus"),
+            .kunci = {KunciRekaman::kode(d.kode)},
+            .keadaan = [this, id = d.id] { return _keadaan(id); },
+            .muatTersentuh = [this, id = d.id, kode = d.kode] { return _muatLaluHitung(id, kode); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -365,7 +365,8 @@ QCoro::Task<void> FormBelanjaState::simpan()
         // A copy's save touches the purchase copied too: while that one's
         // posting is unknown it asks first.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
-                                          .jenis = f.id ? QStringLiteral("belanja-draf") : QStringLiteral("belanja-baru"),
+                                          .jenis = f.id ? QStringLiteral("belanja-draf")
+                                                        : QStringLiteral("belanja-baru"),
                                           .baru = !f.id,
                                           .kunci = {rekamanFormBelanja(f)},
                                           .nama = namaFormBelanja(f),
