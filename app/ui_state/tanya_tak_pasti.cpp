@@ -1,9 +1,34 @@
 #include "ui_state/tanya_tak_pasti.h"
 
+#include <QSet>
+#include <QStringList>
+
 #include <array>
 #include <utility>
 
 namespace tanya_tak_pasti {
+
+namespace {
+
+// Whether `baru` would say again a run of four words `sudah` holds (a
+// corrected form's save after its lost one: "Pengeluaran Rp 16.000
+// (Operasional) dari Kas Laci" after "Pengeluaran Rp 15.000 (Operasional)
+// dari Kas Laci").
+bool mengulang(const QString& sudah, const QString& baru)
+{
+    constexpr qsizetype n = 4;
+    const QStringList a = sudah.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList b = baru.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QSet<QString> ada;
+    for (qsizetype i = 0; i + n <= a.size(); ++i)
+        ada.insert(a.mid(i, n).join(QLatin1Char(' ')));
+    for (qsizetype i = 0; i + n <= b.size(); ++i)
+        if (ada.contains(b.mid(i, n).join(QLatin1Char(' '))))
+            return true;
+    return false;
+}
+
+} // namespace
 
 QString sebab(bool habisWaktu)
 {
@@ -38,13 +63,18 @@ Pertanyaan susun(const IngatanTakPasti::Catatan& hilang, const Kini& kini)
         pesan += kini.nama.isEmpty() || kini.nama == hilang.nama
                      ? QStringLiteral(" Kirim yang sekarang hanya bila memang itu yang dimaksud.")
                      : QStringLiteral(" Kirim yang sama untuk %1 hanya bila memang itu yang dimaksud.").arg(kini.nama);
-    else if (kini.lain)
-        pesan += hilang.nama.isEmpty()
-                     ? QStringLiteral(" Kirim %1 hanya bila memang itu yang dimaksud.").arg(kini.kiriman)
-                     : QStringLiteral(" Kirim %1 hanya bila memang itu yang dimaksud, bukan %2.")
-                           .arg(kini.kiriman, hilang.nama);
-    else
-        pesan += QStringLiteral(" Kirim %1 hanya bila data yang tampil memang memerlukannya.").arg(kini.kiriman);
+    else {
+        // What is about to be sent, unless its words would say again what
+        // the sentence said of the lost one: then as the screen holds it.
+        const QString apa = mengulang(pesan, kini.kiriman) ? QStringLiteral("yang sekarang") : kini.kiriman;
+        if (kini.lain)
+            pesan += hilang.nama.isEmpty()
+                ? QStringLiteral(" Kirim %1 hanya bila memang itu yang dimaksud.").arg(apa)
+                : QStringLiteral(" Kirim %1 hanya bila memang itu yang dimaksud, bukan %2.")
+                      .arg(apa, hilang.nama);
+        else
+            pesan += QStringLiteral(" Kirim %1 hanya bila data yang tampil memang memerlukannya.").arg(apa);
+    }
     return {QStringLiteral("Periksa dulu"), pesan, QStringLiteral("Tetap Kirim")};
 }
 

@@ -416,7 +416,7 @@ private Q_SLOTS:
         QCOMPARE(teks(QStringLiteral("tombol-konfirmasi")), QStringLiteral("Tetap transfer"));
         klik(QStringLiteral("tombol-konfirmasi"));
         QTRY_VERIFY(!s()->form());
-        QCOMPARE(pesan(), QStringLiteral("Transfer Rp 500.000 tersimpan"));
+        QCOMPARE(pesan(), QStringLiteral("Setoran Rp 500.000 tersimpan"));
         const auto post = kiriman("/account-transfers");
         QCOMPARE(post.size(), 2);
         QCOMPARE(json::keBytes(post[0].json()),

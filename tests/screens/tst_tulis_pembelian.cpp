@@ -3,6 +3,7 @@
 // more, typed by keys, and every document total at its largest inputs; and the proof of a direct purchase
 // stored under a lost answer.
 #include "tulis_pembelian.h"
+#include "tulis_pembelian_pintu.h"
 
 #include "utils/bulat.h"
 
@@ -206,7 +207,20 @@ class TstTulisPembelian : public QObject, uji::tulis::Fixture {
     Q_OBJECT
 
     const QList<uji::tulis::BarisTulis> baris = uji::tulis::barisTulisPembelian();
+    const QList<beli::pintu::BarisPintu> pintu = beli::pintu::barisPintu();
+    // Every question shown during a test, as the user read it.
+    QStringList _tanya;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("pesan-konfirmasi"))
+            if (auto* p = qobject_cast<Paragraf*>(o))
+                _tanya << p->teks();
+        return false;
+    }
+
+private:
     // The text a named field shows.
     QString teksIsian(const QString& nama)
     {
@@ -248,14 +262,70 @@ class TstTulisPembelian : public QObject, uji::tulis::Fixture {
 
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
-    void init() { mulaiUji(); }
-    void cleanup() { akhiriUji(); }
+    void init()
+    {
+        _tanya.clear();
+        qApp->installEventFilter(this);
+        mulaiUji();
+    }
+    void cleanup()
+    {
+        qApp->removeEventFilter(this);
+        akhiriUji();
+        // Every question met says each thing once and names no key.
+        for (const QString& t : std::as_const(_tanya))
+            beli::periksaTanya(t);
+    }
 
     void jawabanHilang_data() { uji::tulis::tambahBaris(baris); }
     void jawabanHilang()
     {
         QFETCH(int, i);
         hilang(baris[i].buat(*this));
+    }
+
+    // Drop, come back another way, save: one record or a question.
+    void pintuLain_data()
+    {
+        QTest::addColumn<int>("i");
+        for (int i = 0; i < pintu.size(); ++i)
+            QTest::newRow(pintu[i].nama) << i;
+    }
+    void pintuLain()
+    {
+        QFETCH(int, i);
+        pintu[i].uji(*this);
+    }
+
+    // A draft or an expense deleted under a lost answer leaves the list: the
+    // memory keeps it as the service holds it, gone (read by its id or its
+    // day), not as "no longer listed".
+    void keadaanSesudahHapus_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("nama");
+        for (int i = 0; i < baris.size(); ++i) {
+            const QLatin1String n(baris[i].nama);
+            if (n == QLatin1String("hapus draft PO"))
+                QTest::newRow(baris[i].nama) << i << QStringLiteral("PO-");
+            else if (n == QLatin1String("hapus draf belanja"))
+                QTest::newRow(baris[i].nama) << i << QStringLiteral("BL-");
+            else if (n == QLatin1String("hapus pengeluaran"))
+                QTest::newRow(baris[i].nama) << i << QStringLiteral("Pengeluaran #");
+        }
+    }
+    void keadaanSesudahHapus()
+    {
+        QFETCH(int, i);
+        QFETCH(QString, nama);
+        hilang(baris[i].buat(*this));
+        if (QTest::currentTestFailed())
+            return;
+        const QList<IngatanTakPasti::Catatan>& semua = IngatanTakPasti::aplikasi().semua();
+        QCOMPARE(semua.size(), 1);
+        const QString keadaan = semua.first().keadaan;
+        QVERIFY2(keadaan.startsWith(nama) && keadaan.endsWith(QStringLiteral(" sudah terhapus.")),
+                 qPrintable(keadaan));
     }
 
     // The order's correction dialogs: after the declined retry the dialog

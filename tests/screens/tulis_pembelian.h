@@ -1,5 +1,6 @@
 #pragma once
 // The write rows of purchase orders, goods receipts, direct purchases, expenses, deposits, cash and bank.
+#include "data/kas_bank_aturan.h"
 #include "data/koreksi_po.h"
 #include "screens/kas_bank/kas_bank_page.h"
 #include "screens/kas_bank/kas_bank_page_state.h"
@@ -904,6 +905,16 @@ inline int jumlahPengeluaran(Fixture& f, const QString& keterangan, qint64 jumla
     return n;
 }
 
+// What a save of the open form sends, as the list names its kind.
+inline QString kirimanTransfer(Fixture& f, const QString& rp)
+{
+    const AkunKas* a = kas_bank_aturan::cariAkun(kas(f)->akunTransfer(), kas(f)->form()->dari);
+    const AkunKas* b = kas_bank_aturan::cariAkun(kas(f)->akunTransfer(), kas(f)->form()->ke);
+    if (!a || !b)
+        return {};
+    return kas_bank_aturan::jenis(a->tunai, b->tunai) + u' ' + rp + QStringLiteral(" dari ") + a->nama +
+        QStringLiteral(" ke ") + b->nama;
+}
 inline QList<BarisTulis> barisUang()
 {
     return {
@@ -1072,36 +1083,28 @@ inline QList<BarisTulis> barisUang()
          }},
         {"transfer kas Rp 50.000", "POST", "/account-transfers",
          [](Fixture& f) {
-             return Jalur{.path = "/account-transfers",
-                          .buka =
-                              [&f] {
-                                  f.bukaShell(uji::pemilik(), Menu::kasBank);
-                                  QTRY_VERIFY(!kas(f)->mutasi()->memuat() && !kas(f)->transfer()->memuat());
-                                  f.tekan(Qt::Key_F4);
-                                  QTRY_VERIFY(kas(f)->form() && kas(f)->form()->dari && kas(f)->form()->ke);
-                                  f.ketik(QStringLiteral("isianJumlahTransfer"), QStringLiteral("50000"));
-                              },
-                          .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
-                          .pesan = [&f] { return kilas(kas(f)->kilasan()); },
-                          .tampilTersimpan =
-                              [&f] {
-                                  int n = 0;
-                                  for (const TransferRuvo& r : kas(f)->transfer()->baris())
-                                      n += r.jumlah == 50000;
-                                  return n == 1 && kas(f)->form();
-                              },
-                          .sesudahBuka =
-                              [&f](Jalur& j) {
-                                  const auto nama = [&f](std::optional<qint64> id) {
-                                      for (const AkunKas& a : kas(f)->akunTransfer())
-                                          if (id == a.id)
-                                              return a.nama;
-                                      return QString();
-                                  };
-                                  j.kiriman = QStringLiteral("Transfer Rp 50.000 dari ") +
-                                      nama(kas(f)->form()->dari) + QStringLiteral(" ke ") +
-                                      nama(kas(f)->form()->ke);
-                              }};
+             return Jalur{
+                 .path = "/account-transfers",
+                 .buka =
+                     [&f] {
+                         f.bukaShell(uji::pemilik(), Menu::kasBank);
+                         QTRY_VERIFY(!kas(f)->mutasi()->memuat() && !kas(f)->transfer()->memuat());
+                         f.tekan(Qt::Key_F4);
+                         QTRY_VERIFY(kas(f)->form() && kas(f)->form()->dari && kas(f)->form()->ke);
+                         f.ketik(QStringLiteral("isianJumlahTransfer"), QStringLiteral("50000"));
+                     },
+                 .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
+                 .pesan = [&f] { return kilas(kas(f)->kilasan()); },
+                 .tampilTersimpan =
+                     [&f] {
+                         int n = 0;
+                         for (const TransferRuvo& r : kas(f)->transfer()->baris())
+                             n += r.jumlah == 50000;
+                         return n == 1 && kas(f)->form();
+                     },
+                 // Named as the list names its kind ("Setoran" from the drawer).
+                 .sesudahBuka =
+                     [&f](Jalur& j) { j.kiriman = kirimanTransfer(f, QStringLiteral("Rp 50.000")); }};
          }},
         {"batalkan transfer kas", "POST", "/account-transfers/{id}/void",
          [](Fixture& f) {

@@ -223,6 +223,8 @@ private Q_SLOTS:
     {
         QFETCH(int, i);
         const BarisIngatan b = tabelBertanyaIngat().at(i);
+        // At a branch, as the app keeps it: the keys carry the branch.
+        ingatan->aturLingkup(IngatanTakPasti::Lingkup{QStringLiteral("kasir"), QStringLiteral("Pusat")});
         PelaksanaAksi p(opsi());
         // The first was sent by a form of its own, gone since, unless it
         // names its sender.
@@ -322,6 +324,17 @@ private Q_SLOTS:
                                       << false << "Penyesuaian stok KABEL-BUSI-U (Masuk 1)" << false << true
                                       << "Periksa dulu"
                                       << QStringList{"Stok LAMPU-H4 sekarang 5.", "Kirim Penyesuaian stok KABEL-BUSI-U"};
+        // The same form corrected: what it sends now is not said over again.
+        QTest::newRow("form dibetulkan")
+            << "Pengeluaran Rp 15.000 (Operasional) dari Kas Laci"
+            << ""
+            << "" << true << "Pengeluaran Rp 16.000 (Operasional) dari Kas Laci" << false << false
+            << "Periksa dulu" << QStringList{"Kirim yang sekarang hanya bila"};
+        QTest::newRow("tulisan lain pada PO sama")
+            << "Penerimaan 5 unit dari PO-2612-0003"
+            << "PO-2612-0003 sekarang Sebagian, sisa hutang Rp 2.100.000."
+            << "" << false << "Pembayaran Rp 100.000 ke CV Sumber Jaya Motor untuk PO-2612-0003" << false
+            << false << "Periksa dulu" << QStringList{"Kirim Pembayaran Rp 100.000 ke CV Sumber Jaya Motor"};
     }
     void pertanyaan()
     {

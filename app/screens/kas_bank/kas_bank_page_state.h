@@ -166,8 +166,14 @@ Q_SIGNALS:
 private:
     void _isiBawaan(FormTransfer& f) const;
     void _kabarForm();
-    // What a save of f sends, in the user's words.
+    // What f is as the list names it ("Setoran", "Tarik tunai", "Transfer").
+    QString _jenisForm(const FormTransfer& f) const;
+    // What a save of f sends, in the user's words ("Setoran Rp 50.000 dari
+    // Kas Laci ke BCA Operasional").
     QString _kiriman(const FormTransfer& f) const;
+    // For a new transfer's lost save: the one listed transfer that holds
+    // what f sends (accounts, amount, fee and day, not cancelled), or none.
+    std::optional<IngatanTakPasti::Temuan> _temuanBaru(const FormTransfer& f) const;
     // "Setoran #12 sekarang dibatalkan." from the stored transfer id, or
     // nothing when the page does not hold it.
     QString _keadaan(qint64 id) const;

@@ -293,15 +293,37 @@ QCoro::Task<void> kirimSimpan(QPointer<QObject> pemilik, KasBankPageState::FormT
 
 } // namespace
 
+QString KasBankPageState::_jenisForm(const FormTransfer& f) const
+{
+    const AkunKas* a = kas_bank_aturan::cariAkun(_akunTransfer, f.dari);
+    const AkunKas* b = kas_bank_aturan::cariAkun(_akunTransfer, f.ke);
+    return a && b ? kas_bank_aturan::jenis(a->tunai, b->tunai) : QStringLiteral("Transfer");
+}
+
+std::optional<IngatanTakPasti::Temuan> KasBankPageState::_temuanBaru(const FormTransfer& f) const
+{
+    const AkunKas* a = kas_bank_aturan::cariAkun(_akunTransfer, f.dari);
+    const AkunKas* b = kas_bank_aturan::cariAkun(_akunTransfer, f.ke);
+    if (!a || !b)
+        return std::nullopt;
+    std::optional<IngatanTakPasti::Temuan> temuan;
+    for (const TransferRuvo& t : _transfer->baris())
+        if (!t.batal() && t.jumlah == f.jumlah && t.biayaAdmin == f.biayaAdmin &&
+            t.tanggal.date() == f.tanggal && t.dariLabel == a->nama && t.keLabel == b->nama) {
+            if (temuan)
+                return std::nullopt;
+            temuan = IngatanTakPasti::Temuan{rekamanTransfer(t.id), namaTransfer(t)};
+        }
+    return temuan;
+}
+
 QString KasBankPageState::_kiriman(const FormTransfer& f) const
 {
     const auto nama = [this](std::optional<qint64> id) {
-        for (const AkunKas& a : _akunTransfer)
-            if (id == a.id)
-                return a.nama;
-        return QStringLiteral("akun #") + QString::number(id.value_or(0));
+        const AkunKas* a = kas_bank_aturan::cariAkun(_akunTransfer, id);
+        return a ? a->nama : QStringLiteral("akun #") + QString::number(id.value_or(0));
     };
-    return QStringLiteral("Transfer ") + format::rp(f.jumlah) + QStringLiteral(" dari ") + nama(f.dari) +
+    return _jenisForm(f) + u' ' + format::rp(f.jumlah) + QStringLiteral(" dari ") + nama(f.dari) +
         QStringLiteral(" ke ") + nama(f.ke);
 }
 
@@ -328,7 +350,7 @@ QCoro::Task<void> KasBankPageState::simpan()
     auto id = std::make_shared<std::optional<qint64>>();
     // Before the page's reload: the form closes and the list loses its
     // filter, so that the reload lists the new transfer.
-    const auto hasil = [this, jumlah = f.jumlah](std::exception_ptr gagal) {
+    const auto hasil = [this, jenis = _jenisForm(f), jumlah = f.jumlah](std::exception_ptr gagal) {
         _menyimpan = false;
         if (gagal) {
             // The form stays as it was.
@@ -337,7 +359,7 @@ QCoro::Task<void> KasBankPageState::simpan()
             Q_EMIT isiFormBerubah();
             return;
         }
-        _kilasan->kilas(QStringLiteral("Transfer ") + format::rp(jumlah) + QStringLiteral(" tersimpan"));
+        _kilasan->kilas(jenis + u' ' + format::rp(jumlah) + QStringLiteral(" tersimpan"));
         _form.reset();
         _status.reset();
         _transfer->pilih(std::nullopt);
@@ -360,16 +382,16 @@ QCoro::Task<void> KasBankPageState::simpan()
         // The list (the page's reload) and the balances, after the transfer
         // and after a lost answer.
         // A new form with the same accounts and amount is the same transfer.
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = _kiriman(f),
-                                          .jenis = QStringLiteral("transfer-kas-baru"),
-                                          .baru = true,
-                                          .kunci = {KunciRekaman::nama(QStringLiteral("transfer-kas"),
-                                                                       QStringLiteral("%1>%2:%3")
-                                                                           .arg(f.dari.value_or(0))
-                                                                           .arg(f.ke.value_or(0))
-                                                                           .arg(f.jumlah))},
-                                          .asal = _asalForm,
-                                          .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = _kiriman(f),
+            .jenis = QStringLiteral("transfer-kas-baru"),
+            .baru = true,
+            .kunci = {KunciRekaman::nama(
+                QStringLiteral("transfer-kas"),
+                QStringLiteral("%1>%2:%3").arg(f.dari.value_or(0)).arg(f.ke.value_or(0)).arg(f.jumlah))},
+            .asal = _asalForm,
+            .temuan = [this, f] { return _temuanBaru(f); },
+            .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
     if (diri && _menyimpan) {

@@ -1,5 +1,10 @@
 #include "screens/pembelian/view_pembelian_state.h"
 
+#include "services/api_klien.h"
+#include "utils/catatan.h"
+
+#include <QLoggingCategory>
+
 ViewPembelianState::ViewPembelianState(const PelaksanaAksi::Tanya& tanyaUlang, QObject* parent)
     : QObject(parent), _kilasan(new Kilasan(this)), _pelaksana(new PelaksanaAksi({.tanya = tanyaUlang}, this))
 {
@@ -74,7 +79,7 @@ QCoro::Task<void> ViewPembelianState::_tampilkanTujuan(std::optional<qint64> tuj
     co_await _muatDetailId(*tujuan);
 }
 
-QCoro::Task<void> ViewPembelianState::_muatTanpaDraf(qint64 id)
+QCoro::Task<void> ViewPembelianState::_muatTanpaDraf(qint64 id, QString kode)
 {
     const QPointer<ViewPembelianState> diri(this);
     co_await muat(true);
@@ -83,10 +88,31 @@ QCoro::Task<void> ViewPembelianState::_muatTanpaDraf(qint64 id)
     // Gone after a lost answer: no other record takes its place under the
     // pointer, the panel asks for a pick.
     DaftarBerhalaman* d = _daftarView;
-    if (d->idTerpilih() == id && d->barisDari(id) < 0) {
-        d->pilih(std::nullopt);
-        _kosongkanDetail();
-        _reset();
-        Q_EMIT detailBerubah();
+    if (d->idTerpilih() != id || d->barisDari(id) >= 0)
+        co_return;
+    d->pilih(std::nullopt);
+    _kosongkanDetail();
+    _reset();
+    Q_EMIT detailBerubah();
+    // Off the list: deleted, or kept in a state the list does not show now.
+    QString keadaan;
+    try {
+        auto baca = _bacaKeadaan(id);
+        keadaan = co_await std::move(baca);
+    } catch (const ApiException& e) {
+        if (e.status == 404)
+            keadaan = kode + QStringLiteral(" sudah terhapus.");
+        else
+            qCWarning(catatan::pembelian) << kode << "tidak terbaca sesudah hapus:" << e.teks();
+    } catch (...) {
+        qCWarning(catatan::pembelian)
+            << kode << "tidak terbaca sesudah hapus:" << catatan::sebab(std::current_exception());
     }
+    if (diri)
+        _terbaca = std::pair{id, keadaan};
+}
+
+QString ViewPembelianState::_keadaanTerbaca(qint64 id) const
+{
+    return _terbaca && _terbaca->first == id ? _terbaca->second : QString();
 }

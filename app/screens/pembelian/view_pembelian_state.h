@@ -20,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ViewPembelianState : public QObject {
     Q_OBJECT
@@ -80,8 +81,17 @@ protected:
     QCoro::Task<void> _tampilkanTujuan(std::optional<qint64> tujuan);
     // After draft `id` was deleted, and after a lost answer to its deletion:
     // the list silently; a draft gone from it is no longer shown, and no
-    // other record is shown in its place.
-    QCoro::Task<void> _muatTanpaDraf(qint64 id);
+    // other record is shown in its place. After a lost answer the record is
+    // then read by its id: whether it is gone, or in which state it stays
+    // (_keadaanTerbaca).
+    QCoro::Task<void> _muatTanpaDraf(qint64 id, QString kode);
+    // The state of record id as the service holds it, read by its id, in
+    // one sentence ("PO-2612-0008 sekarang Dipesan."); throws as the read
+    // does.
+    virtual QCoro::Task<QString> _bacaKeadaan(qint64 id) = 0;
+    // What the read after a lost deletion found of record id ("BL-2612-0005
+    // sudah terhapus."), or nothing.
+    QString _keadaanTerbaca(qint64 id) const;
     // The options of the view's detail loader: its start and end signal
     // detailBerubah, a failure flashes.
     OpsiRincian _opsiRincian(const QLoggingCategory& (*kategori)(), const char* apa);
@@ -101,4 +111,6 @@ protected:
 
 private:
     DaftarBerhalaman* _daftarView = nullptr;
+    // The record read after a lost deletion, and its sentence.
+    std::optional<std::pair<qint64, QString>> _terbaca;
 };

@@ -174,7 +174,9 @@ QCoro::Task<void> PengeluaranPageState::hapus(PengeluaranRuvo p)
         co_return;
     }
     _lucuti();
-    const auto hasil = [this, p](std::exception_ptr gagal) {
+    auto hilang = std::make_shared<bool>(false);
+    const auto hasil = [this, p, hilang](std::exception_ptr gagal) {
+        *hilang = PelaksanaAksi::hasilTakPasti(gagal);
         if (gagal) {
             _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
             return;
@@ -189,13 +191,15 @@ QCoro::Task<void> PengeluaranPageState::hapus(PengeluaranRuvo p)
         .kirim = [id = p.id] { return kirimHapus(id); },
         .hasil = hasil,
         .sesudah = [this] { return muatRef(); },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan pengeluaran ") +
-                                              format::rp(p.jumlah) + QStringLiteral(" (") + p.kategori + u')',
-                                          .jenis = QStringLiteral("pengeluaran-hapus"),
-                                          .kunci = {_rekaman(p.id)},
-                                          .nama = _nama(p.id),
-                                          .keadaan = [this, id = p.id] { return _keadaan(id); },
-                                          .muatTersentuh = [this] { return muatRef(); }}};
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan pengeluaran ") +
+                                       format::rp(p.jumlah) + QStringLiteral(" (") + p.kategori + u')',
+                                   .jenis = QStringLiteral("pengeluaran-hapus"),
+                                   .kunci = {_rekaman(p.id)},
+                                   .nama = _nama(p.id),
+                                   .keadaan = [this, id = p.id] { return _keadaan(id); },
+                                   .muatTersentuh = [this, id = p.id, hari = p.tanggal.date(),
+                                                     hilang] { return _muatTersentuh(id, {hari}, hilang); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -301,14 +305,76 @@ QString PengeluaranPageState::_nama(qint64 id)
     return QStringLiteral("Pengeluaran #") + QString::number(id);
 }
 
-QString PengeluaranPageState::_keadaan(qint64 id) const
+QString PengeluaranPageState::_keadaan(qint64 id, const std::optional<FormKeluar>& dikirim) const
 {
-    const int i = _daftar->barisDari(id);
-    if (i < 0)
-        return _nama(id) + QStringLiteral(" tidak tampil lagi di daftar.");
-    const PengeluaranRuvo& p = _daftar->baris().at(i);
-    return _nama(id) + QStringLiteral(" tercatat ") + format::rp(p.jumlah) + QStringLiteral(" (") +
-        p.kategori + QStringLiteral(").");
+    const PengeluaranRuvo* p = nullptr;
+    QString pada;
+    if (const int i = _daftar->barisDari(id); i >= 0) {
+        p = &_daftar->baris().at(i);
+    } else if (_terbaca && _terbaca->first == id) {
+        if (!_terbaca->second)
+            return _nama(id) + QStringLiteral(" sudah terhapus.");
+        p = &*_terbaca->second;
+        // Off the list: the day it is on.
+        pada = QStringLiteral(" pada ") + format::tglRingkas(p->tanggal);
+    }
+    if (!p)
+        return {};
+    // What was sent is named already: not said again.
+    if (dikirim && dikirim->jumlah == p->jumlah && dikirim->kategoriId == p->kategoriId &&
+        dikirim->akunId == p->akunId)
+        return _nama(id) + QStringLiteral(" sudah tercatat seperti itu") + pada + u'.';
+    return _nama(id) + QStringLiteral(" tercatat ") + format::rp(p->jumlah) + QStringLiteral(" (") +
+        p->kategori + u')' + pada + u'.';
+}
+
+std::optional<IngatanTakPasti::Temuan> PengeluaranPageState::_temuanBaru(const FormKeluar& f) const
+{
+    std::optional<IngatanTakPasti::Temuan> temuan;
+    for (const PengeluaranRuvo& p : _daftar->baris())
+        if (p.jumlah == f.jumlah && std::optional(p.kategoriId) == f.kategoriId && p.akunId == f.akunId &&
+            p.tanggal.date() == f.tanggal && p.keterangan.simplified() == f.keterangan.simplified()) {
+            if (temuan)
+                return std::nullopt;
+            temuan = IngatanTakPasti::Temuan{_rekaman(p.id), _nama(p.id)};
+        }
+    return temuan;
+}
+
+QCoro::Task<void> PengeluaranPageState::_bacaTersentuh(qint64 id, QList<QDate> hari)
+{
+    const QPointer<PengeluaranPageState> diri(this);
+    std::optional<PengeluaranRuvo> ketemu;
+    try {
+        for (const QDate d : std::as_const(hari)) {
+            auto minta =
+                pengeluaran_api::muatHalamanPengeluaran(d, 1, QString(), std::nullopt, d, _ukuranBaca);
+            const HalamanPengeluaran h = co_await std::move(minta);
+            if (!diri)
+                co_return;
+            for (const PengeluaranRuvo& p : h.baris)
+                if (p.id == id)
+                    ketemu = p;
+            if (ketemu)
+                break;
+        }
+    } catch (...) {
+        qCWarning(catatan::pengeluaran)
+            << _nama(id)
+            << "tidak terbaca sesudah jawaban hilang:" << catatan::sebab(std::current_exception());
+        co_return;
+    }
+    // On none of its days: gone.
+    _terbaca = std::pair{id, ketemu};
+}
+
+QCoro::Task<void> PengeluaranPageState::_muatTersentuh(qint64 id, QList<QDate> hari,
+                                                       std::shared_ptr<bool> hilang)
+{
+    const QPointer<PengeluaranPageState> diri(this);
+    co_await muatRef();
+    if (diri && id > 0 && *hilang && _daftar->barisDari(id) < 0)
+        co_await _bacaTersentuh(id, std::move(hari));
 }
 
 QString PengeluaranPageState::_kiriman(const FormKeluar& f) const
@@ -332,9 +398,19 @@ QCoro::Task<void> PengeluaranPageState::simpan()
     const FormKeluar f = *_form;
     const bool baruDicatat = !f.id;
     auto id = std::make_shared<std::optional<qint64>>();
+    // The days a changed expense may be on after a lost answer: the one it
+    // had, the one it was given.
+    QList<QDate> hari{f.tanggal};
+    if (f.id && _daftar->barisDari(*f.id) >= 0) {
+        const QDate lama = _daftar->baris().at(_daftar->barisDari(*f.id)).tanggal.date();
+        if (lama != f.tanggal)
+            hari.prepend(lama);
+    }
+    auto hilang = std::make_shared<bool>(false);
     // Before the page's reload: the form closes and the filters are set so
     // that the reload lists the saved expense.
-    const auto hasil = [this, f, baruDicatat](std::exception_ptr gagal) {
+    const auto hasil = [this, f, baruDicatat, hilang](std::exception_ptr gagal) {
+        *hilang = PelaksanaAksi::hasilTakPasti(gagal);
         _menyimpan = false;
         if (gagal) {
             // The form and its input stay.
@@ -392,7 +468,9 @@ QCoro::Task<void> PengeluaranPageState::simpan()
                                                     .arg(f.jumlah))},
             .nama = f.id ? _nama(*f.id) : QString(),
             .asal = f.id ? 0 : _asalForm,
-            .keadaan = [this, id = f.id]() -> QString { return id ? _keadaan(*id) : QString(); },
-            .muatTersentuh = [this] { return muatRef(); }}};
+            .keadaan = [this, f]() -> QString { return f.id ? _keadaan(*f.id, f) : QString(); },
+            .temuan = [this, f] { return f.id ? std::nullopt : _temuanBaru(f); },
+            .muatTersentuh = [this, id = f.id.value_or(0), hari,
+                              hilang] { return _muatTersentuh(id, hari, hilang); }}};
     co_await _jalankanSimpan(std::move(langkah));
 }

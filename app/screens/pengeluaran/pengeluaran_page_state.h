@@ -25,7 +25,9 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 // keadaanBerubah: the period, the category filter, the search text, the
 // reference lists, the delete arm, a print or a delete changed.
@@ -115,7 +117,24 @@ private:
     static KunciRekaman _rekaman(qint64 id);
     // The expense as the panel names it ("Pengeluaran #3").
     static QString _nama(qint64 id);
-    QString _keadaan(qint64 id) const;
+    // Expense id as the listed row holds it, or as read after a lost write
+    // left the list without it (_bacaTersentuh, with its day): "Pengeluaran
+    // #3 tercatat Rp 17.500 (Transportasi).", "Pengeluaran #3 sudah
+    // terhapus."; with `dikirim` (a change), "sudah tercatat seperti itu"
+    // when it holds what that sends. Nothing when neither holds it.
+    QString _keadaan(qint64 id, const std::optional<FormKeluar>& dikirim = std::nullopt) const;
+    // For a new expense's lost save: the one listed expense that holds what
+    // f sends (amount, category, account, day and description), or none.
+    std::optional<IngatanTakPasti::Temuan> _temuanBaru(const FormKeluar& f) const;
+    // After a lost write the list no longer shows expense id: the service's
+    // expenses of the days it may be on (the day it had, the day it was
+    // given) read for it; kept for _keadaan (none found: gone).
+    QCoro::Task<void> _bacaTersentuh(qint64 id, QList<QDate> hari);
+    // The rows of one day that read asks for.
+    static constexpr qint64 _ukuranBaca = 100;
+    // What a write touches after it: the balances, and after a lost answer
+    // (`hilang`) the expense read when the list dropped it.
+    QCoro::Task<void> _muatTersentuh(qint64 id, QList<QDate> hari, std::shared_ptr<bool> hilang);
     void _lucuti();
 
     Opsi _opsi;
@@ -133,4 +152,6 @@ private:
     quint64 _asalForm = 0;
     bool _yakinHapus = false;
     bool _mencetak = false;
+    // The expense read after a lost write, and what was found (none: gone).
+    std::optional<std::pair<qint64, std::optional<PengeluaranRuvo>>> _terbaca;
 };

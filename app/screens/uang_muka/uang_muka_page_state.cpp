@@ -199,7 +199,33 @@ KunciRekaman rekamanTerima(const FormDp& f)
     return KunciRekaman::pembayar(f.untuk, siapa);
 }
 
+// Whether the listed deposit d holds what f sends: its payer, amount and
+// method, still held.
+bool dariForm(const DpRuvo& d, const FormDp& f)
+{
+    if (d.status != StatusDp::dipegang || d.jumlah != f.jumlah || d.metode != f.metode)
+        return false;
+    if (f.untuk == QLatin1String("wo"))
+        return f.wo && d.kodeWo == f.wo->kode;
+    const QString nama =
+        f.untuk == QLatin1String("pelanggan") ? (f.pelanggan ? f.pelanggan->nama : QString()) : f.namaPenitip;
+    return !nama.isEmpty() && d.atasNama &&
+        d.atasNama->simplified().compare(nama.simplified(), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
+
+std::optional<IngatanTakPasti::Temuan> UangMukaPageState::_temuanBaru(const FormDp& f) const
+{
+    std::optional<IngatanTakPasti::Temuan> temuan;
+    for (const DpRuvo& d : _daftar->baris())
+        if (dariForm(d, f)) {
+            if (temuan)
+                return std::nullopt;
+            temuan = IngatanTakPasti::Temuan{KunciRekaman::kode(d.kode), d.kode};
+        }
+    return temuan;
+}
 
 QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
 {
@@ -249,12 +275,14 @@ QCoro::Task<void> UangMukaPageState::simpan()
     };
     // The page's reload lists the deposit, after the save and after a lost
     // answer (the form then stays open over the list).
-    PelaksanaAksi::Langkah langkah{.kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
-                                   .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form),
-                                                                     .jenis = QStringLiteral("dp-baru"),
-                                                                     .baru = true,
-                                                                     .kunci = {rekamanTerima(*_form)},
-                                                                     .asal = _asalForm}};
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form),
+                                          .jenis = QStringLiteral("dp-baru"),
+                                          .baru = true,
+                                          .kunci = {rekamanTerima(*_form)},
+                                          .asal = _asalForm,
+                                          .temuan = [this, f = *_form] { return _temuanBaru(f); }}};
     co_await _jalankanSimpan(std::move(langkah));
 }

@@ -98,7 +98,8 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
          .setelahSimpan = [this](std::optional<qint64> id) { return _setelahSimpan(id); },
          .akun = [this] { return _akun; },
          .satuan = [this] { return _satuan; },
-         .muatRef = [this] { muatRef(); }},
+         .muatRef = [this] { muatRef(); },
+         .temuanBaru = [this](const FormBelanja& f) { return _temuanBaru(f); }},
         this);
     if (!_opsi.pilihBerkas)
         _opsi.pilihBerkas = &dialogPlatform;
@@ -247,11 +248,10 @@ QCoro::Task<void> BelanjaViewState::salin(DetailBelanja d)
     // the purchase copied is unknown (its posting) the runner only asks,
     // naming the lost write and the purchase as the screen shows it. The
     // copy's own save is a new purchase and asks only after a lost one.
-    PelaksanaAksi::TanpaId salinan{
-        .kiriman = QStringLiteral("Salinan ") + d.kode,
-        .jenis = QStringLiteral("belanja-salin"),
-        .kunci = {KunciRekaman::kode(d.kode)},
-        .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); }};
+    PelaksanaAksi::TanpaId salinan{.kiriman = QStringLiteral("Salinan ") + d.kode,
+                                   .jenis = QStringLiteral("belanja-salin"),
+                                   .kunci = {KunciRekaman::kode(d.kode)},
+                                   .keadaan = [this, id = d.id] { return _keadaan(id); }};
     const QPointer<BelanjaViewState> diri(this);
     auto tanya = _pelaksana->tanyaDulu(std::move(salinan));
     const bool lanjut = co_await std::move(tanya);
@@ -354,13 +354,12 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
                   tanya = _opsi.dasar.konfirmasiSaldo] { return kirimPosting(diri.data(), id, tanya); },
         .hasil = hasil,
         // After the posting and after a lost answer.
-        .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Posting ") + d.kode + QStringLiteral(" (") +
-                                       format::rp(d.total) + u')',
-                                   .jenis = QStringLiteral("belanja-posting"),
-                                   .kunci = {KunciRekaman::kode(d.kode)},
-                                   .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
-                                   .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Posting ") + d.kode +
+                                              QStringLiteral(" (") + format::rp(d.total) + u')',
+                                          .jenis = QStringLiteral("belanja-posting"),
+                                          .kunci = {KunciRekaman::kode(d.kode)},
+                                          .keadaan = [this, id = d.id] { return _keadaan(id); },
+                                          .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -390,27 +389,56 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = d.id] { return mintaHapusBelanja(id); },
         .hasil = hasil,
-        .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
-                                   .jenis = QStringLiteral("belanja-hapus"),
-                                   .kunci = {KunciRekaman::kode(d.kode)},
-                                   .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
-                                   .muatTersentuh = [this, id = d.id] { return _muatLaluHitung(id); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
+            .jenis = QStringLiteral("belanja-hapus"),
+            .kunci = {KunciRekaman::kode(d.kode)},
+            .keadaan = [this, id = d.id] { return _keadaan(id); },
+            .muatTersentuh = [this, id = d.id, kode = d.kode] { return _muatLaluHitung(id, kode); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
-QString BelanjaViewState::_keadaan(qint64 id, const QString& kode) const
+namespace {
+
+// "BL-2412-0003 sekarang draf." or "BL-2412-0003 sudah diposting."
+QString kalimatBelanja(const DetailBelanja& d)
 {
-    const std::optional<DetailBelanja>& d = _detail.rekaman();
-    if (d && d->id == id)
-        return kode + (d->draf() ? QStringLiteral(" sekarang draf.") : QStringLiteral(" sudah diposting."));
-    return _daftar->barisDari(id) < 0 ? kode + QStringLiteral(" tidak tampil lagi di daftar.") : QString();
+    return d.kode + (d.draf() ? QStringLiteral(" sekarang draf.") : QStringLiteral(" sudah diposting."));
 }
 
-QCoro::Task<void> BelanjaViewState::_muatLaluHitung(qint64 id)
+} // namespace
+
+QString BelanjaViewState::_keadaan(qint64 id) const
+{
+    const std::optional<DetailBelanja>& d = _detail.rekaman();
+    return d && d->id == id ? kalimatBelanja(*d) : _keadaanTerbaca(id);
+}
+
+std::optional<IngatanTakPasti::Temuan> BelanjaViewState::_temuanBaru(const FormBelanja& f) const
+{
+    const qint64 total = f.total();
+    std::optional<IngatanTakPasti::Temuan> temuan;
+    for (const BelanjaRuvo& r : _daftar->baris())
+        if (r.status == QLatin1String("draft") && r.total == total &&
+            r.toko.simplified().compare(f.toko.simplified(), Qt::CaseInsensitive) == 0) {
+            if (temuan)
+                return std::nullopt;
+            temuan = IngatanTakPasti::Temuan{KunciRekaman::kode(r.kode), r.kode};
+        }
+    return temuan;
+}
+
+QCoro::Task<QString> BelanjaViewState::_bacaKeadaan(qint64 id)
+{
+    auto baca = pembelian_api::muatDetailBelanja(id);
+    const DetailBelanja d = co_await std::move(baca);
+    co_return kalimatBelanja(d);
+}
+
+QCoro::Task<void> BelanjaViewState::_muatLaluHitung(qint64 id, QString kode)
 {
     const QPointer<BelanjaViewState> diri(this);
-    co_await _muatTanpaDraf(id);
+    co_await _muatTanpaDraf(id, std::move(kode));
     if (diri)
         muatHitung();
 }

@@ -27,6 +27,7 @@
 #include <utility>
 
 class FormBelanjaState;
+struct FormBelanja;
 
 class BelanjaViewState final : public ViewPembelianState {
     Q_OBJECT
@@ -130,11 +131,17 @@ private:
     void _reset() override;
     void _kosongkanDetail() override { _detail.kosongkan(); }
     // "BL-2412-0003 sekarang draf." from the shown detail of purchase id, or
-    // that it left the list: named before a write on it after a lost answer.
-    QString _keadaan(qint64 id, const QString& kode) const;
+    // as read after a lost deletion ("BL-2412-0003 sudah terhapus."):
+    // named before a write on it after a lost answer; nothing when neither
+    // holds it.
+    QString _keadaan(qint64 id) const;
+    QCoro::Task<QString> _bacaKeadaan(qint64 id) override;
+    // For a new purchase's lost save: the one listed draft at its seller
+    // with its total, or none.
+    std::optional<IngatanTakPasti::Temuan> _temuanBaru(const FormBelanja& f) const;
     // After a draft's deletion (or a lost answer to one): the list without
     // it, then the period's counters.
-    QCoro::Task<void> _muatLaluHitung(qint64 id);
+    QCoro::Task<void> _muatLaluHitung(qint64 id, QString kode);
     // The detail again when that purchase is still the selected one.
     QCoro::Task<void> _muatJikaTerpilih(qint64 id);
     // After a saved form: every status from the first page, the saved

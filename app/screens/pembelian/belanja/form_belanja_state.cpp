@@ -365,11 +365,17 @@ QCoro::Task<void> FormBelanjaState::simpan()
         // A copy's save touches the purchase copied too: while that one's
         // posting is unknown it asks first.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
-                                          .jenis = f.id ? QStringLiteral("belanja-draf") : QStringLiteral("belanja-baru"),
+                                          .jenis = f.id ? QStringLiteral("belanja-draf")
+                                                        : QStringLiteral("belanja-baru"),
                                           .baru = !f.id,
                                           .kunci = {rekamanFormBelanja(f)},
                                           .nama = namaFormBelanja(f),
                                           .asal = f.id ? 0 : _asalForm,
+                                          .temuan = [this, f]() -> std::optional<IngatanTakPasti::Temuan> {
+                                              if (f.id || !_opsi.temuanBaru)
+                                                  return std::nullopt;
+                                              return _opsi.temuanBaru(f);
+                                          },
                                           .muatTersentuh = [this, hasil]() -> QCoro::Task<void> {
                                               if (_opsi.setelahSimpan)
                                                   return _opsi.setelahSimpan(

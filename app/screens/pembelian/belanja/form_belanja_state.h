@@ -7,6 +7,7 @@
 //
 // Public names are the form rules' names without their leading underscore.
 #include "data/form_belanja.h"
+#include "ui_state/ingatan_tak_pasti.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -37,6 +38,9 @@ public:
         std::function<QList<AkunDana>()> akun{};
         std::function<QList<SatuanRuvo>()> satuan{};
         std::function<void()> muatRef{};
+        // For a new purchase's lost save: the stored purchase the view's
+        // reloaded list shows for it, or none.
+        std::function<std::optional<IngatanTakPasti::Temuan>(const FormBelanja&)> temuanBaru{};
     };
 
     explicit FormBelanjaState(Opsi opsi, QObject* parent = nullptr);

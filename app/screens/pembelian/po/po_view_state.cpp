@@ -179,20 +179,34 @@ PelaksanaAksi::TanpaId PoViewState::_tanpaId(const DetailPo& d, QString kiriman,
     return {.kiriman = std::move(kiriman),
             .jenis = std::move(jenis),
             .kunci = {KunciRekaman::kode(d.kode)},
-            .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
+            .keadaan = [this, id = d.id] { return _keadaan(id); },
             .muatTersentuh = std::move(muatTersentuh)};
 }
 
-QString PoViewState::_keadaan(qint64 id, const QString& kode) const
+namespace {
+
+// "PO-2412-0007 sekarang Sebagian, sisa hutang Rp 1.250.000."
+QString kalimatPo(const DetailPo& d)
+{
+    QString s = d.kode + QStringLiteral(" sekarang ") + label_po::labelStatus(d.status);
+    if (aktif(d.status))
+        s += QStringLiteral(", sisa hutang ") + format::rp(d.sisa);
+    return s + u'.';
+}
+
+} // namespace
+
+QString PoViewState::_keadaan(qint64 id) const
 {
     const std::optional<DetailPo>& d = _detail.rekaman();
-    if (!d || d->id != id)
-        return _daftar->barisDari(id) < 0 ? kode + QStringLiteral(" tidak tampil lagi di daftar.")
-                                          : QString();
-    QString s = kode + QStringLiteral(" sekarang ") + label_po::labelStatus(d->status);
-    if (d->status != QLatin1String("draft") && d->status != QLatin1String("cancelled"))
-        s += QStringLiteral(", sisa hutang ") + format::rp(d->sisa);
-    return s + u'.';
+    return d && d->id == id ? kalimatPo(*d) : _keadaanTerbaca(id);
+}
+
+QCoro::Task<QString> PoViewState::_bacaKeadaan(qint64 id)
+{
+    auto baca = pembelian_api::muatDetailPo(id);
+    const DetailPo d = co_await std::move(baca);
+    co_return kalimatPo(d);
 }
 
 QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
@@ -227,7 +241,7 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
         .tanpaId = _tanpaId(
             d, (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,
             draf ? QStringLiteral("po-hapus") : QStringLiteral("po-batal"),
-            [this, draf, id = d.id] { return draf ? _muatTanpaDraf(id) : segarkan(); })};
+            [this, draf, id = d.id, kode = d.kode] { return draf ? _muatTanpaDraf(id, kode) : segarkan(); })};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -194,11 +194,13 @@ private:
     PelaksanaAksi::TanpaId _tanpaId(const DetailPo& d, QString kiriman, QString jenis,
                                     PelaksanaAksi::Tugas muatTersentuh);
     // "PO-2412-0007 sekarang Sebagian, sisa hutang Rp 1.250.000." from the
-    // shown detail of order id, or that it left the list.
-    QString _keadaan(qint64 id, const QString& kode) const;
+    // shown detail of order id, or as read after a lost deletion ("PO-2412-
+    // 0009 sudah terhapus."); nothing when neither holds it.
+    QString _keadaan(qint64 id) const;
+    QCoro::Task<QString> _bacaKeadaan(qint64 id) override;
     // For a new order's save: the listed orders to its supplier with its
     // total that may be the one stored ("Daftar kini memuat PO-2412-0008
-    // (Draft) ke CV Maju senilai Rp 424.436."), or nothing.
+    // (Draft) dengan supplier dan total yang sama."), or nothing.
     QString _keadaanBaru(const FormPo& f) const;
     // The one order of the list a lost new order may be (its supplier and
     // total), or none.

@@ -229,7 +229,7 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
                                        .muatTersentuh = muatTersentuh}};
     if (form->id) {
         // A draft's save touches that draft, as its other writes do.
-        langkah.tanpaId->keadaan = [this, id = *form->id, kode = form->kode] { return _keadaan(id, kode); };
+        langkah.tanpaId->keadaan = [this, id = *form->id] { return _keadaan(id); };
     } else {
         // A new order: the orders of the list that may be it, and the one
         // it is when only one may be.
@@ -256,8 +256,9 @@ QString PoViewState::_keadaanBaru(const FormPo& f) const
             kode << r.kode + QStringLiteral(" (") + label_po::labelStatus(r.status) + u')';
     if (kode.isEmpty())
         return {};
-    return QStringLiteral("Daftar kini memuat ") + kode.join(QStringLiteral(", ")) + QStringLiteral(" ke ") +
-        f.pemasok->nama + QStringLiteral(" senilai ") + format::rp(total) + u'.';
+    // The supplier and total are in what was sent: not said again.
+    return QStringLiteral("Daftar kini memuat ") + kode.join(QStringLiteral(", ")) +
+        QStringLiteral(" dengan supplier dan total yang sama.");
 }
 
 std::optional<IngatanTakPasti::Temuan> PoViewState::_temuanBaru(const FormPo& f) const

@@ -1,0 +1,689 @@
+#pragma once
+// The ways back to purchasing and money writes after an answer was lost:
+// each row drops one write, comes back another way (a new form, the list,
+// another record) and saves, then asserts the one record the service holds
+// or the question the save met. A question comes only where the lost write
+// could be the same record (a second order to the supplier, a second
+// deposit of the payer, the same transfer or expense again, a write on the
+// order whose receipt was lost); a write of another kind or with other
+// values goes at once. Every question met reads as one sentence: no key,
+// no run of words said twice.
+#include "tulis_pembelian.h"
+
+#include "widgets/tombol.h"
+
+#include <QSet>
+
+namespace uji::tulis::beli {
+
+// No run of four words said twice.
+inline bool tanpaFrasaGanda(const QString& teks)
+{
+    const QStringList kata = teks.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QSet<QString> dilihat;
+    for (qsizetype i = 0; i + 4 <= kata.size(); ++i) {
+        const QString frasa = kata.mid(i, 4).join(QLatin1Char(' '));
+        if (dilihat.contains(frasa))
+            return false;
+        dilihat.insert(frasa);
+    }
+    return true;
+}
+
+// A question names records as the screen does and says nothing twice.
+inline void periksaTanya(const QString& teks)
+{
+    Fixture::tanpaKunciDalam(teks);
+    QVERIFY2(tanpaKunci(teks), qPrintable(teks));
+    QVERIFY2(tanpaFrasaGanda(teks), qPrintable(teks));
+}
+
+namespace pintu {
+
+inline void putusSekali(Fixture& f, const QByteArray& method, const QByteArray& jalur)
+{
+    fake::Gangguan putus = fake::Gangguan::terputus();
+    putus.kali = 1;
+    f.server->gangguan(method + ':' + jalur, putus);
+}
+// The answer comes after the client's deadline (the work is done).
+inline void terlambatSekali(Fixture& f, const QByteArray& method, const QByteArray& jalur)
+{
+    fake::Gangguan tunda = fake::Gangguan::tunda(3600);
+    tunda.kali = 1;
+    f.server->gangguan(method + ':' + jalur, tunda);
+}
+
+// While the question is open the save button under it does not say it is
+// saving.
+inline std::function<void()> tanpaMenyimpan(Fixture& f, const QString& tombol)
+{
+    return [&f, tombol] {
+        auto* t = qobject_cast<Tbl*>(f.w(tombol));
+        QVERIFY2(t, qPrintable(tombol));
+        QVERIFY2(!t->param().label.startsWith(QStringLiteral("Menyimpan")), qPrintable(t->param().label));
+    };
+}
+
+// The question the save met: checked (with `selamaTerbuka` while it is
+// open), answered (`ya`: the confirming button), its text given; empty
+// when none came.
+inline QString jawab(bool ya, const std::function<void()>& selamaTerbuka = {})
+{
+    Paragraf* tanya = nullptr;
+    if (!QTest::qWaitFor([&tanya] { return (tanya = Fixture::pertanyaan()) != nullptr; }, 3000))
+        return {};
+    const QString teks = tanya->teks();
+    periksaTanya(teks);
+    if (selamaTerbuka)
+        selamaTerbuka();
+    uji::tampak::klik(
+        uji::tampak::cari(ya ? QStringLiteral("tombol-konfirmasi") : QStringLiteral("tombol-kembali")));
+    [] { QTRY_VERIFY(!Fixture::pertanyaan()); }();
+    return teks;
+}
+// No question came after the save (the page is idle again).
+inline void tanpaTanya()
+{
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY2(!Fixture::pertanyaan(),
+             qPrintable(Fixture::pertanyaan() ? Fixture::pertanyaan()->teks() : QString()));
+}
+
+// ---- Purchase orders ----
+
+// The drafts to CV Sumber Jaya Motor the list shows, newest first.
+inline QList<PoRuvo> drafSumber(Fixture& f)
+{
+    QList<PoRuvo> out;
+    for (const PoRuvo& r : po(f)->daftar()->baris())
+        if (r.status == QLatin1String("draft") && r.pemasok == QLatin1String("CV Sumber Jaya Motor"))
+            out << r;
+    return out;
+}
+
+// A new order's draft saved under a lost answer: the stored draft's code.
+inline QString drafHilang(Fixture& f)
+{
+    bukaPo(f);
+    const int awal = drafSumber(f).size();
+    isiPoBaru(f);
+    if (QTest::currentTestFailed())
+        return {};
+    const QString kiriman = kirimanFormPo(f);
+    [&] { QVERIFY(uji::tungguMenganggur()); }();
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", "/purchase-orders");
+    jeda();
+    f.klik(QStringLiteral("tombolSimpanDraftPo"));
+    [&] {
+        QTRY_VERIFY2(kilas(po(f)->kilasan()).startsWith(kiriman + u' ' + mungkin),
+                     qPrintable(kilas(po(f)->kilasan())));
+        QTRY_COMPARE(drafSumber(f).size(), awal + 1);
+        QVERIFY(uji::tungguMenganggur());
+    }();
+    f.server->bersihkanGangguan();
+    QString kode;
+    qint64 id = 0;
+    for (const PoRuvo& r : drafSumber(f))
+        if (r.id > id) {
+            id = r.id;
+            kode = r.kode;
+        }
+    return kode;
+}
+// "Batal" on the order form, then a new form for the same supplier and
+// part, saved as a draft.
+inline void poBaruLagi(Fixture& f)
+{
+    jeda();
+    if (po(f)->form())
+        f.klik(QStringLiteral("tombolBatalFormPo"));
+    QTRY_VERIFY(!po(f)->form());
+    isiPoBaru(f);
+    if (QTest::currentTestFailed())
+        return;
+    jeda();
+    f.klik(QStringLiteral("tombolSimpanDraftPo"));
+}
+
+// The lost draft, then a second order to the supplier, twice, with a new
+// login between: each question names the draft the list showed, declined;
+// one order stored.
+inline void drafDitanyaTerus(Fixture& f)
+{
+    const QString kode = drafHilang(f);
+    QVERIFY(!kode.isEmpty());
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2) {
+            f.masukLagi(Menu::pembelian);
+            QTRY_VERIFY(halamanBeli(f) && halamanBeli(f)->po());
+            QTRY_VERIFY(!po(f)->daftar()->memuat() && po(f)->detail());
+        }
+        poBaruLagi(f);
+        if (QTest::currentTestFailed())
+            return;
+        const QString teks = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanDraftPo")));
+        QVERIFY2(teks.contains(kode), qPrintable(QString::number(i) + u' ' + teks));
+        QVERIFY(uji::tungguMenganggur());
+    }
+    QCOMPARE(f.hitung("POST", "/purchase-orders"), 1);
+}
+
+// The lost draft found in the list, opened and sent to the supplier: no
+// question, and that settles it; then a new order to the supplier goes at
+// once. One more order stored.
+inline void drafDikirimDariDaftar(Fixture& f)
+{
+    const QString kode = drafHilang(f);
+    QVERIFY(!kode.isEmpty());
+    jeda();
+    f.klik(QStringLiteral("tombolBatalFormPo"));
+    QTRY_VERIFY(!po(f)->form());
+    qint64 id = 0;
+    for (const PoRuvo& r : po(f)->daftar()->baris())
+        if (r.kode == kode)
+            id = r.id;
+    QVERIFY(id > 0);
+    klikBarisDaftar(f, QStringLiteral("daftarPo"), id);
+    QTRY_VERIFY(po(f)->detail() && po(f)->detail()->id == id && !po(f)->memuatDetail());
+    QVERIFY(uji::tungguMenganggur());
+    jeda();
+    f.klik(QStringLiteral("tombolUbahDraft"));
+    QTRY_VERIFY(po(f)->form() && f.w(QStringLiteral("tombolKirimPo")));
+    jeda();
+    f.klik(QStringLiteral("tombolKirimPo"));
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("PUT", jalurPo(id, "")), 1);
+    QTRY_VERIFY(po(f)->detail() && po(f)->detail()->id == id &&
+                po(f)->detail()->status == QLatin1String("pending"));
+    QVERIFY(uji::tungguMenganggur());
+
+    const int awal = drafSumber(f).size();
+    poBaruLagi(f);
+    if (QTest::currentTestFailed())
+        return;
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("POST", "/purchase-orders"), 2);
+    QTRY_VERIFY(!po(f)->form());
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(drafSumber(f).size(), awal + 1);
+}
+
+// A receipt on the partial order lost, then a payment: on another order
+// (picked by the page, not by the user) it goes at once; on the same order
+// it asks, naming the receipt, and is declined.
+inline void terimaLaluBayar(Fixture& f, bool poSama)
+{
+    Po p;
+    bukaSebagian(f, p);
+    if (QTest::currentTestFailed())
+        return;
+    f.klik(QStringLiteral("tombolTerimaBarang"));
+    QTRY_VERIFY(f.w(QStringLiteral("blokTerimaPo")));
+    f.ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("5"));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", "/goods-receipts/receive");
+    jeda();
+    f.klik(QStringLiteral("tombolSimpanPenerimaan"));
+    const QString terima = QStringLiteral("Penerimaan 5 unit dari ") + p.awal->kode;
+    QTRY_VERIFY2(teks(f, QStringLiteral("galatAksiPo")).startsWith(terima + u' ' + mungkin),
+                 qPrintable(teks(f, QStringLiteral("galatAksiPo"))));
+    QTRY_VERIFY(barisPo(f, 1) && barisPo(f, 1)->diterima == 9);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+
+    qint64 id = p.id;
+    if (!poSama) {
+        pilihPo(f, QStringLiteral("pending"));
+        id = po(f)->detail()->id;
+        QVERIFY(id != p.id);
+    }
+    QTRY_VERIFY(f.w(QStringLiteral("tombolBayarPo")));
+    f.ketik(QStringLiteral("nominalBayarPo"), QStringLiteral("100000"));
+    jeda();
+    f.klik(QStringLiteral("tombolBayarPo"));
+    if (poSama) {
+        const QString tanya = jawab(false);
+        QVERIFY2(tanya.startsWith(terima + u' ' + mungkin), qPrintable(tanya));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(f.hitung("POST", jalurPo(id, "/payments")), 0);
+    } else {
+        tanpaTanya();
+        QTRY_COMPARE(f.hitung("POST", jalurPo(id, "/payments")), 1);
+    }
+    QCOMPARE(f.hitung("POST", "/goods-receipts/receive"), 1);
+}
+
+// Everything left received on "Sebagian" with the answer lost: the order
+// left the tab completed and stays shown. A payment on it then asks,
+// naming the order in its stored state (received), not as gone from the
+// list; declined.
+inline void terimaSelesaiLaluBayar(Fixture& f)
+{
+    bukaTabPo(f, 3, QStringLiteral("partial"));
+    if (QTest::currentTestFailed())
+        return;
+    const DetailPo d = *po(f)->detail();
+    f.klik(QStringLiteral("tombolTerimaBarang"));
+    QTRY_VERIFY(f.w(QStringLiteral("blokTerimaPo")));
+    f.klik(QStringLiteral("tautanTerimaSemuaSisa"));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", "/goods-receipts/receive");
+    jeda();
+    f.klik(QStringLiteral("tombolSimpanPenerimaan"));
+    QTRY_VERIFY(teks(f, QStringLiteral("galatAksiPo")).contains(mungkin));
+    QTRY_VERIFY(po(f)->detail() && po(f)->detail()->id == d.id &&
+                po(f)->detail()->status == QLatin1String("received") && po(f)->daftar()->barisDari(d.id) < 0);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+
+    QTRY_VERIFY(f.w(QStringLiteral("tombolBayarPo")) && po(f)->akun());
+    f.ketik(QStringLiteral("nominalBayarPo"), QStringLiteral("100000"));
+    jeda();
+    f.klik(QStringLiteral("tombolBayarPo"));
+    const QString tanya = jawab(false);
+    QVERIFY2(tanya.contains(d.kode + QStringLiteral(" sekarang Selesai")), qPrintable(tanya));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/goods-receipts/receive"), 1);
+    QCOMPARE(f.hitung("POST", jalurPo(d.id, "/payments")), 0);
+}
+
+// ---- Deposits ----
+
+inline void bukaDp(Fixture& f)
+{
+    f.bukaShell(uji::pemilik(), Menu::uangMuka);
+    QTRY_VERIFY(!dp(f)->daftar()->memuat());
+}
+// F4, a walk-in payer and the amount typed by keys (the save: Enter).
+inline void isiDpPenitip(Fixture& f, const QString& nama, const QString& jumlah)
+{
+    if (dp(f)->form()) {
+        jeda();
+        f.klik(QStringLiteral("tombolBatalDp"));
+        QTRY_VERIFY(!dp(f)->form());
+    }
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(f.w(QStringLiteral("kotakPilihWo")) && f.w(QStringLiteral("kotakPilihWo"))->hasFocus());
+    f.tekan(Qt::ShiftModifier | Qt::Key_Tab);
+    QTRY_VERIFY(f.w(QStringLiteral("bingkaiUntuk"))->hasFocus());
+    f.tekan(Qt::Key_Right);
+    f.tekan(Qt::Key_Right);
+    QTRY_VERIFY(f.w(QStringLiteral("isianPenitip")));
+    f.ketik(QStringLiteral("isianPenitip"), nama);
+    f.tekan(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), jumlah);
+}
+inline int dpDari(Fixture& f, const QString& nama)
+{
+    int n = 0;
+    for (const DpRuvo& r : dp(f)->daftar()->baris())
+        n += r.atasNama == nama;
+    return n;
+}
+
+// A refund of a held deposit lost, then a new deposit: it goes at once.
+inline void kembaliLaluDpBaru(Fixture& f)
+{
+    bukaDp(f);
+    QTRY_VERIFY(dp(f)->kini());
+    const DpRuvo d = *dp(f)->kini();
+    QTRY_VERIFY(f.w(QStringLiteral("tombolKembalikanDp")));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    const QByteArray jalur = QByteArray("/deposits/") + QByteArray::number(d.id) + "/refund";
+    putusSekali(f, "POST", jalur);
+    jeda();
+    f.klik(QStringLiteral("tombolKembalikanDp"));
+    QTRY_VERIFY(f.w(QStringLiteral("alasan-isian")));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("batal servis"));
+    f.tekan(Qt::Key_Return);
+    QTRY_VERIFY2(kilas(dp(f)->kilasan()).contains(mungkin), qPrintable(kilas(dp(f)->kilasan())));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+
+    isiDpPenitip(f, QStringLiteral("Bu Wulan"), QStringLiteral("75000"));
+    f.tekan(Qt::Key_Return);
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("POST", "/deposits"), 1);
+    QTRY_COMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
+    QCOMPARE(f.hitung("POST", jalur), 1);
+}
+
+// A new deposit of Bu Wulan lost, the form closed, then another deposit of
+// hers: asked, naming the lost one, declined; one deposit.
+inline void dpPenitipSama(Fixture& f)
+{
+    bukaDp(f);
+    isiDpPenitip(f, QStringLiteral("Bu Wulan"), QStringLiteral("75000"));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", "/deposits");
+    f.tekan(Qt::Key_Return);
+    const QString lama = QStringLiteral("Uang muka Rp 75.000 untuk Bu Wulan");
+    QTRY_VERIFY2(kilas(dp(f)->kilasan()).startsWith(lama + u' ' + mungkin),
+                 qPrintable(kilas(dp(f)->kilasan())));
+    QTRY_COMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+
+    QString kode;
+    for (const DpRuvo& r : dp(f)->daftar()->baris())
+        if (r.atasNama == QLatin1String("Bu Wulan"))
+            kode = r.kode;
+
+    isiDpPenitip(f, QStringLiteral("bu  wulan"), QStringLiteral("50000"));
+    f.tekan(Qt::Key_Return);
+    const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanDp")));
+    // Named as the list showed it.
+    QVERIFY2(tanya.startsWith(lama + u' ' + mungkin + QStringLiteral(" sebagai ") + kode + u' '),
+             qPrintable(tanya));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/deposits"), 1);
+    QCOMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
+}
+
+// A new deposit of Bu Wulan lost and found in the list; that deposit
+// refunded from the list (no question: a write on the found record), which
+// settles the lost one; then another deposit of hers goes at once.
+inline void dpDitemukanLaluDikembalikan(Fixture& f)
+{
+    bukaDp(f);
+    isiDpPenitip(f, QStringLiteral("Bu Wulan"), QStringLiteral("75000"));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", "/deposits");
+    f.tekan(Qt::Key_Return);
+    QTRY_VERIFY(kilas(dp(f)->kilasan()).contains(mungkin));
+    QTRY_COMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    jeda();
+    f.klik(QStringLiteral("tombolBatalDp"));
+    QTRY_VERIFY(!dp(f)->form());
+    qint64 id = 0;
+    for (const DpRuvo& r : dp(f)->daftar()->baris())
+        if (r.atasNama == QLatin1String("Bu Wulan"))
+            id = r.id;
+    klikBarisDaftar(f, QStringLiteral("daftarUangMuka"), id);
+    QTRY_VERIFY(dp(f)->kini() && dp(f)->kini()->id == id && f.w(QStringLiteral("tombolKembalikanDp")));
+    jeda();
+    f.klik(QStringLiteral("tombolKembalikanDp"));
+    QTRY_VERIFY(f.w(QStringLiteral("alasan-isian")));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("salah catat"));
+    f.tekan(Qt::Key_Return);
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("POST", QByteArray("/deposits/") + QByteArray::number(id) + "/refund"), 1);
+    QVERIFY(uji::tungguMenganggur());
+
+    isiDpPenitip(f, QStringLiteral("Bu Wulan"), QStringLiteral("50000"));
+    f.tekan(Qt::Key_Return);
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("POST", "/deposits"), 2);
+}
+
+// ---- Cash and bank ----
+
+inline void bukaKas(Fixture& f)
+{
+    f.bukaShell(uji::pemilik(), Menu::kasBank);
+    QTRY_VERIFY(!kas(f)->mutasi()->memuat());
+}
+// F4 (the form closed first), the default accounts, the amount typed.
+inline void isiTransfer(Fixture& f, const QString& jumlah)
+{
+    if (kas(f)->form()) {
+        jeda();
+        f.klik(QStringLiteral("tombolBatalFormTransfer"));
+        QTRY_VERIFY(!kas(f)->form());
+    }
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(kas(f)->form() && kas(f)->form()->dari && kas(f)->form()->ke);
+    f.ketik(QStringLiteral("isianJumlahTransfer"), jumlah);
+}
+inline int transferSenilai(Fixture& f, qint64 jumlah)
+{
+    int n = 0;
+    for (const TransferRuvo& r : kas(f)->transfer()->baris())
+        n += r.jumlah == jumlah && !r.batal();
+    return n;
+}
+
+// A void of a transfer lost, then a new transfer: it goes at once.
+inline void batalLaluTransferBaru(Fixture& f)
+{
+    bukaKas(f);
+    f.klik(QStringLiteral("tab:Setoran & Transfer"));
+    QTRY_VERIFY(!kas(f)->transfer()->memuat() && kas(f)->kini());
+    TransferRuvo t;
+    for (const TransferRuvo& r : kas(f)->transfer()->baris())
+        if (!r.batal() && !t.id)
+            t = r;
+    QVERIFY(t.id > 0);
+    kas(f)->pilih(t.id);
+    QTRY_VERIFY(f.w(QStringLiteral("tombolBatalkanTransferKas")));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    const QByteArray jalur = QByteArray("/account-transfers/") + QByteArray::number(t.id) + "/void";
+    putusSekali(f, "POST", jalur);
+    jeda();
+    f.klik(QStringLiteral("tombolBatalkanTransferKas"));
+    QTRY_VERIFY(f.w(QStringLiteral("alasan-isian")));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("salah akun"));
+    f.tekan(Qt::Key_Return);
+    QTRY_VERIFY2(kilas(kas(f)->kilasan()).contains(mungkin), qPrintable(kilas(kas(f)->kilasan())));
+    QTRY_VERIFY(kas(f)->kini() && kas(f)->kini()->id == t.id && kas(f)->kini()->batal());
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+
+    isiTransfer(f, QStringLiteral("50000"));
+    const int awal = transferSenilai(f, 50000);
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("POST", "/account-transfers"), 1);
+    QTRY_COMPARE(transferSenilai(f, 50000), awal + 1);
+    QCOMPARE(f.hitung("POST", jalur), 1);
+}
+
+// A new transfer lost, the form closed, the same transfer in a new form:
+// asked, declined; one transfer.
+inline void transferSama(Fixture& f)
+{
+    bukaKas(f);
+    isiTransfer(f, QStringLiteral("50000"));
+    const QString kiriman = kirimanTransfer(f, QStringLiteral("Rp 50.000"));
+    QVERIFY(!kiriman.isEmpty());
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", "/account-transfers");
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    QTRY_VERIFY2(kilas(kas(f)->kilasan()).startsWith(kiriman + u' ' + mungkin),
+                 qPrintable(kilas(kas(f)->kilasan())));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    const int awal = transferSenilai(f, 50000);
+
+    QString nama;
+    qint64 id = 0;
+    for (const TransferRuvo& r : kas(f)->transfer()->baris())
+        if (r.jumlah == 50000 && !r.batal() && r.id > id) {
+            id = r.id;
+            nama = KasBankPageState::namaTransfer(r);
+        }
+
+    isiTransfer(f, QStringLiteral("50000"));
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanTransfer")));
+    // Named as the list showed it.
+    QVERIFY2(tanya.startsWith(kiriman + u' ' + mungkin + QStringLiteral(" sebagai ") + nama + u' '),
+             qPrintable(tanya));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/account-transfers"), 1);
+    QCOMPARE(transferSenilai(f, 50000), awal);
+}
+
+// ---- Expenses ----
+
+// F4 (the form closed first), the second category, the amount and the
+// description typed by keys.
+inline void isiPengeluaran(Fixture& f, const QString& jumlah, const QString& keterangan)
+{
+    if (keluar(f)->form()) {
+        jeda();
+        f.klik(QStringLiteral("keluar-batal"));
+        QTRY_VERIFY(!keluar(f)->form());
+    }
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(f.w(QStringLiteral("bingkaiKategori")) && f.w(QStringLiteral("bingkaiKategori"))->hasFocus());
+    QTRY_VERIFY(keluar(f)->form()->akunId);
+    f.tekan(Qt::Key_Right);
+    f.tekan(Qt::Key_Tab);
+    f.tekan(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), jumlah);
+    f.tekan(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), keterangan);
+}
+
+// How the expense comes again after its late answer.
+enum class Keluar { lainBaru, samaBaru, formSamaDiubah };
+
+// A new expense answered too late, then: a new form with other values
+// (goes at once), a new form with the same values (asks), or the same form
+// with its amount corrected (asks). The line and the question say the
+// answer came too late, not that the connection dropped.
+inline void pengeluaranTerlambat(Fixture& f, Keluar lagi)
+{
+    bukaPengeluaran(f);
+    isiPengeluaran(f, QStringLiteral("15000"), QStringLiteral("Galon air minum"));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    terlambatSekali(f, "POST", "/expenses");
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    QTRY_VERIFY_WITH_TIMEOUT(kilas(keluar(f)->kilasan()).contains(mungkin), 8000);
+    const QString baris = kilas(keluar(f)->kilasan());
+    QVERIFY2(baris.contains(QStringLiteral("tepat waktu")) &&
+                 !baris.contains(QStringLiteral("koneksi terputus")),
+             qPrintable(baris));
+    QTRY_COMPARE(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000), 1);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+
+    switch (lagi) {
+    case Keluar::lainBaru:
+        isiPengeluaran(f, QStringLiteral("20000"), QStringLiteral("Sabun cuci"));
+        break;
+    case Keluar::samaBaru:
+        isiPengeluaran(f, QStringLiteral("15000"), QStringLiteral("Galon air minum"));
+        break;
+    case Keluar::formSamaDiubah:
+        QVERIFY(keluar(f)->form());
+        f.ketik(QStringLiteral("isian-jumlah"), QStringLiteral("16000"));
+        break;
+    }
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    if (lagi == Keluar::lainBaru) {
+        tanpaTanya();
+        QTRY_COMPARE(f.hitung("POST", "/expenses"), 2);
+        QTRY_COMPARE(jumlahPengeluaran(f, QStringLiteral("Sabun cuci"), 20000), 1);
+    } else {
+        const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("keluar-simpan")));
+        qint64 id = 0;
+        for (const PengeluaranRuvo& p : keluar(f)->daftar()->baris())
+            if (p.keterangan == QLatin1String("Galon air minum"))
+                id = p.id;
+        QVERIFY2(tanya.startsWith(QStringLiteral("Pengeluaran Rp 15.000")) &&
+                     tanya.contains(QStringLiteral(" sebagai Pengeluaran #") + QString::number(id) + u' ') &&
+                     tanya.contains(QStringLiteral("server terlambat menjawab")) &&
+                     !tanya.contains(QStringLiteral("koneksi terputus")),
+                 qPrintable(tanya));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(f.hitung("POST", "/expenses"), 1);
+    }
+    QCOMPARE(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000), 1);
+}
+
+// The list filtered on a category, an expense's category changed and its
+// answer lost: the list no longer shows it. The save again asks, naming it
+// as the service holds it (stored as sent, on its day), declined.
+inline void kategoriPengeluaranHilang(Fixture& f)
+{
+    bukaPengeluaran(f);
+    pilihPengeluaranBiasa(f);
+    if (QTest::currentTestFailed())
+        return;
+    const PengeluaranRuvo p = *keluar(f)->kini();
+    // The category filter by keys, to the expense's own.
+    f.w(QStringLiteral("bingkaiFilterKategori"))->setFocus();
+    for (int i = 0; i < 20 && keluar(f)->kategoriId() != p.kategoriId; ++i) {
+        f.tekan(Qt::Key_Right);
+        QTRY_VERIFY(!keluar(f)->daftar()->memuat());
+    }
+    QCOMPARE(keluar(f)->kategoriId(), std::optional<qint64>(p.kategoriId));
+    klikBarisDaftar(f, QStringLiteral("daftarPengeluaran"), p.id);
+    QTRY_VERIFY(keluar(f)->kini() && keluar(f)->kini()->id == p.id);
+    jeda();
+    f.klik(QStringLiteral("keluar-ubah"));
+    QTRY_VERIFY(keluar(f)->form() && f.w(QStringLiteral("bingkaiKategori")));
+    f.w(QStringLiteral("bingkaiKategori"))->setFocus();
+    f.tekan(Qt::Key_Right);
+    QTRY_VERIFY(keluar(f)->form()->kategoriId && *keluar(f)->form()->kategoriId != p.kategoriId);
+    QString kategori;
+    for (const KategoriBiaya& k : keluar(f)->kategori())
+        if (k.id == *keluar(f)->form()->kategoriId)
+            kategori = k.nama;
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    const QByteArray jalur = QByteArray("/expenses/") + QByteArray::number(p.id);
+    putusSekali(f, "PUT", jalur);
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    QTRY_VERIFY(kilas(keluar(f)->kilasan()).contains(mungkin));
+    QTRY_VERIFY(keluar(f)->daftar()->barisDari(p.id) < 0);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    QVERIFY(keluar(f)->form());
+
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    const QString tanya = jawab(false);
+    QVERIFY2(tanya.contains(QStringLiteral("Pengeluaran #") + QString::number(p.id) +
+                            QStringLiteral(" sudah tercatat seperti itu pada ")) &&
+                 tanya.contains(u'(' + kategori + u')'),
+             qPrintable(tanya));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("PUT", jalur), 1);
+}
+
+// One row: how it drops, comes back and saves.
+struct BarisPintu {
+    const char* nama;
+    std::function<void(Fixture&)> uji;
+};
+
+inline QList<BarisPintu> barisPintu()
+{
+    return {
+        {"draf PO hilang, PO baru ke pemasok sama: menamai drafnya tiap kali", &drafDitanyaTerus},
+        {"draf PO hilang, dikirim dari daftar, lalu PO baru ke pemasok sama", &drafDikirimDariDaftar},
+        {"terima barang hilang, bayar PO lain", [](Fixture& f) { terimaLaluBayar(f, false); }},
+        {"terima barang hilang, bayar PO yang sama", [](Fixture& f) { terimaLaluBayar(f, true); }},
+        {"terima semua sisa hilang di tab Sebagian, bayar PO itu", &terimaSelesaiLaluBayar},
+        {"pengembalian DP hilang, DP baru", &kembaliLaluDpBaru},
+        {"DP baru hilang, DP baru penitip sama", &dpPenitipSama},
+        {"DP baru hilang, ditemukan dan dikembalikan, DP baru penitip sama", &dpDitemukanLaluDikembalikan},
+        {"pembatalan transfer hilang, transfer baru", &batalLaluTransferBaru},
+        {"transfer baru hilang, transfer sama di form baru", &transferSama},
+        {"pengeluaran terlambat, pengeluaran lain",
+         [](Fixture& f) { pengeluaranTerlambat(f, Keluar::lainBaru); }},
+        {"pengeluaran terlambat, nilai sama di form baru",
+         [](Fixture& f) { pengeluaranTerlambat(f, Keluar::samaBaru); }},
+        {"pengeluaran terlambat, form sama diubah",
+         [](Fixture& f) { pengeluaranTerlambat(f, Keluar::formSamaDiubah); }},
+        {"kategori pengeluaran diubah keluar saringan, simpan lagi", &kategoriPengeluaranHilang},
+    };
+}
+
+} // namespace pintu
+
+} // namespace uji::tulis::beli
