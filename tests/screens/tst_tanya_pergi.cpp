@@ -28,16 +28,6 @@ template <typename W> W* tampil()
     return nullptr;
 }
 
-void menuPengguna(Fixture& f, const QString& label)
-{
-    QTest::mouseClick(f.shell->barAtas()->chip(), Qt::LeftButton);
-    MenuMunculan* m = f.shell->barAtas()->menuPengguna();
-    QVERIFY(m);
-    const int i = int(m->label().indexOf(label));
-    QVERIFY2(i >= 0, qPrintable(label));
-    QTest::mouseClick(m->baris().at(i), Qt::LeftButton);
-}
-
 // The user, and the door that leaves: a press, and what shows once gone.
 struct Pintu {
     QString identitas;
@@ -51,7 +41,7 @@ Pintu pintu(const QString& nama)
 {
     if (nama == QLatin1String("keluar"))
         return {QStringLiteral("kepala"), QStringLiteral("kepala123"), QStringLiteral("Tetap Keluar"),
-                [](Fixture& f) { menuPengguna(f, QStringLiteral("Keluar / ganti pengguna")); },
+                [](Fixture& f) { f.menuPengguna(QStringLiteral("Keluar / ganti pengguna")); },
                 [](Fixture&) { return !layanan::penggunaAktif().nilai(); }};
     if (nama == QLatin1String("ganti cabang"))
         return {QStringLiteral("supervisor"), QStringLiteral("super123"), QStringLiteral("Tetap Ganti Cabang"),
@@ -59,7 +49,7 @@ Pintu pintu(const QString& nama)
                 [](Fixture&) { return tampil<IsiPilihCabang>() != nullptr; }};
     if (nama == QLatin1String("tutup shift"))
         return {QStringLiteral("kasir2"), QStringLiteral("kasir123"), QStringLiteral("Tetap Tutup Shift"),
-                [](Fixture& f) { menuPengguna(f, QStringLiteral("Tutup shift…")); },
+                [](Fixture& f) { f.menuPengguna(QStringLiteral("Tutup shift…")); },
                 [](Fixture&) { return tampil<IsiTutupShift>() != nullptr; }};
     return {QStringLiteral("kepala"), QStringLiteral("kepala123"), QStringLiteral("Tetap Tutup"),
             [](Fixture& f) { f.jendela->close(); }, [](Fixture& f) { return !f.jendela->isVisible(); }};

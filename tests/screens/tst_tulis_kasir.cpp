@@ -510,7 +510,7 @@ private Q_SLOTS:
         const QString kiriman = QStringLiteral("Penjualan 2 item, Rp 75.480");
         QCOMPARE(jualDiingat(), 1);
         if (jalan == QLatin1String("menu keluar")) {
-            kt::menuPengguna(*this, QStringLiteral("Keluar / ganti pengguna"));
+            menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
             const auto [judul, teks] = jawab(false);
             QCOMPARE(judul, QStringLiteral("Ada kiriman belum jelas"));
             QVERIFY2(teks.startsWith(kiriman + QStringLiteral(" belum jelas")), qPrintable(teks));
@@ -519,7 +519,7 @@ private Q_SLOTS:
             QVERIFY(kt::kasir(*this)->state().jualTakPasti());
             QCOMPARE(hitung("POST", "/auth/logout"), 0);
             QTest::qWait(QApplication::doubleClickInterval() + 50);
-            kt::menuPengguna(*this, QStringLiteral("Keluar / ganti pengguna"));
+            menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
             jawab(true);
             QTRY_VERIFY(!layanan::penggunaAktif().nilai());
             bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::kasir);

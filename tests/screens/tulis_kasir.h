@@ -86,16 +86,6 @@ inline void bukanTersimpan(const QString& pesan)
     QVERIFY2(pesan.contains(QStringLiteral("Koneksi terputus")), qPrintable(pesan));
 }
 
-// Opens the user menu of the shell's top bar and presses an entry.
-inline void menuPengguna(Fixture& f, const QString& label)
-{
-    QTest::mouseClick(f.shell->barAtas()->chip(), Qt::LeftButton);
-    MenuMunculan* m = f.shell->barAtas()->menuPengguna();
-    QVERIFY(m);
-    const int i = int(m->label().indexOf(label));
-    QVERIFY2(i >= 0, qPrintable(label));
-    QTest::mouseClick(m->baris().at(i), Qt::LeftButton);
-}
 // On the cashier page: the new-customer dialog opened from F4's "+
 // Pelanggan Baru", the name proposed by the search and the phone typed.
 inline void isiPelangganBaru(Fixture& f, const QString& nama, const QString& hp)
@@ -429,7 +419,7 @@ inline QList<BarisTulis> barisTulisKasir()
                  const PenggunaContoh u = layanan::selesaiMasuk(
                      f.masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123")));
                  f.bukaShell(u, Menu::riwayat);
-                 menuPengguna(f, QStringLiteral("Tutup shift…"));
+                 f.menuPengguna(QStringLiteral("Tutup shift…"));
                  QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tutup-shift-fisik")));
                  auto* fisik = qobject_cast<QLineEdit*>(
                      uji::tampak::cari<KotakIsian>(QStringLiteral("tutup-shift-fisik"))->editor());
@@ -548,7 +538,7 @@ inline QList<BarisTulis> barisTulisKasir()
                  fake::Gangguan putus = fake::Gangguan::terputus();
                  putus.kali = 1;
                  f.server->gangguan("POST:/auth/logout", putus);
-                 menuPengguna(f, QStringLiteral("Keluar / ganti pengguna"));
+                 f.menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
                  QTRY_VERIFY(!layanan::penggunaAktif().nilai());
                  QTRY_VERIFY(!f.adaPasangan());
                  QCOMPARE(f.hitung("POST", "/auth/logout"), 1);

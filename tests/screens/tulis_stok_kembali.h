@@ -131,7 +131,9 @@ inline QList<std::pair<const char*, Kembali>> semua()
           .lagi = partLagi(QStringLiteral("Busi Uji Bagus"), false),
           .tanya =
               [bukanPerlu](Fixture& f) {
-                  return partHilang(f) + QStringLiteral(" Kirim Barang baru Busi Uji Bagus") + bukanPerlu;
+                  // Its words would say again what the sentence said of
+                  // the lost one: "yang sekarang".
+                  return partHilang(f) + QStringLiteral(" Kirim yang sekarang") + bukanPerlu;
               },
           .rekaman = partBaru({QStringLiteral("Busi Uji Baru"), QStringLiteral("Busi Uji Bagus")})}},
         {"barang baru, harga dibetulkan",
@@ -175,7 +177,7 @@ inline QList<std::pair<const char*, Kembali>> semua()
                                                   &fake::JasaStokSampel::kode);
                   return QStringLiteral(
                              "Jasa baru Cuci Karburator mungkin sudah tersimpan sebagai %1 saat koneksi "
-                             "terputus tadi. Kirim Jasa baru Cuci Karburator Motor")
+                             "terputus tadi. Kirim yang sekarang")
                              .arg(kode) +
                       bukanPerlu;
               },
@@ -250,7 +252,7 @@ inline QList<std::pair<const char*, Kembali>> semua()
               [bukanPerlu](Fixture& f) {
                   return QStringLiteral(
                              "Transfer ke Cabang Depok (1 unit) mungkin sudah tersimpan sebagai %1 saat "
-                             "koneksi terputus tadi. Kirim Transfer ke Cabang Depok (2 unit)")
+                             "koneksi terputus tadi. Kirim yang sekarang")
                              .arg(terbaru(gudang::st(f)->daftar()).kode) +
                       bukanPerlu;
               }}},

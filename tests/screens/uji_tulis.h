@@ -10,6 +10,7 @@
 // (tulis_<area>.h: `inline QList<BarisTulis> barisTulis<Area>()`), run by
 // its test (tst_tulis_<area>.cpp); tst_tulis_rute fails on a write route of
 // the service that no row names, so a new write cannot skip the road.
+#include "screens/shell/bar_atas.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
 #include "services/layanan.h"
@@ -17,6 +18,7 @@
 #include "ui_state/kilasan.h"
 #include "utils/jam.h"
 #include "widgets/isian.h"
+#include "widgets/menu_munculan.h"
 #include "widgets/paragraf.h"
 
 #include "dialog_uji.h"
@@ -153,6 +155,16 @@ public:
         if (mulaiUlang)
             IngatanTakPasti::aplikasi().aturFolder(IngatanTakPasti::aplikasi().folder());
         bukaShell(u, m);
+    }
+    // The entry of the top bar's user menu with that label, clicked.
+    void menuPengguna(const QString& label)
+    {
+        QTest::mouseClick(shell->barAtas()->chip(), Qt::LeftButton);
+        MenuMunculan* m = shell->barAtas()->menuPengguna();
+        QVERIFY(m);
+        const int i = int(m->label().indexOf(label));
+        QVERIFY2(i >= 0, qPrintable(label));
+        QTest::mouseClick(m->baris().at(i), Qt::LeftButton);
     }
     // The visible widget of that name in the window: on the shell or in a
     // dialog over it.
