@@ -33,6 +33,16 @@ QCoro::Task<void> kirimSekaliIngat(int* hitung, bool hilang)
     throw e;
 }
 
+// Sent, and its answer lost once the timer runs out.
+QCoro::Task<void> hilangSaatPintu(QTimer* pintu)
+{
+    co_await qCoro(pintu, &QTimer::timeout);
+    ApiException e(0, QStringLiteral("tak_pasti"), QStringLiteral("Koneksi terputus sebelum server menjawab."));
+    e.takPasti = true;
+    e.terkirim = true;
+    throw e;
+}
+
 QCoro::Task<bool> jawabIngat(QStringList* tanya, QString judul, QString pesan, bool ya)
 {
     *tanya << judul + QStringLiteral(": ") + pesan;
@@ -468,14 +478,9 @@ private Q_SLOTS:
         auto* p = new PelaksanaAksi(opsi());
         QTimer pintu;
         pintu.setSingleShot(true);
-        const auto lambat = [&pintu]() -> QCoro::Task<void> {
-            co_await qCoro(&pintu, &QTimer::timeout);
-            ApiException e(0, QStringLiteral("tak_pasti"), QStringLiteral("x"));
-            e.takPasti = true;
-            e.terkirim = true;
-            throw e;
-        };
-        auto tugas = p->jalankan({.kirim = lambat, .tanpaId = woBaruIngat(QStringLiteral("B 3456 KJT"))});
+        PelaksanaAksi::Langkah langkah{.kirim = [t = &pintu] { return hilangSaatPintu(t); },
+                                       .tanpaId = woBaruIngat(QStringLiteral("B 3456 KJT"))};
+        auto tugas = p->jalankan(std::move(langkah));
         QVERIFY(p->mengirim());
         delete p;
         ingatan->aturLingkup(std::nullopt);
