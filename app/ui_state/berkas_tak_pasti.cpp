@@ -171,6 +171,20 @@ Bacaan baca(const QString& jalur)
                                .arg(QDir::toNativeSeparators(jalur))};
 }
 
+QString sisihkan(const QString& folder, const QString& awalan, const IngatanTakPasti::Catatan& c)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    const QString jalur = QDir(folder).filePath(
+        QStringLiteral("%1-%2-%3.json")
+            .arg(awalan, jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")), IngatanTakPasti::sidikDari(c.data)));
+    QSaveFile f(jalur);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(json::keBytes(keJson(c)));
+    return f.commit() ? jalur : QString();
+}
+
 bool tulis(const QString& jalur, const QList<IngatanTakPasti::Catatan>& catatan)
 {
     if (catatan.isEmpty())

@@ -27,6 +27,12 @@ Bacaan baca(const QString& jalur);
 // could not be written.
 bool tulis(const QString& jalur, const QList<IngatanTakPasti::Catatan>& catatan);
 
+// Writes one lost write on its own beside the memory's files, named
+// `awalan` and the time ("penjualan-rusak-20261217-041800-….json"), so
+// that nothing of it is lost when it is taken out of the memory; the
+// file's path, empty when it could not be written.
+QString sisihkan(const QString& folder, const QString& awalan, const IngatanTakPasti::Catatan& c);
+
 // One lost write as the file holds it, and back (none for anything else).
 Json keJson(const IngatanTakPasti::Catatan& c);
 std::optional<IngatanTakPasti::Catatan> dariJson(const Json& j);

@@ -68,15 +68,25 @@ void IngatanTakPasti::_simpan()
         qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak tersimpan di" << _folder;
 }
 
+namespace {
+
+// The keys that name a record, with that branch where they name none.
+QList<KunciRekaman> kunciDiCabang(QList<KunciRekaman> kunci, const QString& cabang)
+{
+    kunci.removeIf([](const KunciRekaman& k) { return k.kosong(); });
+    for (KunciRekaman& k : kunci)
+        if (k.cabang().isEmpty())
+            k = k.diCabang(cabang);
+    return kunci;
+}
+
+} // namespace
+
 QList<KunciRekaman> IngatanTakPasti::_diCabang(QList<KunciRekaman> kunci) const
 {
     if (!_lingkup)
         return kunci;
-    for (KunciRekaman& k : kunci)
-        if (k.cabang().isEmpty())
-            k = k.diCabang(_lingkup->cabang);
-    kunci.removeIf([](const KunciRekaman& k) { return k.kosong(); });
-    return kunci;
+    return kunciDiCabang(std::move(kunci), _lingkup->cabang);
 }
 
 IngatanTakPasti::Tulisan IngatanTakPasti::_diCabang(Tulisan t) const
@@ -142,12 +152,8 @@ void IngatanTakPasti::catat(Catatan c, const std::optional<Lingkup>& di)
         c.waktu = jam::sekarang();
     if (di && _lingkup != di) {
         // Sent before the user or branch changed: kept where it was sent.
-        for (QList<KunciRekaman>* daftar : {&c.kunci, &c.kunciBaru}) {
-            daftar->removeIf([](const KunciRekaman& k) { return k.kosong(); });
-            for (KunciRekaman& k : *daftar)
-                if (k.cabang().isEmpty())
-                    k = k.diCabang(di->cabang);
-        }
+        c.kunci = kunciDiCabang(std::move(c.kunci), di->cabang);
+        c.kunciBaru = kunciDiCabang(std::move(c.kunciBaru), di->cabang);
         if (_folder.isEmpty())
             return;
         const QString jalur = berkas_tak_pasti::jalur(_folder, *di);
@@ -255,6 +261,18 @@ void IngatanTakPasti::catatPenjualan(const QString& idPermintaan, const QString&
     _catatan.append(std::move(c));
     _simpan();
     Q_EMIT berubah();
+}
+
+QString IngatanTakPasti::sisihkanPenjualan(const QString& idPermintaan)
+{
+    QString jalur;
+    for (const Catatan& c : std::as_const(_catatan))
+        if (c.idPermintaan == idPermintaan) {
+            jalur = berkas_tak_pasti::sisihkan(_folder, QStringLiteral("penjualan-rusak"), c);
+            break;
+        }
+    selesaiPenjualan(idPermintaan);
+    return jalur;
 }
 
 void IngatanTakPasti::selesaiPenjualan(const QString& idPermintaan)

@@ -136,6 +136,10 @@ public:
     // A sale whose outcome is unknown, kept by its request id.
     void catatPenjualan(const QString& idPermintaan, const QString& kiriman, Json data);
     void selesaiPenjualan(const QString& idPermintaan);
+    // A kept sale its screen cannot read: written aside in a file of its
+    // own and taken out of the memory; the file's path, empty when it could
+    // not be written.
+    QString sisihkanPenjualan(const QString& idPermintaan);
 
     // The same write: the same kind and words, the same contents, on the
     // same record (or, where one names no record, from the same sender).

@@ -160,21 +160,20 @@ void PelaksanaAksi::_sematkan(const TanpaId& t,
             daftar->sematkan(id);
 }
 
-QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
+QCoro::Task<PelaksanaAksi::Izin> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
 {
-    _disetujui = false;
     if (!langkah.tanpaId)
-        co_return true;
+        co_return Izin{.kirim = true};
     const TanpaId& t = *langkah.tanpaId;
     const IngatanTakPasti::Tulisan w = _tulisan(t);
     const IngatanTakPasti::Catatan* tersentuh = _ingatan->cari(w);
     const bool lain = !tersentuh && _rekamanLain(t);
     if (!tersentuh && !lain)
-        co_return true;
+        co_return Izin{.kirim = true};
     if (!_opsi.tanya) {
         qCWarning(catatan::aksi)
             << "aksi: kiriman dengan hasil tak pasti tidak dikirim ulang tanpa pertanyaan";
-        co_return false;
+        co_return Izin{};
     }
     // The write whose answer was lost: the one this write repeats or that
     // could be its record, else the one of the last drop (whose record the
@@ -199,11 +198,10 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
     auto tanya = _opsi.tanya(p.judul, p.pesan, p.tombol);
     const bool ya = co_await std::move(tanya);
     if (!diri)
-        co_return false;
+        co_return Izin{};
     if (ya && lain)
         _jagaLain.reset();
-    _disetujui = ya && tersentuh;
-    co_return ya;
+    co_return Izin{.kirim = ya, .disetujui = ya && tersentuh};
 }
 
 QCoro::Task<bool> PelaksanaAksi::tanyaDulu(TanpaId t)
@@ -214,11 +212,11 @@ QCoro::Task<bool> PelaksanaAksi::tanyaDulu(TanpaId t)
     QPointer<PelaksanaAksi> diri(this);
     const Langkah langkah{.tanpaId = std::move(t)};
     auto boleh = _bolehKirim(langkah);
-    const bool ya = co_await std::move(boleh);
+    const Izin izin = co_await std::move(boleh);
     if (!diri)
         co_return false;
     _aturSibuk(false);
-    co_return ya;
+    co_return izin.kirim;
 }
 
 namespace {
@@ -266,14 +264,13 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         if (d && d->idTerpilih())
             saatTekan.append({d, *d->idTerpilih()});
     auto boleh = _bolehKirim(langkah);
-    const bool kirim = co_await std::move(boleh);
+    const Izin izin = co_await std::move(boleh);
     if (!diri)
         co_return false;
-    if (!kirim) {
+    if (!izin.kirim) {
         _aturSibuk(false);
         co_return false;
     }
-    const bool disetujui = _disetujui;
     std::optional<Kenangan> kenangan;
     if (langkah.tanpaId)
         kenangan = Kenangan{.ingatan = _ingatan,
@@ -294,7 +291,7 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
     if (takPasti)
         kenangan->hilang(habisWaktu);
     else if (!gagal && kenangan)
-        kenangan->selesai(disetujui);
+        kenangan->selesai(izin.disetujui);
     if (!diri)
         co_return !gagal;
     _mengirim = false;

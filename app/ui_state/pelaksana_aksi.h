@@ -200,8 +200,14 @@ Q_SIGNALS:
 
 private:
     void _aturSibuk(bool sibuk);
-    // Asks before a write with an unknown outcome goes again; true to send.
-    QCoro::Task<bool> _bolehKirim(const Langkah& langkah);
+    // Whether a write goes: with nothing lost it could be, or the user's yes
+    // to the question about the lost write (`disetujui`).
+    struct Izin {
+        bool kirim = false;
+        bool disetujui = false;
+    };
+    // Asks before a write with an unknown outcome goes again.
+    QCoro::Task<Izin> _bolehKirim(const Langkah& langkah);
 
     // The write as the memory compares it.
     IngatanTakPasti::Tulisan _tulisan(const TanpaId& t) const;
@@ -226,6 +232,4 @@ private:
     // The write of the last drop, while a write of its kind on another
     // record asks.
     std::optional<IngatanTakPasti::Tulisan> _jagaLain;
-    // The lost write a yes was given for, until the write it let through ends.
-    bool _disetujui = false;
 };

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -231,33 +230,6 @@ void KasirPageState::_pasangJualTakPasti()
     });
 }
 
-namespace {
-
-// Writes a kept sale that cannot be read beside the memory's files, so
-// that nothing of it is lost; the file's path, empty when it could not be
-// written.
-QString sisihkanJualRusak(const IngatanTakPasti::Catatan& c)
-{
-    const QString folder = IngatanTakPasti::aplikasi().folder();
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    const QString jalur =
-        QDir(folder).filePath(QStringLiteral("penjualan-rusak-%1-%2.json")
-                                  .arg(jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")),
-                                       IngatanTakPasti::sidikDari(c.data)));
-    const Json isi{{"id_permintaan", json::keStd(c.idPermintaan)},
-                   {"kiriman", json::keStd(c.kiriman)},
-                   {"waktu", json::keStd(c.waktu.toUTC().toString(Qt::ISODateWithMs))},
-                   {"data", c.data}};
-    QSaveFile f(jalur);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(json::keBytes(isi));
-    return f.commit() ? jalur : QString();
-}
-
-} // namespace
-
 void KasirPageState::_pulihkanJual()
 {
     if (_memulihkanJual || _takPasti || _membayar || _hasil || !_nota.baris.isEmpty())
@@ -281,7 +253,7 @@ void KasirPageState::_pulihkanJual()
                 pulih = std::move(j);
             continue;
         }
-        const QString jalur = sisihkanJualRusak(c);
+        const QString jalur = IngatanTakPasti::aplikasi().sisihkanPenjualan(c.idPermintaan);
         qCWarning(catatan::kasir) << "penjualan belum jelas tidak terbaca:" << c.kiriman
                                   << (jalur.isEmpty() ? "tidak bisa disisihkan" : "disisihkan ke") << jalur;
         rusak << (jalur.isEmpty()
@@ -290,7 +262,6 @@ void KasirPageState::_pulihkanJual()
                             "%1 yang belum jelas tidak terbaca di komputer ini; catatannya disisihkan "
                             "ke %2.")
                             .arg(c.kiriman, QDir::toNativeSeparators(jalur)));
-        IngatanTakPasti::aplikasi().selesaiPenjualan(c.idPermintaan);
     }
     _memulihkanJual = false;
     if (!rusak.isEmpty())
