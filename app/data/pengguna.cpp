@@ -50,6 +50,8 @@ PenggunaContoh PenggunaContoh::dariProfil(const Json& p)
 
     if (const Json* id = baca::anggota(karyawan, "id"))
         u.idKaryawan = baca::bulatDariTeks(baca::bentukTeks(*id));
+    if (const Json* id = baca::anggota(p, "id"))
+        u.idAkun = baca::bulatDariTeks(baca::bentukTeks(*id));
     u.username = baca::teksAtauKosong(karyawan, "username");
     u.telepon = baca::teksAtauKosong(karyawan, "phone");
     u.namaCabang = baca::teksAtauKosong(cabang, "name");

@@ -29,6 +29,8 @@ struct PenggunaContoh {
     std::optional<ShiftKerja> shift;
     bool pemilik = false;  // the role's protected flag
     std::optional<qint64> idKaryawan;
+    // The account's own id (the profile's "id"); the owner has one too.
+    std::optional<qint64> idAkun;
     QString namaCabang;
     bool cabangPusat = true;
     QSet<QString> izin;  // permission keys

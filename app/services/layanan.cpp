@@ -64,6 +64,12 @@ Nilai<std::optional<PenggunaContoh>>& penggunaAktif()
     return v;
 }
 
+Nilai<std::optional<PenggunaContoh>>& penggunaMasuk()
+{
+    static Nilai<std::optional<PenggunaContoh>> v;
+    return v;
+}
+
 Nilai<std::optional<QString>>& pesanSesi()
 {
     static Nilai<std::optional<QString>> v;
@@ -130,7 +136,9 @@ QCoro::Task<void> pulihkanSesi()
             co_return;
         }
         const Json profil = co_await k->ambil(QStringLiteral("/me"));
-        penggunaAktif().atur(PenggunaContoh::dariProfil(profil));
+        const PenggunaContoh u = PenggunaContoh::dariProfil(profil);
+        penggunaMasuk().atur(u);
+        penggunaAktif().atur(u);
         co_await muatToko(k, &Preferensi::instance());
         co_return;
     } catch (const ApiException& e) {
@@ -180,12 +188,14 @@ QCoro::Task<PenggunaContoh> masuk(QString identitas, QString kataSandi, bool ing
     akun_tersimpan::catatAkun(
         AkunTersimpan{identitas.trimmed(), pengguna->nama, pengguna->peran, pengguna->pemilik, jam::sekarang()});
     pesanSesi().atur(std::nullopt);
+    penggunaMasuk().atur(pengguna);
     co_await muatToko(k, &pref);
     co_return *pengguna;
 }
 
 PenggunaContoh selesaiMasuk(PenggunaContoh pengguna)
 {
+    penggunaMasuk().atur(pengguna);
     penggunaAktif().atur(pengguna);
     return pengguna;
 }
@@ -203,6 +213,7 @@ QCoro::Task<void> keluar()
     // Logged out here whatever the keyring said.
     pesanSesi().atur(std::nullopt);
     penggunaAktif().atur(std::nullopt);
+    penggunaMasuk().atur(std::nullopt);
     if (galat)
         std::rethrow_exception(galat);
 }
@@ -210,6 +221,7 @@ QCoro::Task<void> keluar()
 void sesiBerakhir(AlasanSesiBerakhir alasan, const QString& pesan)
 {
     penggunaAktif().atur(std::nullopt);
+    penggunaMasuk().atur(std::nullopt);
     pesanSesi().atur(alasan == AlasanSesiBerakhir::perluPembaruan ? pesanPerluPembaruan : pesan);
 }
 

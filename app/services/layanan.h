@@ -40,6 +40,9 @@ ApiKlien* klien();
 ApiKlien& klienWajib();
 // The active user; none means logged out.
 Nilai<std::optional<PenggunaContoh>>& penggunaAktif();
+// The user whose login went through, from the login's answer until logout,
+// also while the login screen still asks for the opening cash.
+Nilai<std::optional<PenggunaContoh>>& penggunaMasuk();
 // The message for the login screen after a session ended.
 Nilai<std::optional<QString>>& pesanSesi();
 // The fault of the last session restore (the root view shows the

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace berkas_tak_pasti {
@@ -52,7 +53,8 @@ Json keJson(const IngatanTakPasti::Catatan& c)
             j.push_back(k.keJson());
         return j;
     };
-    Json j{{"jenis", json::keStd(c.jenis)},
+    Json j{{"id", json::keStd(c.id)},
+           {"jenis", json::keStd(c.jenis)},
            {"baru", c.baru},
            {"kiriman", json::keStd(c.kiriman)},
            {"sidik", json::keStd(c.sidik)},
@@ -61,6 +63,10 @@ Json keJson(const IngatanTakPasti::Catatan& c)
            {"kunci_baru", daftar(c.kunciBaru)},
            {"nama", json::keStd(c.nama)},
            {"keadaan", json::keStd(c.keadaan)},
+           {"waktu_keadaan", json::keStd(c.waktuKeadaan.isValid()
+                                             ? c.waktuKeadaan.toUTC().toString(Qt::ISODateWithMs)
+                                             : QString())},
+           {"putusan", c.putusan == IngatanTakPasti::Putusan::tersimpan ? "tersimpan" : "belum-jelas"},
            {"habis_waktu", c.habisWaktu},
            {"waktu", json::keStd(c.waktu.toUTC().toString(Qt::ISODateWithMs))},
            {"id_permintaan", json::keStd(c.idPermintaan)},
@@ -119,6 +125,17 @@ std::optional<IngatanTakPasti::Catatan> dariJson(const Json& j)
     }
     if (c.kiriman.isEmpty() || !c.waktu.isValid())
         return std::nullopt;
+    // Members a later build added: absent in an older file.
+    if (const auto w = teks(j, "waktu_keadaan"); w && !w->isEmpty())
+        c.waktuKeadaan = QDateTime::fromString(*w, Qt::ISODateWithMs);
+    c.putusan = teks(j, "putusan").value_or(QString()) == QLatin1String("tersimpan")
+                    ? IngatanTakPasti::Putusan::tersimpan
+                    : IngatanTakPasti::Putusan::belumJelas;
+    // An entry without its own id is named by its contents, the same at
+    // every reading.
+    c.id = teks(j, "id").value_or(QString());
+    if (c.id.isEmpty())
+        c.id = IngatanTakPasti::sidikDari(j);
     return c;
 }
 
@@ -160,15 +177,14 @@ Bacaan baca(const QString& jalur)
     const bool disisihkan = QFile::rename(jalur, sisih);
     qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak terbaca:" << jalur
                              << (disisihkan ? "disisihkan ke" : "tidak bisa disisihkan ke") << sisih;
+    // Where it went is in the log; the user reads it in words.
     return {.catatan = {},
             .pesan = disisihkan
                          ? QStringLiteral("Catatan kiriman yang belum jelas di komputer ini tidak terbaca dan "
-                                          "disisihkan ke %1. Periksa data terakhir di layar sebelum mengirim "
-                                          "ulang apa pun.")
-                               .arg(QDir::toNativeSeparators(sisih))
-                         : QStringLiteral("Catatan kiriman yang belum jelas di komputer ini tidak terbaca (%1). "
-                                          "Periksa data terakhir di layar sebelum mengirim ulang apa pun.")
-                               .arg(QDir::toNativeSeparators(jalur))};
+                                          "disisihkan di folder data aplikasi. Periksa data terakhir di layar "
+                                          "sebelum mengirim ulang apa pun.")
+                         : QStringLiteral("Catatan kiriman yang belum jelas di komputer ini tidak terbaca. "
+                                          "Periksa data terakhir di layar sebelum mengirim ulang apa pun.")};
 }
 
 QString sisihkan(const QString& folder, const QString& awalan, const IngatanTakPasti::Catatan& c)
@@ -201,5 +217,24 @@ bool tulis(const QString& jalur, const QList<IngatanTakPasti::Catatan>& catatan)
     f.write(json::keBytes(isi));
     return f.commit();
 }
+
+void buang(const QString& jalur)
+{
+    if (QFile::exists(jalur) && !QFile::remove(jalur))
+        qCWarning(catatan::aksi) << "catatan kiriman lama tidak bisa dihapus:" << jalur;
+}
+
+Kunci::Kunci(const QString& jalur)
+{
+    if (!QDir().mkpath(QFileInfo(jalur).absolutePath()))
+        return;
+    _kunci = std::make_unique<QLockFile>(jalur + QStringLiteral(".kunci"));
+    // Another window holds it for a read and a write: a moment at most.
+    _kunci->setStaleLockTime(10000);
+    if (!_kunci->tryLock(2000))
+        qCWarning(catatan::aksi) << "catatan kiriman belum jelas: kunci berkas tidak didapat" << jalur;
+}
+
+Kunci::~Kunci() = default;
 
 } // namespace berkas_tak_pasti

@@ -4,11 +4,16 @@
 // memory's folder, named by a digest of the two so that no name typed at
 // the service reaches the path, written whole each time (QSaveFile). A file
 // that cannot be read is set aside beside it, never read as empty and never
-// overwritten. Widget-free.
+// overwritten. Two windows of the app on one computer take the file's lock
+// around each read-modify-write. Widget-free.
 #include "ui_state/ingatan_tak_pasti.h"
 
 #include <QList>
 #include <QString>
+
+#include <memory>
+
+class QLockFile;
 
 namespace berkas_tak_pasti {
 
@@ -26,6 +31,22 @@ Bacaan baca(const QString& jalur);
 // Writes the whole list (an empty list removes the file); false when it
 // could not be written.
 bool tulis(const QString& jalur, const QList<IngatanTakPasti::Catatan>& catatan);
+// Removes a file taken over by another.
+void buang(const QString& jalur);
+
+// The lock of one file, held for the life of this object (a read, a change
+// and the write back). Another window that holds it is waited for briefly;
+// a lock left by a crashed run is taken over.
+class Kunci {
+public:
+    explicit Kunci(const QString& jalur);
+    ~Kunci();
+    Kunci(const Kunci&) = delete;
+    Kunci& operator=(const Kunci&) = delete;
+
+private:
+    std::unique_ptr<QLockFile> _kunci;
+};
 
 // Writes one lost write on its own beside the memory's files, named
 // `awalan` and the time ("penjualan-rusak-20261217-041800-….json"), so

@@ -1,10 +1,12 @@
 #include "ui_state/ingatan_tak_pasti.h"
 
 #include "ui_state/berkas_tak_pasti.h"
+#include "ui_state/jenis_tulisan.h"
 #include "utils/catatan.h"
 #include "utils/jam.h"
 
 #include <QCryptographicHash>
+#include <QUuid>
 
 #include <atomic>
 
@@ -49,23 +51,107 @@ void IngatanTakPasti::tutupPesanBerkas()
     Q_EMIT berubah();
 }
 
+void IngatanTakPasti::_pulihkanJalan(QList<Catatan>& catatan) const
+{
+    for (Catatan& c : catatan)
+        if (const auto j = _jalan.constFind(c.id); j != _jalan.constEnd()) {
+            c.asal = j->asal;
+            c.pelaksana = j->pelaksana;
+        }
+}
+
+bool IngatanTakPasti::_ubah(const std::function<bool(QList<Catatan>&)>& ubah)
+{
+    if (_folder.isEmpty() || !_lingkup) {
+        if (!ubah(_catatan))
+            return false;
+        // Kept for this run only.
+        _tersimpanDiKomputer = _catatan.isEmpty();
+        return true;
+    }
+    const QString jalur = berkas_tak_pasti::jalur(_folder, *_lingkup);
+    // What the file holds now (another window of the app may have written
+    // it), unless the last write did not reach it: then this run's list is
+    // the only whole one.
+    QList<Catatan> kini;
+    berkas_tak_pasti::Kunci kunci(jalur);
+    if (_tersimpanDiKomputer) {
+        berkas_tak_pasti::Bacaan b = berkas_tak_pasti::baca(jalur);
+        kini = std::move(b.catatan);
+        if (!b.pesan.isEmpty())
+            _pesanBerkas = std::move(b.pesan);
+        _pulihkanJalan(kini);
+    } else {
+        kini = _catatan;
+    }
+    const bool diubah = ubah(kini);
+    if (diubah || !_tersimpanDiKomputer) {
+        _tersimpanDiKomputer = berkas_tak_pasti::tulis(jalur, kini);
+        if (!_tersimpanDiKomputer)
+            qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak tersimpan di" << _folder;
+    }
+    // Read back changed by another window, or changed here.
+    const auto ids = [](const QList<Catatan>& l) {
+        QStringList id;
+        for (const Catatan& c : l)
+            id << c.id + QLatin1Char('/') + QString::number(int(c.putusan));
+        return id;
+    };
+    const bool lain = diubah || ids(kini) != ids(_catatan);
+    _catatan = std::move(kini);
+    return lain;
+}
+
 void IngatanTakPasti::_muat()
 {
     _catatan.clear();
     _pesanBerkas.clear();
+    _tersimpanDiKomputer = true;
     if (_folder.isEmpty() || !_lingkup)
         return;
-    berkas_tak_pasti::Bacaan b = berkas_tak_pasti::baca(berkas_tak_pasti::jalur(_folder, *_lingkup));
-    _catatan = std::move(b.catatan);
-    _pesanBerkas = std::move(b.pesan);
+    const Lingkup lingkup = *_lingkup;
+    _ubah([this, &lingkup](QList<Catatan>& kini) {
+        bool diubah = false;
+        // The file an older build kept this user's writes in, by name.
+        if (!lingkup.namaLama.isEmpty()) {
+            const QString lama =
+                berkas_tak_pasti::jalur(_folder, Lingkup{lingkup.namaLama, lingkup.cabang});
+            if (lama != berkas_tak_pasti::jalur(_folder, lingkup)) {
+                berkas_tak_pasti::Bacaan b = berkas_tak_pasti::baca(lama);
+                if (!b.pesan.isEmpty())
+                    _pesanBerkas = std::move(b.pesan);
+                for (Catatan& c : b.catatan)
+                    if (std::none_of(kini.cbegin(), kini.cend(), [&c](const Catatan& k) { return k.id == c.id; }))
+                        kini.append(std::move(c));
+                diubah = !b.catatan.isEmpty();
+                if (diubah)
+                    berkas_tak_pasti::buang(lama);
+            }
+        }
+        // A change known stored guarded only its runner's spot, which is
+        // gone with the last run or login.
+        diubah |= kini.removeIf([](const Catatan& c) {
+            return c.idPermintaan.isEmpty() && !c.baru && c.putusan == Putusan::tersimpan;
+        }) > 0;
+        return diubah;
+    });
 }
 
-void IngatanTakPasti::_simpan()
+void IngatanTakPasti::muatUlang()
 {
-    if (_folder.isEmpty() || !_lingkup)
+    if (_folder.isEmpty() || !_lingkup || !_tersimpanDiKomputer)
         return;
-    if (!berkas_tak_pasti::tulis(berkas_tak_pasti::jalur(_folder, *_lingkup), _catatan))
-        qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak tersimpan di" << _folder;
+    if (_ubah([](QList<Catatan>&) { return false; }))
+        Q_EMIT berubah();
+}
+
+QList<IngatanTakPasti::Catatan> IngatanTakPasti::belumJelas() const
+{
+    QList<Catatan> hasil;
+    for (auto c = _catatan.crbegin(); c != _catatan.crend(); ++c)
+        if (c->belumJelas())
+            hasil.append(*c);
+    return hasil;
 }
 
 namespace {
@@ -78,6 +164,11 @@ QList<KunciRekaman> kunciDiCabang(QList<KunciRekaman> kunci, const QString& caba
         if (k.cabang().isEmpty())
             k = k.diCabang(cabang);
     return kunci;
+}
+
+QString idBaru()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 } // namespace
@@ -150,6 +241,8 @@ void IngatanTakPasti::catat(Catatan c, const std::optional<Lingkup>& di)
 {
     if (!c.waktu.isValid())
         c.waktu = jam::sekarang();
+    if (c.id.isEmpty())
+        c.id = idBaru();
     if (di && _lingkup != di) {
         // Sent before the user or branch changed: kept where it was sent.
         c.kunci = kunciDiCabang(std::move(c.kunci), di->cabang);
@@ -157,37 +250,52 @@ void IngatanTakPasti::catat(Catatan c, const std::optional<Lingkup>& di)
         if (_folder.isEmpty())
             return;
         const QString jalur = berkas_tak_pasti::jalur(_folder, *di);
+        berkas_tak_pasti::Kunci kunci(jalur);
         berkas_tak_pasti::Bacaan b = berkas_tak_pasti::baca(jalur);
-        b.catatan.removeIf([&c](const Catatan& p) { return sama(p, c); });
+        b.catatan.removeIf([&c](const Catatan& p) { return p.idPermintaan.isEmpty() && sama(p, c); });
         b.catatan.append(std::move(c));
-        if (!berkas_tak_pasti::tulis(jalur, b.catatan))
+        if (!berkas_tak_pasti::tulis(jalur, b.catatan)) {
             qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak tersimpan di" << _folder;
+            _tersimpanDiKomputer = false;
+            Q_EMIT berubah();
+        }
         return;
     }
     c.kunci = _diCabang(std::move(c.kunci));
     c.kunciBaru = _diCabang(std::move(c.kunciBaru));
-    _catatan.removeIf([&c](const Catatan& p) { return p.idPermintaan.isEmpty() && sama(p, c); });
-    _catatan.append(std::move(c));
-    _simpan();
+    _jalan.insert(c.id, Jalan{c.asal, c.pelaksana});
+    _ubah([&c](QList<Catatan>& kini) {
+        kini.removeIf([&c](const Catatan& p) { return p.idPermintaan.isEmpty() && sama(p, c); });
+        kini.append(std::move(c));
+        return true;
+    });
     Q_EMIT berubah();
 }
 
-void IngatanTakPasti::aturKeadaan(const Tulisan& t, const QString& keadaan, const std::optional<Temuan>& temuan)
+void IngatanTakPasti::aturPutusan(const Tulisan& t, Putusan putusan, const QString& keadaan,
+                                  const std::optional<Temuan>& temuan)
 {
     const Tulisan d = _diCabang(t);
-    for (auto c = _catatan.rbegin(); c != _catatan.rend(); ++c)
-        if (c->idPermintaan.isEmpty() && sama(*c, d)) {
-            c->keadaan = keadaan;
-            if (temuan && !temuan->kunci.kosong()) {
-                Temuan tm = *temuan;
-                if (_lingkup && tm.kunci.cabang().isEmpty())
-                    tm.kunci = tm.kunci.diCabang(_lingkup->cabang);
-                c->temuan = std::move(tm);
+    std::optional<Temuan> tm = temuan;
+    if (tm && tm->kunci.kosong())
+        tm.reset();
+    if (tm && _lingkup && tm->kunci.cabang().isEmpty())
+        tm->kunci = tm->kunci.diCabang(_lingkup->cabang);
+    const QDateTime kapan = jam::sekarang();
+    const bool diubah = _ubah([&](QList<Catatan>& kini) {
+        for (auto c = kini.rbegin(); c != kini.rend(); ++c)
+            if (c->idPermintaan.isEmpty() && sama(*c, d)) {
+                c->keadaan = keadaan;
+                c->waktuKeadaan = kapan;
+                c->putusan = putusan;
+                if (tm)
+                    c->temuan = tm;
+                return true;
             }
-            _simpan();
-            Q_EMIT berubah();
-            return;
-        }
+        return false;
+    });
+    if (diubah)
+        Q_EMIT berubah();
 }
 
 const IngatanTakPasti::Catatan* IngatanTakPasti::cariSama(const Tulisan& t) const
@@ -214,7 +322,7 @@ const IngatanTakPasti::Catatan* IngatanTakPasti::cari(const Tulisan& t) const
 void IngatanTakPasti::selesai(const Tulisan& t, bool disetujui)
 {
     const Tulisan d = _diCabang(t);
-    const qsizetype n = _catatan.removeIf([&d, disetujui](const Catatan& c) {
+    const auto berakhir = [&d, disetujui](const Catatan& c) {
         if (!c.idPermintaan.isEmpty())
             return false;
         // Sent again and answered.
@@ -230,11 +338,47 @@ void IngatanTakPasti::selesai(const Tulisan& t, bool disetujui)
         // The user sent a new record past the question about this one.
         return disetujui && ((c.baru && d.baru && c.jenis == d.jenis && c.asal != 0 && c.asal == d.asal) ||
                              baruSama(c, d));
-    });
-    if (n > 0) {
-        _simpan();
+    };
+    if (std::none_of(_catatan.cbegin(), _catatan.cend(), berakhir))
+        return;
+    if (_ubah([&berakhir](QList<Catatan>& kini) { return kini.removeIf(berakhir) > 0; }))
         Q_EMIT berubah();
-    }
+}
+
+void IngatanTakPasti::periksa(const QString& id)
+{
+    if (id.isEmpty())
+        return;
+    if (_ubah([&id](QList<Catatan>& kini) { return kini.removeIf([&id](const Catatan& c) { return c.id == id; }) > 0; }))
+        Q_EMIT berubah();
+}
+
+void IngatanTakPasti::setujui(quint64 asal, const QString& id)
+{
+    if (asal != 0 && !id.isEmpty())
+        _setuju.insert(asal, id);
+}
+
+bool IngatanTakPasti::ambilSetuju(quint64 asal, const QString& id)
+{
+    const auto i = _setuju.find(asal);
+    if (i == _setuju.end() || *i != id)
+        return false;
+    _setuju.erase(i);
+    return true;
+}
+
+void IngatanTakPasti::lepasDiketahui(quint64 pelaksana, const QList<KunciRekaman>& kecuali)
+{
+    const QList<KunciRekaman> tetap = _diCabang(kecuali);
+    const auto lepas = [pelaksana, &tetap](const Catatan& c) {
+        return c.pelaksana == pelaksana && c.idPermintaan.isEmpty() && !c.baru &&
+               c.putusan == Putusan::tersimpan && !bersinggungan(c.kunci, tetap);
+    };
+    if (pelaksana == 0 || std::none_of(_catatan.cbegin(), _catatan.cend(), lepas))
+        return;
+    if (_ubah([&lepas](QList<Catatan>& kini) { return kini.removeIf(lepas) > 0; }))
+        Q_EMIT berubah();
 }
 
 QList<const IngatanTakPasti::Catatan*> IngatanTakPasti::pada(const KunciRekaman& k) const
@@ -251,15 +395,18 @@ QList<const IngatanTakPasti::Catatan*> IngatanTakPasti::pada(const KunciRekaman&
 
 void IngatanTakPasti::catatPenjualan(const QString& idPermintaan, const QString& kiriman, Json data)
 {
-    _catatan.removeIf([&idPermintaan](const Catatan& c) { return c.idPermintaan == idPermintaan; });
     Catatan c;
-    c.jenis = QStringLiteral("penjualan");
+    c.id = idBaru();
+    c.jenis = jenis_tulisan::penjualan;
     c.kiriman = kiriman;
     c.idPermintaan = idPermintaan;
     c.data = std::move(data);
     c.waktu = jam::sekarang();
-    _catatan.append(std::move(c));
-    _simpan();
+    _ubah([&c](QList<Catatan>& kini) {
+        kini.removeIf([&c](const Catatan& p) { return p.idPermintaan == c.idPermintaan; });
+        kini.append(std::move(c));
+        return true;
+    });
     Q_EMIT berubah();
 }
 
@@ -277,8 +424,31 @@ QString IngatanTakPasti::sisihkanPenjualan(const QString& idPermintaan)
 
 void IngatanTakPasti::selesaiPenjualan(const QString& idPermintaan)
 {
-    if (_catatan.removeIf([&idPermintaan](const Catatan& c) { return c.idPermintaan == idPermintaan; }) > 0) {
-        _simpan();
+    const auto berakhir = [&idPermintaan](const Catatan& c) { return c.idPermintaan == idPermintaan; };
+    if (std::none_of(_catatan.cbegin(), _catatan.cend(), berakhir))
+        return;
+    if (_ubah([&berakhir](QList<Catatan>& kini) { return kini.removeIf(berakhir) > 0; }))
         Q_EMIT berubah();
-    }
+}
+
+quint64 IngatanTakPasti::mulaiKirim(const QString& kiriman, const QString& idPermintaan)
+{
+    const quint64 nomor = asalBaru();
+    _dikirim.insert(nomor, Kiriman{kiriman, idPermintaan});
+    return nomor;
+}
+
+void IngatanTakPasti::akhirKirim(quint64 nomor)
+{
+    _dikirim.remove(nomor);
+}
+
+bool IngatanTakPasti::sedangDikirim(const QString& idPermintaan) const
+{
+    if (idPermintaan.isEmpty())
+        return false;
+    for (const Kiriman& k : _dikirim)
+        if (k.idPermintaan == idPermintaan)
+            return true;
+    return false;
 }

@@ -6,15 +6,22 @@
 // computer, not to one login: the app's memory (aplikasi()) keeps each
 // user's and branch's in a file of the data folder, there again after
 // logging out and in, after switching back to the branch and after a
-// restart, until each write is settled.
+// restart, until each write comes to an end.
 //
-// A lost write is settled only by what is known of that write (selesai):
-// the same write sent again and answered; a later completed write on the
-// record it changed; for a new record the reload found, a completed write
-// on that found record; or the user choosing to send anyway when asked
-// about it, which settles the lost writes of that kind on that record.
-// A completed write of another kind that shares a plate or a phone
-// settles nothing.
+// The reload after a drop gives each lost write a verdict (Putusan): its
+// outcome is still unknown (the reload failed or showed nothing of it), or
+// it is known stored (the record found for a new one, a change shown
+// applied, a deleted record gone). Only the unknown ones are named when the
+// user leaves; a known one still guards (a new record with the same natural
+// key asks; the same spot asks while its runner is on that record). A
+// write the service refuses when it comes again ends there.
+//
+// A lost write ends (selesai) with: the same write sent again and
+// answered; a later completed write on the record it changed; for a new
+// record the reload found, a completed write on that found record; the
+// user choosing to send anyway when asked about it (the lost writes of that
+// kind on that record); the user checking it off (periksa). A completed
+// write of another kind that shares a plate or a phone ends nothing.
 //
 // A write asks (cari) only where a lost write could be the same record:
 // the very same write; a change on a record with a lost change; a new
@@ -24,10 +31,13 @@
 #include "ui_state/kunci_rekaman.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class IngatanTakPasti : public QObject {
@@ -41,9 +51,18 @@ public:
         bool operator==(const Temuan&) const = default;
     };
 
+    // What the reload after the drop showed of a lost write.
+    enum class Putusan : quint8 {
+        // The reload failed or showed nothing of it.
+        belumJelas,
+        // Stored: the record found for it, the change shown applied, the
+        // deleted record gone.
+        tersimpan,
+    };
+
     // A write as the memory compares it: about to be sent, or completed.
     struct Tulisan {
-        // The kind of write ("wo-baru", "tahap-wo", "penyesuaian-stok").
+        // The kind of write (jenis_tulisan.h).
         QString jenis;
         // It makes a new record: its keys are the record's natural keys.
         bool baru = false;
@@ -64,15 +83,22 @@ public:
     };
 
     struct Catatan : Tulisan {
+        // This entry, for as long as it is kept (the user checks it off by
+        // it).
+        QString id{};
         // The record as the screen names it ("LAMPU-H4", "B 9001 SNM").
         QString nama{};
         // The record's stored state as the reload after the drop showed it,
         // one sentence; empty when unknown.
         QString keadaan{};
+        // When that sentence was read.
+        QDateTime waktuKeadaan{};
         std::optional<Temuan> temuan{};
+        Putusan putusan = Putusan::belumJelas;
         // The deadline passed (the answer came too late), rather than the
         // connection dropping.
         bool habisWaktu = false;
+        // When it was sent.
         QDateTime waktu{};
         // A write the service recognises by its request id (the sale): its
         // id, and what its screen needs to send it again.
@@ -80,12 +106,17 @@ public:
         Json data{};
         // The runner that sent it (this run only).
         quint64 pelaksana = 0;
+
+        bool belumJelas() const { return putusan == Putusan::belumJelas; }
     };
 
-    // Whose memory is shown: the user and the branch.
+    // Whose memory is shown: the user (by the account's id) and the branch.
     struct Lingkup {
         QString pengguna;
         QString cabang;
+        // The name an older build kept this user's writes under; its file
+        // is taken over once.
+        QString namaLama{};
         bool operator==(const Lingkup&) const = default;
     };
 
@@ -112,22 +143,46 @@ public:
     const QString& pesanBerkas() const { return _pesanBerkas; }
     // The user closed that line.
     void tutupPesanBerkas();
+    // Whether what is kept reaches the data folder: false once a write
+    // could not be kept there (or there is no folder or no user to keep it
+    // for), until one is kept there again.
+    bool tersimpanDiKomputer() const { return _tersimpanDiKomputer; }
 
     // The scope's lost writes, oldest first.
     const QList<Catatan>& semua() const { return _catatan; }
+    // The ones whose outcome is still unknown, newest first.
+    QList<Catatan> belumJelas() const;
+    // Reads the scope's file again (another window of the app may have
+    // changed it).
+    void muatUlang();
+
     // Keeps a lost write at the scope it was sent in (the current one when
     // none is given), replacing the same write.
     void catat(Catatan c, const std::optional<Lingkup>& di = std::nullopt);
-    // Sets the stored state of the latest lost write equal to t.
-    void aturKeadaan(const Tulisan& t, const QString& keadaan, const std::optional<Temuan>& temuan);
+    // The verdict of the reload after the drop of the latest lost write
+    // equal to t, with the record's stored state and the record found.
+    void aturPutusan(const Tulisan& t, Putusan putusan, const QString& keadaan,
+                     const std::optional<Temuan>& temuan);
     // The lost write t could be the same record as, the latest first; null
     // when none.
     const Catatan* cari(const Tulisan& t) const;
     // The lost write t is the same write as (sama), or null.
     const Catatan* cariSama(const Tulisan& t) const;
-    // t completed: settles what it is known to settle; `disetujui` when the
-    // user chose to send it past a question about a lost write.
+    // t completed: ends what it is known to end; `disetujui` when the user
+    // chose to send it past a question about a lost write.
     void selesai(const Tulisan& t, bool disetujui);
+    // The user checked the entry off (or the service refused it when it
+    // came again): it ends.
+    void periksa(const QString& id);
+    // The user said yes, before a form opened, to sending past the lost
+    // write `id` from that form (its asal): the form's first send about it
+    // does not ask again (this run only).
+    void setujui(quint64 asal, const QString& id);
+    // That yes, taken once.
+    bool ambilSetuju(quint64 asal, const QString& id);
+    // The runner is on another record than these keys, or gone (empty
+    // keys): its known-stored changes end.
+    void lepasDiketahui(quint64 pelaksana, const QList<KunciRekaman>& kecuali = {});
     // Whether a lost write is on the record key (its keys or the record
     // found for it); those writes, oldest first.
     bool ada(const KunciRekaman& k) const { return !pada(k).isEmpty(); }
@@ -141,6 +196,17 @@ public:
     // not be written.
     QString sisihkanPenjualan(const QString& idPermintaan);
 
+    // The writes on their way now (this run): named when the user leaves,
+    // "masih dikirim". A sale carries its request id.
+    quint64 mulaiKirim(const QString& kiriman, const QString& idPermintaan = {});
+    void akhirKirim(quint64 nomor);
+    struct Kiriman {
+        QString kiriman;
+        QString idPermintaan;
+    };
+    QList<Kiriman> sedangDikirim() const { return _dikirim.values(); }
+    bool sedangDikirim(const QString& idPermintaan) const;
+
     // The same write: the same kind and words, the same contents, on the
     // same record (or, where one names no record, from the same sender).
     static bool sama(const Tulisan& c, const Tulisan& t);
@@ -148,7 +214,7 @@ public:
     static bool bisaSama(const Catatan& c, const Tulisan& t);
 
 Q_SIGNALS:
-    // A lost write was kept or settled, or the scope changed.
+    // A lost write was kept, judged or ended, or the scope changed.
     void berubah();
 
 private:
@@ -156,10 +222,24 @@ private:
     QList<KunciRekaman> _diCabang(QList<KunciRekaman> kunci) const;
     Tulisan _diCabang(Tulisan t) const;
     void _muat();
-    void _simpan();
+    // Changes the scope's writes as the file holds them now (read again
+    // under the folder's lock, changed, written back); true when ubah
+    // changed anything.
+    bool _ubah(const std::function<bool(QList<Catatan>&)>& ubah);
+    // The run-only parts (sender, form) of entries read back from the file.
+    void _pulihkanJalan(QList<Catatan>& catatan) const;
 
     QString _folder;
     std::optional<Lingkup> _lingkup;
     QList<Catatan> _catatan;
     QString _pesanBerkas;
+    bool _tersimpanDiKomputer = true;
+    // What the file does not keep, by entry: this run's sender and form.
+    struct Jalan {
+        quint64 asal = 0;
+        quint64 pelaksana = 0;
+    };
+    QHash<QString, Jalan> _jalan;
+    QHash<quint64, Kiriman> _dikirim;
+    QHash<quint64, QString> _setuju;
 };

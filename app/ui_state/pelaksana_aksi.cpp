@@ -12,6 +12,13 @@ PelaksanaAksi::PelaksanaAksi(Opsi opsi, QObject* parent)
       _ingatan(_opsi.ingatan ? _opsi.ingatan : new IngatanTakPasti(this)), _asal(IngatanTakPasti::asalBaru())
 {}
 
+PelaksanaAksi::~PelaksanaAksi()
+{
+    // The spot its known-stored changes guarded is gone with it.
+    if (_ingatan)
+        _ingatan->lepasDiketahui(_asal);
+}
+
 void PelaksanaAksi::_aturSibuk(bool sibuk)
 {
     if (_sibuk == sibuk)
@@ -23,16 +30,38 @@ void PelaksanaAksi::_aturSibuk(bool sibuk)
 namespace {
 
 // Runs one awaited step after the request; a step that fails is logged and
-// does not keep the guard closed.
-QCoro::Task<void> langkahAman(PelaksanaAksi::Tugas tugas, const char* nama)
+// does not keep the guard closed. False when it failed.
+QCoro::Task<bool> langkahAman(PelaksanaAksi::Tugas tugas, const char* nama)
 {
     if (!tugas)
-        co_return;
+        co_return true;
     try {
         co_await tugas();
+        co_return true;
     } catch (...) {
         qCWarning(catatan::aksi) << "aksi:" << nama << "gagal:" << catatan::sebab(std::current_exception());
     }
+    co_return false;
+}
+
+// The records that could be a new one, or none when the look-up failed.
+QCoro::Task<std::optional<QList<temuan_baru::Calon>>> cariAman(temuan_baru::Cari cari)
+{
+    try {
+        auto tugas = cari();
+        co_return co_await std::move(tugas);
+    } catch (...) {
+        qCWarning(catatan::aksi) << "aksi: pencarian rekaman baru gagal:"
+                                 << catatan::sebab(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+// A refusal of the service (a right, a rule): the write was judged.
+bool ditolak(const std::optional<ApiException>& a)
+{
+    return a && !a->takPasti && a->status >= 400 && a->status < 500 && a->status != 401 && a->status != 408 &&
+           a->status != 429;
 }
 
 // The service client's failure a request ended with, if it was one.
@@ -81,8 +110,12 @@ bool PelaksanaAksi::adaTakPasti(const KunciRekaman& rekaman) const
 
 void PelaksanaAksi::dipilih(const KunciRekaman& rekaman)
 {
-    if (_jagaLain && !rekaman.kosong() && (_jagaLain->kunci.isEmpty() || rekaman != _jagaLain->kunci.constFirst()))
+    if (rekaman.kosong())
+        return;
+    if (_jagaLain && (_jagaLain->kunci.isEmpty() || rekaman != _jagaLain->kunci.constFirst()))
         _jagaLain.reset();
+    // The user left the records of its known-stored changes.
+    _ingatan->lepasDiketahui(_asal, {rekaman});
 }
 
 void PelaksanaAksi::ikatDaftar(DaftarBerhalaman* daftar)
@@ -170,6 +203,9 @@ QCoro::Task<PelaksanaAksi::Izin> PelaksanaAksi::_bolehKirim(const Langkah& langk
     const bool lain = !tersentuh && _rekamanLain(t);
     if (!tersentuh && !lain)
         co_return Izin{.kirim = true};
+    // The user said yes to this before its form opened.
+    if (tersentuh && _ingatan->ambilSetuju(w.asal, tersentuh->id))
+        co_return Izin{.kirim = true, .disetujui = true, .idHilang = tersentuh->id};
     if (!_opsi.tanya) {
         qCWarning(catatan::aksi)
             << "aksi: kiriman dengan hasil tak pasti tidak dikirim ulang tanpa pertanyaan";
@@ -201,7 +237,7 @@ QCoro::Task<PelaksanaAksi::Izin> PelaksanaAksi::_bolehKirim(const Langkah& langk
         co_return Izin{};
     if (ya && lain)
         _jagaLain.reset();
-    co_return Izin{.kirim = ya, .disetujui = ya && tersentuh};
+    co_return Izin{.kirim = ya, .disetujui = ya && tersentuh, .idHilang = asal.id, .sama = kini.sama};
 }
 
 QCoro::Task<bool> PelaksanaAksi::tanyaDulu(TanpaId t)
@@ -210,11 +246,14 @@ QCoro::Task<bool> PelaksanaAksi::tanyaDulu(TanpaId t)
         co_return false;
     _aturSibuk(true);
     QPointer<PelaksanaAksi> diri(this);
+    const quint64 asalForm = t.asal;
     const Langkah langkah{.tanpaId = std::move(t)};
     auto boleh = _bolehKirim(langkah);
     const Izin izin = co_await std::move(boleh);
     if (!diri)
         co_return false;
+    if (izin.disetujui)
+        _ingatan->setujui(asalForm, izin.idHilang);
     _aturSibuk(false);
     co_return izin.kirim;
 }
@@ -281,17 +320,36 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
     std::exception_ptr gagal;
     _mengirim = true;
     Q_EMIT mengirimBerubah();
+    // A new record: what could be it before the send, so that a record
+    // stored before is never taken for it.
+    std::optional<QList<temuan_baru::Calon>> sebelum;
+    if (langkah.tanpaId && langkah.tanpaId->cariTemuan) {
+        auto cari = cariAman(langkah.tanpaId->cariTemuan);
+        sebelum = co_await std::move(cari);
+        if (!diri)
+            co_return false;
+    }
+    // On its way: named if the user leaves meanwhile.
+    const QPointer<IngatanTakPasti> ingatan(_ingatan);
+    const quint64 dikirim = langkah.tanpaId ? _ingatan->mulaiKirim(langkah.tanpaId->kiriman) : 0;
     try {
         co_await langkah.kirim();
     } catch (...) {
         gagal = std::current_exception();
     }
-    const bool takPasti = kenangan && hasilTakPasti(gagal);
-    const bool habisWaktu = takPasti && galatApi(gagal)->habisWaktu;
+    if (ingatan && dikirim)
+        ingatan->akhirKirim(dikirim);
+    const std::optional<ApiException> galat = galatApi(gagal);
+    const bool takPasti = kenangan && galat && galat->takPasti;
+    const bool habisWaktu = takPasti && galat->habisWaktu;
     if (takPasti)
         kenangan->hilang(habisWaktu);
     else if (!gagal && kenangan)
         kenangan->selesai(izin.disetujui);
+    else if (kenangan && izin.sama && ditolak(galat) && ingatan)
+        // Sent again and refused: the service judged it; the refusal's line
+        // says why.
+        ingatan->periksa(izin.idHilang);
     if (!diri)
         co_return !gagal;
     _mengirim = false;
@@ -314,24 +372,43 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         _sematkan(*langkah.tanpaId, saatTekan);
     if (langkah.hasil)
         langkah.hasil(gagal);
+    // Whether the reloads after a drop went through: only then can they
+    // tell what became of it.
+    bool dimuat = true;
     if (!gagal || takPasti || _opsi.muatUlangSaatGagal) {
         Tugas muat = _opsi.muatUlang;
-        co_await langkahAman(std::move(muat), "muat ulang");
+        dimuat = co_await langkahAman(std::move(muat), "muat ulang");
         if (!diri)
             co_return !gagal;
     }
     if ((!gagal || takPasti) && langkah.tanpaId) {
         Tugas muat = std::move(langkah.tanpaId->muatTersentuh);
-        co_await langkahAman(std::move(muat), "muat yang tersentuh");
+        dimuat = co_await langkahAman(std::move(muat), "muat yang tersentuh") && dimuat;
         if (!diri)
             co_return !gagal;
     }
-    // The lost record as the reload shows it, kept for the questions that
-    // come when the screen has moved on.
-    if (takPasti && (langkah.tanpaId->keadaan || langkah.tanpaId->temuan))
-        _ingatan->aturKeadaan(kenangan->tulisan,
-                              langkah.tanpaId->keadaan ? langkah.tanpaId->keadaan().trimmed() : QString(),
-                              langkah.tanpaId->temuan ? langkah.tanpaId->temuan() : std::nullopt);
+    // The verdict of the reload, and the lost record as it showed it, kept
+    // for the doors and for the questions that come when the screen has
+    // moved on.
+    if (takPasti) {
+        const TanpaId& t = *langkah.tanpaId;
+        std::optional<IngatanTakPasti::Temuan> temuan;
+        if (t.cariTemuan && sebelum && dimuat) {
+            auto cari = cariAman(t.cariTemuan);
+            const std::optional<QList<temuan_baru::Calon>> sesudah = co_await std::move(cari);
+            if (!diri)
+                co_return false;
+            if (sesudah)
+                temuan = temuan_baru::baru(*sebelum, *sesudah);
+        } else if (t.temuan && dimuat) {
+            temuan = t.temuan();
+        }
+        const bool tersimpan = dimuat && (temuan || (t.berlaku && t.berlaku()));
+        _ingatan->aturPutusan(kenangan->tulisan,
+                              tersimpan ? IngatanTakPasti::Putusan::tersimpan
+                                        : IngatanTakPasti::Putusan::belumJelas,
+                              t.keadaan ? t.keadaan().trimmed() : QString(), temuan);
+    }
     if (!gagal) {
         Tugas sesudah = std::move(langkah.sesudah);
         co_await langkahAman(std::move(sesudah), "sesudah");

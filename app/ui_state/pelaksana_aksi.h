@@ -48,6 +48,7 @@
 // Widget-free.
 #include "ui_state/ingatan_tak_pasti.h"
 #include "ui_state/kunci_rekaman.h"
+#include "ui_state/temuan_baru.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -121,10 +122,19 @@ public:
         // After a drop it is read once the reload is in, and kept as the
         // record's stored state.
         std::function<QString()> keadaan{};
-        // For a new record: the stored record the reload shows for it
-        // ("PO-2612-0008"), read with keadaan and kept; a completed write
-        // on it settles the lost one.
+        // For a new record: the stored records that could be it, looked up
+        // by its natural keys when it is sent and again after a drop; the
+        // one that appeared after the send ("PO-2612-0008") is the record
+        // found for it: named in the questions, its outcome known stored,
+        // and a completed write on it ends the lost one.
+        temuan_baru::Cari cariTemuan{};
+        // Older form: the record found from the rows on the screen.
         std::function<std::optional<IngatanTakPasti::Temuan>()> temuan{};
+        // For a change or a delete: after a drop, whether the reload shows
+        // it applied (the switch as sent, the refund shown, the deleted
+        // record gone, the cash session open): its outcome is then known
+        // stored and the doors no longer name it.
+        std::function<bool()> berlaku{};
         // The reload of what the write touches (the record, its list row,
         // balances, stock), awaited after the page's reload once the write
         // completed or its outcome went unknown, still under the guard.
@@ -151,6 +161,7 @@ public:
     };
 
     explicit PelaksanaAksi(Opsi opsi, QObject* parent = nullptr);
+    ~PelaksanaAksi() override;
 
     // An action runs: presses of the actions under this guard are ignored.
     bool sibuk() const { return _sibuk; }
@@ -167,7 +178,9 @@ public:
     // Asks as before the write `t` describes, for what starts that write
     // elsewhere (opening a form for the record): true when no lost write is
     // on its record or the user says yes. Sends nothing and settles nothing;
-    // false at once while an action runs.
+    // false at once while an action runs. A yes holds for the first send
+    // from t.asal (the form about to open) of the same lost record: that
+    // send does not ask the same again.
     QCoro::Task<bool> tanyaDulu(TanpaId t);
 
     // The `kiriman` of the latest write of this runner whose outcome is
@@ -205,6 +218,10 @@ private:
     struct Izin {
         bool kirim = false;
         bool disetujui = false;
+        // The lost write asked about, and whether this is the very same
+        // write (a refusal of it ends that one).
+        QString idHilang{};
+        bool sama = false;
     };
     // Asks before a write with an unknown outcome goes again.
     QCoro::Task<Izin> _bolehKirim(const Langkah& langkah);
@@ -226,7 +243,7 @@ private:
     Opsi _opsi;
     bool _sibuk = false;
     bool _mengirim = false;
-    IngatanTakPasti* _ingatan;
+    QPointer<IngatanTakPasti> _ingatan;
     const quint64 _asal;
     QList<QPointer<DaftarBerhalaman>> _daftar;
     // The write of the last drop, while a write of its kind on another

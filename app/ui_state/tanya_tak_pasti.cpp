@@ -1,8 +1,11 @@
 #include "ui_state/tanya_tak_pasti.h"
 
+#include "utils/format.h"
+
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -36,11 +39,34 @@ QString sebab(bool habisWaktu)
                       : QStringLiteral("koneksi terputus sebelum server menjawab.");
 }
 
+namespace {
+
+QString dibacaTadi(const IngatanTakPasti::Catatan& hilang, const QString& keadaan)
+{
+    QString k = keadaan;
+    // "Di daftar …" follows the comma in small letters; a code stays.
+    if (k.size() > 1 && k.at(0).isUpper() && k.at(1).isLower())
+        k[0] = k.at(0).toLower();
+    if (!hilang.waktuKeadaan.isValid())
+        return QStringLiteral("Saat dimuat ulang tadi, ") + k;
+    return QStringLiteral("Saat dimuat ulang pukul %1, ").arg(format::jamMenit(hilang.waktuKeadaan.toLocalTime())) + k;
+}
+
+} // namespace
+
+QString dibacaTadi(const IngatanTakPasti::Catatan& hilang)
+{
+    const QString k = hilang.keadaan.trimmed();
+    return k.isEmpty() ? QString() : dibacaTadi(hilang, k);
+}
+
 Pertanyaan susun(const IngatanTakPasti::Catatan& hilang, const Kini& kini)
 {
     const QString saat = hilang.habisWaktu ? QStringLiteral("server terlambat menjawab")
                                            : QStringLiteral("koneksi terputus");
-    const QString keadaan = (kini.keadaan.isEmpty() ? hilang.keadaan : kini.keadaan).trimmed();
+    // The state as the screen shows it now, else as read after the drop.
+    const bool segar = !kini.keadaan.trimmed().isEmpty();
+    const QString keadaan = (segar ? kini.keadaan : hilang.keadaan).trimmed();
     QString pesan = hilang.kiriman + QStringLiteral(" mungkin sudah tersimpan");
     // The record found for it, unless the state sentence names it already.
     const bool adaTemuan = hilang.temuan && !hilang.temuan->nama.isEmpty();
@@ -48,16 +74,22 @@ Pertanyaan susun(const IngatanTakPasti::Catatan& hilang, const Kini& kini)
         pesan += QStringLiteral(" sebagai ") + hilang.temuan->nama;
     pesan += QStringLiteral(" saat ") + saat + QStringLiteral(" tadi.");
     if (!keadaan.isEmpty())
-        pesan += QLatin1Char(' ') + keadaan;
-    if (kini.sama && !adaTemuan) {
+        pesan += QLatin1Char(' ') + (segar ? keadaan : dibacaTadi(hilang, keadaan));
+    // The reload showed it stored: sending the same again is never a
+    // plain resend.
+    const bool diketahui = hilang.putusan == IngatanTakPasti::Putusan::tersimpan;
+    if (kini.sama && !adaTemuan && !diketahui) {
         pesan += QStringLiteral(" Kirim lagi hanya bila data yang tampil menunjukkan belum tersimpan.");
         return {QStringLiteral("Kirim ulang?"), pesan, QStringLiteral("Kirim Lagi")};
     }
-    if (kini.sama)
+    if (kini.sama && adaTemuan)
         // The found record named once: by the state sentence or here.
         pesan += keadaan.contains(hilang.temuan->nama)
                      ? QStringLiteral(" Kirim lagi hanya bila yang tercatat itu bukan kiriman ini.")
                      : QStringLiteral(" Kirim lagi hanya bila %1 bukan kiriman itu.").arg(hilang.temuan->nama);
+    else if (kini.sama)
+        pesan += QStringLiteral(" Yang tampil menunjukkan sudah tersimpan; kirim lagi hanya bila memang "
+                                "dimaksud dua kali.");
     else if (kini.kiriman == hilang.kiriman)
         // The same words with other contents, or on another record.
         pesan += kini.nama.isEmpty() || kini.nama == hilang.nama
@@ -78,25 +110,40 @@ Pertanyaan susun(const IngatanTakPasti::Catatan& hilang, const Kini& kini)
     return {QStringLiteral("Periksa dulu"), pesan, QStringLiteral("Tetap Kirim")};
 }
 
-std::optional<Pertanyaan> sebelumPergi(const QList<IngatanTakPasti::Catatan>& semua, Pergi pergi)
+std::optional<Pertanyaan> sebelumPergi(const IngatanTakPasti& ingatan, Pergi pergi)
 {
-    if (semua.isEmpty())
+    // On their way now (a sale among them), then the unknown ones, newest
+    // first; a sale on its way is named once, as on its way.
+    QStringList dikirim;
+    for (const IngatanTakPasti::Kiriman& k : ingatan.sedangDikirim())
+        dikirim << k.kiriman;
+    QStringList belum;
+    for (const IngatanTakPasti::Catatan& c : ingatan.belumJelas()) {
+        if (ingatan.sedangDikirim(c.idPermintaan))
+            continue;
+        const QString keadaan = c.keadaan.trimmed();
+        belum << (keadaan.isEmpty() ? c.kiriman
+                                    : c.kiriman + QStringLiteral(" (") +
+                                          (keadaan.endsWith(QLatin1Char('.')) ? keadaan.chopped(1) : keadaan) +
+                                          QLatin1Char(')'));
+    }
+    if (dikirim.isEmpty() && belum.isEmpty())
         return std::nullopt;
-    // The sales first: they hold the drawer's count.
-    QList<const IngatanTakPasti::Catatan*> urut;
-    for (const IngatanTakPasti::Catatan& c : semua)
-        if (!c.idPermintaan.isEmpty())
-            urut.append(&c);
-    for (const IngatanTakPasti::Catatan& c : semua)
-        if (c.idPermintaan.isEmpty())
-            urut.append(&c);
     constexpr qsizetype paling = 4;
-    QStringList nama;
-    for (qsizetype i = 0; i < urut.size() && i < paling; ++i)
-        nama << urut[i]->kiriman;
-    if (urut.size() > paling)
-        nama << QStringLiteral("%1 kiriman lain").arg(urut.size() - paling);
-    const QString daftar = nama.join(QStringLiteral("; ")) + QStringLiteral(" belum jelas");
+    const auto daftar = [](QStringList nama, qsizetype batas) {
+        const qsizetype n = nama.size();
+        if (n > batas) {
+            nama = nama.mid(0, batas);
+            nama << QStringLiteral("%1 kiriman lain").arg(n - batas);
+        }
+        return nama.join(QStringLiteral("; "));
+    };
+    QStringList kalimat;
+    if (!dikirim.isEmpty())
+        kalimat << daftar(dikirim, paling) + QStringLiteral(" masih dikirim: jawabannya belum datang.");
+    if (!belum.isEmpty())
+        kalimat << daftar(belum, std::max<qsizetype>(1, paling - dikirim.size())) +
+                       QStringLiteral(" belum jelas: jawabannya tidak sampai, jadi mungkin sudah tersimpan.");
     // What leaving does, and the button that goes on, by Pergi.
     static const std::array<std::pair<const char*, const char*>, 4> kata{{
         {"keluar", "Tetap Keluar"},
@@ -105,11 +152,16 @@ std::optional<Pertanyaan> sebelumPergi(const QList<IngatanTakPasti::Catatan>& se
         {"menutup aplikasi", "Tetap Tutup"},
     }};
     const auto& [apa, tombol] = kata.at(static_cast<std::size_t>(pergi));
-    const QString pesan = daftar + QStringLiteral(
-                                       ": jawabannya tidak sampai, jadi mungkin sudah tersimpan. Catatannya tetap "
-                                       "di komputer ini sampai jelas; periksa dulu sebelum %1.")
-                                       .arg(QString::fromUtf8(apa));
-    return Pertanyaan{QStringLiteral("Ada kiriman belum jelas"), pesan, QString::fromUtf8(tombol)};
+    if (belum.isEmpty())
+        kalimat << QStringLiteral("Tunggu jawabannya sebelum %1.").arg(QString::fromUtf8(apa));
+    else if (ingatan.tersimpanDiKomputer())
+        kalimat << QStringLiteral("Catatannya tetap di komputer ini sampai jelas; periksa dulu sebelum %1.")
+                       .arg(QString::fromUtf8(apa));
+    else
+        kalimat << QStringLiteral("Catatannya tidak bisa disimpan di komputer ini; periksa dulu sebelum %1.")
+                       .arg(QString::fromUtf8(apa));
+    return Pertanyaan{QStringLiteral("Ada kiriman belum jelas"), kalimat.join(QLatin1Char(' ')),
+                      QString::fromUtf8(tombol)};
 }
 
 } // namespace tanya_tak_pasti

@@ -1,9 +1,11 @@
 #pragma once
 // The question asked before a write that could be the same record as a
 // lost one (PelaksanaAksi): it names what was lost as the user sent it,
-// the record the reload found for it, the record's stored state, and what
-// the user is about to send; each once. "Kirim ulang?" only for the very
-// same write while nothing was found for it, else "Periksa dulu".
+// the record the reload found for it, the record's stored state (as read
+// now, or said as read at the reload after the drop), and what the user is
+// about to send; each once. "Kirim ulang?" only for the very same write
+// while nothing was found for it and the reload did not show it stored,
+// else "Periksa dulu".
 // Widget-free.
 #include "ui_state/ingatan_tak_pasti.h"
 
@@ -39,10 +41,16 @@ Pertanyaan susun(const IngatanTakPasti::Catatan& hilang, const Kini& kini);
 // What leaving the shop's work would be while writes are unknown.
 enum class Pergi { keluar, gantiCabang, tutupShift, tutupAplikasi };
 
-// The question before leaving while writes or a sale are unknown, naming
-// each; none when nothing is unknown. Its confirming button goes on; the
-// way back (the default) stays to check.
-std::optional<Pertanyaan> sebelumPergi(const QList<IngatanTakPasti::Catatan>& semua, Pergi pergi);
+// The question before leaving while writes or a sale are on their way or
+// unknown, naming each (the unknown ones newest first, with what the reload
+// showed of them); none when nothing is. Writes known stored are not named.
+// Its confirming button goes on; the way back (the default) stays to check.
+std::optional<Pertanyaan> sebelumPergi(const IngatanTakPasti& ingatan, Pergi pergi);
+
+// The stored state read at the reload after the drop, said as read then
+// ("Saat dimuat ulang pukul 10:42, stok UJI-01 sekarang 15."); empty when
+// none was read.
+QString dibacaTadi(const IngatanTakPasti::Catatan& hilang);
 
 // Why the outcome is unknown, for the line after the drop: "koneksi
 // terputus sebelum server menjawab." or "server tidak menjawab tepat

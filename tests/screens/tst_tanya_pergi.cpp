@@ -151,6 +151,7 @@ private Q_SLOTS:
         const std::optional<IngatanTakPasti::Lingkup> l = IngatanTakPasti::aplikasi().lingkup();
         QVERIFY(l);
         layanan::penggunaAktif().atur(std::nullopt);
+        layanan::penggunaMasuk().atur(std::nullopt);
         QFile f(berkas_tak_pasti::jalur(IngatanTakPasti::aplikasi().folder(), *l));
         QVERIFY(QDir().mkpath(IngatanTakPasti::aplikasi().folder()));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -159,7 +160,7 @@ private Q_SLOTS:
         bukaShell(u, Menu::riwayat);
         auto* strip = qobject_cast<StripSpanduk*>(w(QStringLiteral("spanduk-tak-pasti")));
         QVERIFY(strip);
-        QVERIFY2(strip->teks().contains(QStringLiteral("disisihkan ke")), qPrintable(strip->teks()));
+        QVERIFY2(strip->teks().contains(QStringLiteral("disisihkan di folder data aplikasi")), qPrintable(strip->teks()));
         klik(QStringLiteral("spanduk-tak-pasti-tutup"));
         QTRY_VERIFY(!w(QStringLiteral("spanduk-tak-pasti")));
         QVERIFY(IngatanTakPasti::aplikasi().semua().isEmpty());

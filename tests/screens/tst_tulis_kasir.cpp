@@ -597,7 +597,7 @@ private Q_SLOTS:
         const QString baris = s.galatBayar().value_or(QString());
         QVERIFY2(baris.startsWith(kiriman +
                                   QStringLiteral(" yang belum jelas tidak terbaca di komputer ini; "
-                                                 "catatannya disisihkan ke ")),
+                                                 "catatannya disisihkan di folder data aplikasi.")),
                  qPrintable(baris));
         QVERIFY2(baris.endsWith(QStringLiteral("Periksa riwayat penjualan sebelum menjual ulang nota itu.")),
                  qPrintable(baris));
@@ -607,7 +607,8 @@ private Q_SLOTS:
         const QDir folder(IngatanTakPasti::aplikasi().folder());
         const QStringList sisih = folder.entryList({QStringLiteral("penjualan-rusak-*.json")});
         QCOMPARE(sisih.size(), 1);
-        QVERIFY(baris.contains(QDir::toNativeSeparators(folder.filePath(sisih.first()))));
+        // The folder in words; the path stays in the log.
+        QVERIFY(!baris.contains(QDir::toNativeSeparators(folder.path())));
         QFile f(folder.filePath(sisih.first()));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const std::optional<Json> isi = json::urai(f.readAll());

@@ -152,6 +152,7 @@ public:
         const PenggunaContoh u = *layanan::penggunaAktif().nilai();
         tutupShell();
         layanan::penggunaAktif().atur(std::nullopt);
+        layanan::penggunaMasuk().atur(std::nullopt);
         if (mulaiUlang)
             IngatanTakPasti::aplikasi().aturFolder(IngatanTakPasti::aplikasi().folder());
         bukaShell(u, m);

@@ -333,7 +333,7 @@ private Q_SLOTS:
         QTest::newRow("rekaman lain") << "Penyesuaian stok LAMPU-H4 (Masuk 5)" << "Stok LAMPU-H4 sekarang 5." << ""
                                       << false << "Penyesuaian stok KABEL-BUSI-U (Masuk 1)" << false << true
                                       << "Periksa dulu"
-                                      << QStringList{"Stok LAMPU-H4 sekarang 5.", "Kirim Penyesuaian stok KABEL-BUSI-U"};
+                                      << QStringList{"Saat dimuat ulang tadi, stok LAMPU-H4 sekarang 5.", "Kirim Penyesuaian stok KABEL-BUSI-U"};
         // The same form corrected: what it sends now is not said over again.
         QTest::newRow("form dibetulkan")
             << "Pengeluaran Rp 15.000 (Operasional) dari Kas Laci"

@@ -248,6 +248,8 @@ private:
     // The unknown sale the memory holds for this user and branch, shown on
     // an empty note, locked; one that cannot be read is set aside.
     void _pulihkanJual();
+    // The kept sale was checked off in the list: the note is freed.
+    void _jualDiperiksa();
     void _saatTersimpan(const JualTerkirim& jual, const HasilBayar& hasil);
     // After a sale whose outcome stays unknown: the catalog's stock.
     QCoro::Task<void> _muatKatalogTakPasti();

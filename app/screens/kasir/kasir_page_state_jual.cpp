@@ -13,7 +13,6 @@
 #include "utils/format.h"
 #include "utils/jam.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
@@ -83,6 +82,25 @@ QCoro::Task<bool> KasirPageState::selesaikanJual()
     co_return co_await _kirimJual(std::move(jual));
 }
 
+namespace {
+
+// The sale's request, on its way in the memory while it is: a door the user
+// leaves by meanwhile names it as still being sent.
+QCoro::Task<HasilBayar> bayarTercatat(Json badan, QString kiriman, QString id)
+{
+    const quint64 nomor = IngatanTakPasti::aplikasi().mulaiKirim(kiriman, id);
+    try {
+        HasilBayar hasil = co_await kasir_api::bayarKasir(std::move(badan));
+        IngatanTakPasti::aplikasi().akhirKirim(nomor);
+        co_return hasil;
+    } catch (...) {
+        IngatanTakPasti::aplikasi().akhirKirim(nomor);
+        throw;
+    }
+}
+
+} // namespace
+
 QCoro::Task<bool> KasirPageState::_kirimJual(JualTerkirim jual)
 {
     const bool sudahTakPasti = _takPasti.has_value();
@@ -103,7 +121,7 @@ QCoro::Task<bool> KasirPageState::_kirimJual(JualTerkirim jual)
                                                    jual_terkirim::keJson(jual));
     QPointer<KasirPageState> self(this);
     try {
-        const HasilBayar hasil = co_await kasir_api::bayarKasir(jual.badan);
+        const HasilBayar hasil = co_await bayarTercatat(jual.badan, jual_terkirim::kiriman(jual), id);
         selesai();
         if (!self)
             co_return false;
@@ -217,7 +235,10 @@ void KasirPageState::_pasangJualTakPasti()
 {
     // A sale the memory holds for this user and branch (also once the
     // memory follows a login or a branch that came after the page).
-    connect(&IngatanTakPasti::aplikasi(), &IngatanTakPasti::berubah, this, [this] { _pulihkanJual(); });
+    connect(&IngatanTakPasti::aplikasi(), &IngatanTakPasti::berubah, this, [this] {
+        _jualDiperiksa();
+        _pulihkanJual();
+    });
     // The connection is back: the unknown sale goes again by itself, after
     // the exchange that told it (never inside it).
     connect(&koneksi::koneksiTerputus(), &NilaiDasar::berubah, this, [this] {
@@ -228,6 +249,27 @@ void KasirPageState::_pasangJualTakPasti()
                 selesaikanJual();
         });
     });
+}
+
+void KasirPageState::_jualDiperiksa()
+{
+    if (!_takPasti || _membayar)
+        return;
+    const QString id = jual_terkirim::idPermintaan(*_takPasti);
+    const QList<IngatanTakPasti::Catatan>& semua = IngatanTakPasti::aplikasi().semua();
+    if (id.isEmpty() || std::any_of(semua.cbegin(), semua.cend(),
+                                    [&id](const IngatanTakPasti::Catatan& c) { return c.idPermintaan == id; }))
+        return;
+    // The user checked it off in the list of kept writes (found in the
+    // history): the note it locked is free and empty.
+    const QString kiriman = jual_terkirim::kiriman(*_takPasti);
+    _takPasti.reset();
+    _idPermintaan.lepas();
+    _kosongkanNota();
+    _galatBayar = kiriman + QStringLiteral(" ditandai sudah diperiksa; nota dikosongkan.");
+    emit bayarBerubah();
+    muatKatalog();
+    muatDp();
 }
 
 void KasirPageState::_pulihkanJual()
@@ -258,10 +300,9 @@ void KasirPageState::_pulihkanJual()
                                   << (jalur.isEmpty() ? "tidak bisa disisihkan" : "disisihkan ke") << jalur;
         rusak << (jalur.isEmpty()
                       ? QStringLiteral("%1 yang belum jelas tidak terbaca di komputer ini.").arg(c.kiriman)
-                      : QStringLiteral(
-                            "%1 yang belum jelas tidak terbaca di komputer ini; catatannya disisihkan "
-                            "ke %2.")
-                            .arg(c.kiriman, QDir::toNativeSeparators(jalur)));
+                      : QStringLiteral("%1 yang belum jelas tidak terbaca di komputer ini; catatannya "
+                                       "disisihkan di folder data aplikasi.")
+                            .arg(c.kiriman));
     }
     _memulihkanJual = false;
     if (!rusak.isEmpty())

@@ -14,7 +14,7 @@ bool PenjagaTutup::eventFilter(QObject* o, QEvent* e)
 {
     if (o != _jendela || e->type() != QEvent::Close || _boleh)
         return false;
-    if (!tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi().semua(), tanya_tak_pasti::Pergi::tutupAplikasi))
+    if (!tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::tutupAplikasi))
         return false;
     e->ignore();
     if (!_bertanya)

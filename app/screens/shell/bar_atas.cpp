@@ -2,6 +2,7 @@
 
 #include "screens/cabang/pemilih_cabang.h"
 #include "screens/jendela/kontrol_jendela.h"
+#include "screens/shell/dialog_tak_pasti.h"
 #include "screens/shell/menu_muat.h"
 #include "screens/shell/menu_pengguna.h"
 #include "screens/shell/tanya_pergi.h"
@@ -210,6 +211,7 @@ void BarAtas::bukaMenuPengguna()
         .tutupShift = [diri] { if (diri) diri->_tutupShift(); },
         .riwayatShift = [diri] { if (diri) diri->_riwayatShift(); },
         .temaWarna = [diri] { if (diri) diri->_temaWarna(); },
+        .kirimanBelumJelas = [diri] { if (diri) dialog_tak_pasti::tampilkan(diri); },
         .keluar = [diri] { if (diri) diri->_keluar(); },
     };
     _menu = new MenuMunculan(menu_pengguna::entri(_pengguna, aksi), 200, this);

@@ -44,6 +44,7 @@ QList<MenuMunculan::Entri> entri(const PenggunaContoh& u, const Aksi& aksi)
     if (punya(u, "tutup-shift.read", "tutup-shift.create"))
         e.append(MenuMunculan::Entri{.label = QStringLiteral("Riwayat shift…"), .aksi = aksi.riwayatShift});
     e.append(MenuMunculan::Entri{.label = QStringLiteral("Tema warna…"), .aksi = aksi.temaWarna});
+    e.append(MenuMunculan::Entri{.label = QStringLiteral("Kiriman belum jelas…"), .aksi = aksi.kirimanBelumJelas});
     e.append(MenuMunculan::Entri{.label = QStringLiteral("Keluar / ganti pengguna"),
         .gaya = kit::t(12, 400, kit::rgba(warna::galat)),
         .aksi = aksi.keluar});

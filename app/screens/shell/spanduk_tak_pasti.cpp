@@ -1,6 +1,7 @@
 #include "screens/shell/spanduk_tak_pasti.h"
 
 #include "screens/pembaruan/strip_spanduk.h"
+#include "screens/shell/dialog_tak_pasti.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/ingatan_tak_pasti.h"
 #include "widgets/bantu_panel.h"
@@ -15,26 +16,69 @@ SpandukTakPasti::SpandukTakPasti(QWidget* parent) : QWidget(parent)
     _segarkan();
 }
 
+namespace {
+
+// Puts the strip of these params in place of `strip` (none for an empty
+// title), made again only when its text changed; the old one may be the
+// one whose mark is being clicked, so it goes later.
+void ganti(StripSpanduk*& strip, std::optional<StripSpanduk::Param> p, const QString& nama, QWidget* induk,
+           int urutan)
+{
+    if (strip && p && strip->param().judul == p->judul && strip->param().isi == p->isi)
+        return;
+    if (strip) {
+        strip->hide();
+        strip->deleteLater();
+        strip = nullptr;
+    }
+    if (!p)
+        return;
+    strip = new StripSpanduk(std::move(*p), induk);
+    strip->setObjectName(nama);
+    static_cast<QVBoxLayout*>(induk->layout())->insertWidget(urutan, strip);
+}
+
+} // namespace
+
 void SpandukTakPasti::_segarkan()
 {
-    const QString pesan = IngatanTakPasti::aplikasi().pesanBerkas();
-    if (_strip && _strip->param().isi == pesan)
-        return;
-    // The old strip may be the one whose close mark is being clicked.
-    if (_strip) {
-        _strip->hide();
-        _strip->deleteLater();
-        _strip = nullptr;
-    }
-    setVisible(!pesan.isEmpty());
-    if (pesan.isEmpty())
-        return;
-    _strip = new StripSpanduk({.warna = {kit::rgba(warna::isiPeringatan), kit::rgba(warna::teksPeringatanTua)},
-                               .judul = QStringLiteral("Catatan kiriman tidak terbaca"),
-                               .isi = pesan,
-                               .saatTutup = [] { IngatanTakPasti::aplikasi().tutupPesanBerkas(); },
-                               .kunciTutup = QStringLiteral("spanduk-tak-pasti-tutup")},
-                              this);
-    _strip->setObjectName(QStringLiteral("spanduk-tak-pasti"));
-    layout()->addWidget(_strip);
+    IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
+    const StripSpanduk::Warna kuning{kit::rgba(warna::isiPeringatan), kit::rgba(warna::teksPeringatanTua)};
+
+    // How many are kept, and the way to the list.
+    std::optional<StripSpanduk::Param> daftar;
+    const qsizetype semua = ingatan.semua().size();
+    const qsizetype belum = ingatan.belumJelas().size();
+    if (semua > 0)
+        daftar = StripSpanduk::Param{
+            .warna = kuning,
+            .judul = belum > 0 ? QStringLiteral("%1 kiriman belum jelas").arg(belum)
+                               : QStringLiteral("%1 kiriman tersimpan dijaga").arg(semua),
+            .isi = belum > 0 ? QStringLiteral("Jawabannya tidak sampai, jadi mungkin sudah tersimpan.")
+                             : QStringLiteral("Sudah tersimpan; yang sama tidak terkirim lagi tanpa ditanya."),
+            .teksAksi = QStringLiteral("Lihat daftar"),
+            .aksi = [this] { dialog_tak_pasti::tampilkan(this); }};
+    ganti(_daftar, std::move(daftar), QStringLiteral("spanduk-daftar-tak-pasti"), this, 0);
+
+    // Kept for this run only.
+    std::optional<StripSpanduk::Param> tidak;
+    if (!ingatan.tersimpanDiKomputer() && semua > 0)
+        tidak = StripSpanduk::Param{
+            .warna = kuning,
+            .judul = QStringLiteral("Catatan kiriman belum jelas tidak bisa disimpan di komputer ini"),
+            .isi = QStringLiteral("Setelah aplikasi ditutup, kiriman itu tidak ditanyakan lagi; periksa datanya "
+                                  "sebelum mengirim ulang apa pun.")};
+    ganti(_tidakTersimpan, std::move(tidak), QStringLiteral("spanduk-tak-tersimpan"), this, _daftar ? 1 : 0);
+
+    // The kept file could not be read.
+    std::optional<StripSpanduk::Param> berkas;
+    if (!ingatan.pesanBerkas().isEmpty())
+        berkas = StripSpanduk::Param{.warna = kuning,
+                                     .judul = QStringLiteral("Catatan kiriman tidak terbaca"),
+                                     .isi = ingatan.pesanBerkas(),
+                                     .saatTutup = [] { IngatanTakPasti::aplikasi().tutupPesanBerkas(); },
+                                     .kunciTutup = QStringLiteral("spanduk-tak-pasti-tutup")};
+    ganti(_berkas, std::move(berkas), QStringLiteral("spanduk-tak-pasti"), this, layout()->count());
+
+    setVisible(_daftar || _tidakTersimpan || _berkas);
 }

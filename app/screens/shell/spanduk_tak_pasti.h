@@ -1,7 +1,8 @@
 #pragma once
-// Under the top bar while the kept memory of unknown writes could not be
-// read: where the file was set aside, and that what is on screen must be
-// checked before anything is sent again. Closed by its mark.
+// The lines under the top bar about the kept writes whose answer was lost:
+// how many are kept, with "Lihat daftar" (the list where each is checked
+// off); that they could not be kept on this computer; that the kept file
+// could not be read and was set aside (closed by its mark).
 #include <QWidget>
 
 class StripSpanduk;
@@ -10,10 +11,15 @@ class SpandukTakPasti : public QWidget {
     Q_OBJECT
 public:
     explicit SpandukTakPasti(QWidget* parent = nullptr);
-    StripSpanduk* strip() const { return _strip; }
+    // The unreadable file's line, or null.
+    StripSpanduk* strip() const { return _berkas; }
+    // The kept writes' line, or null.
+    StripSpanduk* stripDaftar() const { return _daftar; }
 
 private:
     void _segarkan();
 
-    StripSpanduk* _strip = nullptr;
+    StripSpanduk* _berkas = nullptr;
+    StripSpanduk* _tidakTersimpan = nullptr;
+    StripSpanduk* _daftar = nullptr;
 };

@@ -10,8 +10,11 @@ class QWidget;
 
 namespace tanya_pergi {
 
-// True at once when nothing is unknown; else asks over konteks's window
-// and is true when the user goes on (false too once konteks is gone).
+// True at once when nothing is on its way or unknown; else asks over
+// konteks's window and is true when the user goes on (false too once
+// konteks is gone). "Lihat daftar" opens the list of kept writes, where
+// each can be checked off; then it asks again for what is left, and goes
+// when nothing is.
 QCoro::Task<bool> boleh(QWidget* konteks, tanya_tak_pasti::Pergi pergi);
 
 } // namespace tanya_pergi

@@ -1,0 +1,65 @@
+#include "ui_state/daftar_tak_pasti.h"
+
+#include "utils/format.h"
+
+namespace daftar_tak_pasti {
+
+namespace {
+
+Entri entri(const IngatanTakPasti& ingatan, const IngatanTakPasti::Catatan& c)
+{
+    Entri e;
+    e.id = c.id;
+    e.kiriman = c.kiriman;
+    e.belumJelas = c.belumJelas();
+    e.penjualan = !c.idPermintaan.isEmpty();
+    e.masihDikirim = ingatan.sedangDikirim(c.idPermintaan);
+    const QDateTime lokal = c.waktu.toLocalTime();
+    e.dikirim = QStringLiteral("Dikirim %1 %2").arg(format::tglRingkas(lokal), format::jamMenit(lokal));
+    if (e.masihDikirim) {
+        e.keadaan = QStringLiteral("Masih dikirim.");
+        return e;
+    }
+    if (!e.penjualan)
+        e.dikirim += c.habisWaktu ? QStringLiteral(" · server terlambat menjawab")
+                                  : QStringLiteral(" · koneksi terputus");
+    const QString dibaca = tanya_tak_pasti::dibacaTadi(c);
+    if (e.penjualan)
+        e.keadaan = QStringLiteral("Belum jelas. Notanya dikunci di Kasir; “Selesaikan sekarang” mengirimnya lagi "
+                                   "tanpa tercatat ganda.");
+    else if (c.belumJelas())
+        e.keadaan = dibaca.isEmpty()
+                        ? QStringLiteral("Belum jelas: yang dimuat ulang sesudahnya tidak menunjukkannya.")
+                        : QStringLiteral("Belum jelas. ") + dibaca;
+    else if (c.temuan && !c.temuan->nama.isEmpty())
+        e.keadaan = QStringLiteral("Tersimpan sebagai %1.").arg(c.temuan->nama);
+    else
+        e.keadaan = dibaca.isEmpty() ? QStringLiteral("Tersimpan.") : QStringLiteral("Tersimpan. ") + dibaca;
+    return e;
+}
+
+} // namespace
+
+QList<Entri> susun(const IngatanTakPasti& ingatan)
+{
+    QList<Entri> belum;
+    QList<Entri> tersimpan;
+    const QList<IngatanTakPasti::Catatan>& semua = ingatan.semua();
+    for (auto c = semua.crbegin(); c != semua.crend(); ++c)
+        (c->belumJelas() ? belum : tersimpan).append(entri(ingatan, *c));
+    return belum + tersimpan;
+}
+
+std::optional<tanya_tak_pasti::Pertanyaan> tanyaPeriksa(const Entri& e)
+{
+    if (!e.penjualan)
+        return std::nullopt;
+    return tanya_tak_pasti::Pertanyaan{
+        QStringLiteral("Penjualan sudah diperiksa?"),
+        e.kiriman + QStringLiteral(" belum jelas tersimpan. Tandai sudah diperiksa hanya bila penjualan itu sudah "
+                                   "ada di Riwayat Transaksi: catatannya dihapus dan nota yang dikunci di Kasir "
+                                   "dikosongkan. Bila belum ada, kirim dengan “Selesaikan sekarang” di Kasir."),
+        QStringLiteral("Sudah Ada di Riwayat")};
+}
+
+} // namespace daftar_tak_pasti

@@ -1,0 +1,446 @@
+// How a lost write comes to an end the user can see: the reload after the
+// drop judges it (the record found that appeared after the send, the change
+// shown applied, or still unknown), the doors name only the unknown ones,
+// the user checks them off, a refusal on the resend ends it, and the memory
+// says when it could not keep what it holds.
+#include "services/api_klien.h"
+#include "ui_state/berkas_tak_pasti.h"
+#include "ui_state/daftar_tak_pasti.h"
+#include "ui_state/ingatan_tak_pasti.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "ui_state/tanya_tak_pasti.h"
+
+#include <QCoroSignal>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using KR = KunciRekaman;
+using Calon = temuan_baru::Calon;
+
+QCoro::Task<void> kirimAkhir(int* hitung, int status)
+{
+    ++*hitung;
+    if (status == 200)
+        co_return;
+    if (status == 0) {
+        ApiException e(0, QStringLiteral("tak_pasti"), QStringLiteral("Koneksi terputus sebelum server menjawab."));
+        e.takPasti = true;
+        e.terkirim = true;
+        throw e;
+    }
+    throw ApiException(status, QStringLiteral("ditolak"), QStringLiteral("Sudah dikembalikan."));
+}
+
+QCoro::Task<void> tanpaApa()
+{
+    co_return;
+}
+
+QCoro::Task<void> gagalMuat()
+{
+    throw std::runtime_error("muat gagal");
+    co_return;
+}
+
+QCoro::Task<QList<Calon>> daftarCalon(const QList<Calon>* calon, bool* gagal)
+{
+    if (*gagal)
+        throw std::runtime_error("cari gagal");
+    co_return *calon;
+}
+
+// Sent; its answer lost once the timer runs out.
+QCoro::Task<void> hilangNanti(QTimer* pintu)
+{
+    co_await qCoro(pintu, &QTimer::timeout);
+    ApiException e(0, QStringLiteral("tak_pasti"), QStringLiteral("Koneksi terputus sebelum server menjawab."));
+    e.takPasti = true;
+    e.terkirim = true;
+    throw e;
+}
+
+QCoro::Task<bool> jawabAkhir(QStringList* tanya, QString judul, QString pesan, bool ya)
+{
+    *tanya << judul + QStringLiteral(": ") + pesan;
+    co_return ya;
+}
+
+Calon calonPo(qint64 id, const QString& kode)
+{
+    return {id, {KR::kode(kode), kode}};
+}
+
+} // namespace
+
+class TstAkhirTakPasti : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<IngatanTakPasti> ingatan;
+    QStringList tanya;
+    int hitung = 0;
+    bool jawabYa = false;
+    // What the look-up of a new record finds, and whether it fails.
+    QList<Calon> calon;
+    bool cariGagal = false;
+
+    PelaksanaAksi::Opsi opsi()
+    {
+        return {.tanya = [this](QString judul, QString pesan,
+                                QString) { return jawabAkhir(&tanya, judul, pesan, jawabYa); },
+                .ingatan = ingatan.get()};
+    }
+    PelaksanaAksi::Langkah langkah(int status, PelaksanaAksi::TanpaId t)
+    {
+        return {.kirim = [this, status] { return kirimAkhir(&hitung, status); }, .tanpaId = std::move(t)};
+    }
+    static PelaksanaAksi::TanpaId kembali(const QString& kode)
+    {
+        return {.kiriman = QStringLiteral("Pengembalian ") + kode,
+                .jenis = QStringLiteral("dp-kembali"),
+                .kunci = {KR::kode(kode)},
+                .keadaan = [kode] { return kode + QStringLiteral(" sekarang Dikembalikan."); }};
+    }
+    PelaksanaAksi::TanpaId poBaru()
+    {
+        return {.kiriman = QStringLiteral("Draft PO ke Sumber Jaya (2 barang, Rp 90.000)"),
+                .jenis = QStringLiteral("po-baru"),
+                .baru = true,
+                .kunci = {KR::pemasok(7)},
+                .cariTemuan = [this] { return daftarCalon(&calon, &cariGagal); }};
+    }
+    static QString pergi(const IngatanTakPasti& i)
+    {
+        const auto t = tanya_tak_pasti::sebelumPergi(i, tanya_tak_pasti::Pergi::keluar);
+        return t ? t->pesan : QString();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        ingatan = std::make_unique<IngatanTakPasti>();
+        ingatan->aturLingkup(IngatanTakPasti::Lingkup{QStringLiteral("akun-5"), QStringLiteral("Pusat")});
+        tanya.clear();
+        hitung = 0;
+        jawabYa = false;
+        calon.clear();
+        cariGagal = false;
+    }
+
+    // The reload's verdict: known stored only from what the reload showed
+    // of this write; the doors name only what is still unknown.
+    void putusan_data()
+    {
+        QTest::addColumn<bool>("baru");
+        QTest::addColumn<bool>("berlaku");
+        QTest::addColumn<bool>("muatGagal");
+        // The look-up before and after the send (new records).
+        QTest::addColumn<QStringList>("sebelum");
+        QTest::addColumn<QStringList>("sesudah");
+        QTest::addColumn<bool>("cariGagalSebelum");
+        QTest::addColumn<bool>("tersimpan");
+        QTest::addColumn<QString>("temuan");
+        QTest::newRow("perubahan tampil berlaku") << false << true << false << QStringList() << QStringList() << false
+                                                  << true << "";
+        QTest::newRow("perubahan tidak tampil") << false << false << false << QStringList() << QStringList() << false
+                                                << false << "";
+        QTest::newRow("muat ulang gagal") << false << true << true << QStringList() << QStringList() << false << false
+                                          << "";
+        QTest::newRow("baru, muncul sesudah kirim")
+            << true << false << false << QStringList{"PO-2612-0006"} << QStringList{"PO-2612-0006", "PO-2612-0008"}
+            << false << true << "PO-2612-0008";
+        // An identical older order, listed before the send only on another
+        // page or tab: never the record found.
+        QTest::newRow("baru, hanya yang lama") << true << false << false << QStringList{"PO-2612-0006"}
+                                               << QStringList{"PO-2612-0006"} << false << false << "";
+        QTest::newRow("baru, dua muncul") << true << false << false << QStringList()
+                                          << QStringList{"PO-2612-0008", "PO-2612-0009"} << false << false << "";
+        QTest::newRow("baru, pencarian awal gagal") << true << false << false << QStringList()
+                                                    << QStringList{"PO-2612-0008"} << true << false << "";
+    }
+    void putusan()
+    {
+        QFETCH(bool, baru);
+        QFETCH(bool, berlaku);
+        QFETCH(bool, muatGagal);
+        QFETCH(QStringList, sebelum);
+        QFETCH(QStringList, sesudah);
+        QFETCH(bool, cariGagalSebelum);
+        QFETCH(bool, tersimpan);
+        QFETCH(QString, temuan);
+        const auto calonDari = [](const QStringList& kode) {
+            QList<Calon> c;
+            for (const QString& k : kode)
+                c << calonPo(k.right(4).toLongLong(), k);
+            return c;
+        };
+        PelaksanaAksi::Opsi o = opsi();
+        if (muatGagal)
+            o.muatUlang = [] { return gagalMuat(); };
+        else
+            // The look-up after the drop finds the rows as they stand then.
+            o.muatUlang = [this, s = calonDari(sesudah)] {
+                calon = s;
+                cariGagal = false;
+                return tanpaApa();
+            };
+        PelaksanaAksi p(o);
+        PelaksanaAksi::TanpaId t = baru ? poBaru() : kembali(QStringLiteral("DP-2412-004"));
+        t.berlaku = [berlaku] { return berlaku; };
+        calon = calonDari(sebelum);
+        cariGagal = cariGagalSebelum;
+        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(0, t))));
+        QCOMPARE(ingatan->semua().size(), 1);
+        const IngatanTakPasti::Catatan& c = ingatan->semua().constFirst();
+        QCOMPARE(c.putusan == IngatanTakPasti::Putusan::tersimpan, tersimpan);
+        QCOMPARE(c.temuan ? c.temuan->nama : QString(), temuan);
+        // The doors name it only while unknown.
+        QCOMPARE(pergi(*ingatan).contains(t.kiriman), !tersimpan);
+        QCOMPARE(ingatan->belumJelas().size(), tersimpan ? 0 : 1);
+        // Pressed again: a write known stored is never a plain resend.
+        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(200, t))));
+        QVERIFY2(tanya.value(0).startsWith(tersimpan || !temuan.isEmpty() ? QStringLiteral("Periksa dulu:")
+                                                                         : QStringLiteral("Kirim ulang?:")),
+                 qPrintable(tanya.value(0)));
+        QCOMPARE(hitung, 1);
+    }
+
+    // The doors: on their way first ("masih dikirim"), then the unknown
+    // ones newest first with what the reload showed; a memory that could
+    // not keep them does not say it keeps them.
+    void pintu()
+    {
+        IngatanTakPasti::Catatan lama;
+        lama.jenis = QStringLiteral("wo-baru");
+        lama.baru = true;
+        lama.kiriman = QStringLiteral("WO baru B 4545 UJI");
+        lama.keadaan = QStringLiteral("Belum ada WO untuk B 4545 UJI di daftar.");
+        lama.waktu = QDateTime::currentDateTimeUtc().addSecs(-60);
+        ingatan->catat(lama);
+        IngatanTakPasti::Catatan baru = lama;
+        baru.id.clear();
+        baru.kiriman = QStringLiteral("WO baru B 7777 ZZ");
+        baru.kunci = {KR::plat(QStringLiteral("B 7777 ZZ"))};
+        baru.keadaan.clear();
+        baru.waktu = QDateTime::currentDateTimeUtc();
+        ingatan->catat(baru);
+        const quint64 n = ingatan->mulaiKirim(QStringLiteral("Penjualan 2 item, Rp 97.680"), QStringLiteral("id-1"));
+        const QString p = pergi(*ingatan);
+        QVERIFY2(p.startsWith(QStringLiteral("Penjualan 2 item, Rp 97.680 masih dikirim: jawabannya belum datang. "
+                                             "WO baru B 7777 ZZ; WO baru B 4545 UJI (Belum ada WO untuk B 4545 UJI "
+                                             "di daftar) belum jelas: ")),
+                 qPrintable(p));
+        // In memory only (no folder): not said to stay on this computer.
+        QVERIFY(!ingatan->tersimpanDiKomputer());
+        QVERIFY2(p.endsWith(QStringLiteral("Catatannya tidak bisa disimpan di komputer ini; periksa dulu sebelum "
+                                           "keluar.")),
+                 qPrintable(p));
+        ingatan->akhirKirim(n);
+        QVERIFY(!pergi(*ingatan).contains(QStringLiteral("masih dikirim")));
+    }
+
+    // The list: each entry says what was sent, when and what is known; the
+    // user checks it off and it ends (also for another window reading the
+    // same file); a kept sale asks first.
+    void daftarDanPeriksa()
+    {
+        QTemporaryDir folder;
+        ingatan->aturFolder(folder.path());
+        {
+            PelaksanaAksi p(opsi());
+            PelaksanaAksi::TanpaId t = kembali(QStringLiteral("DP-2412-004"));
+            QCoro::waitFor(p.jalankan(langkah(0, t)));
+        }
+        ingatan->catatPenjualan(QStringLiteral("id-9"), QStringLiteral("Penjualan 1 item, Rp 10.000"), Json::object());
+        const QList<daftar_tak_pasti::Entri> e = daftar_tak_pasti::susun(*ingatan);
+        QCOMPARE(e.size(), 2);
+        QCOMPARE(e[0].kiriman, QStringLiteral("Penjualan 1 item, Rp 10.000"));
+        QVERIFY(daftar_tak_pasti::tanyaPeriksa(e[0]).has_value());
+        QCOMPARE(e[1].kiriman, QStringLiteral("Pengembalian DP-2412-004"));
+        QVERIFY2(e[1].dikirim.startsWith(QStringLiteral("Dikirim ")) && e[1].dikirim.endsWith(QStringLiteral("koneksi terputus")),
+                 qPrintable(e[1].dikirim));
+        QVERIFY2(e[1].keadaan.startsWith(QStringLiteral("Belum jelas. Saat dimuat ulang pukul ")) &&
+                     e[1].keadaan.endsWith(QStringLiteral(", DP-2412-004 sekarang Dikembalikan.")),
+                 qPrintable(e[1].keadaan));
+        QVERIFY(!daftar_tak_pasti::tanyaPeriksa(e[1]).has_value());
+        // Another window on the same folder checks one off.
+        IngatanTakPasti lain;
+        lain.aturFolder(folder.path());
+        lain.aturLingkup(ingatan->lingkup());
+        QCOMPARE(lain.semua().size(), 2);
+        lain.periksa(e[1].id);
+        ingatan->muatUlang();
+        QCOMPARE(ingatan->semua().size(), 1);
+        ingatan->periksa(e[0].id);
+        QVERIFY(ingatan->semua().isEmpty());
+        QVERIFY(pergi(*ingatan).isEmpty());
+    }
+
+    // Two windows of the app keep both their writes: each change reads the
+    // file again under its lock.
+    void duaJendela()
+    {
+        QTemporaryDir folder;
+        ingatan->aturFolder(folder.path());
+        IngatanTakPasti lain;
+        lain.aturFolder(folder.path());
+        lain.aturLingkup(ingatan->lingkup());
+        PelaksanaAksi a(opsi());
+        QCoro::waitFor(a.jalankan(langkah(0, kembali(QStringLiteral("DP-1")))));
+        PelaksanaAksi b({.ingatan = &lain});
+        QCoro::waitFor(b.jalankan(langkah(0, kembali(QStringLiteral("DP-2")))));
+        IngatanTakPasti mulaiLagi;
+        mulaiLagi.aturFolder(folder.path());
+        mulaiLagi.aturLingkup(ingatan->lingkup());
+        QCOMPARE(mulaiLagi.semua().size(), 2);
+        QVERIFY(mulaiLagi.tersimpanDiKomputer());
+    }
+
+    // A folder that cannot be written: the memory keeps the write for this
+    // run, and says it could not keep it on the computer.
+    void folderTakBisaDitulis()
+    {
+        QTemporaryDir dasar;
+        const QString berkas = QDir(dasar.path()).filePath(QStringLiteral("bukan-folder"));
+        QFile f(berkas);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        ingatan->aturFolder(QDir(berkas).filePath(QStringLiteral("data")));
+        QVERIFY(ingatan->tersimpanDiKomputer());
+        PelaksanaAksi p(opsi());
+        QCoro::waitFor(p.jalankan(langkah(0, kembali(QStringLiteral("DP-1")))));
+        QCOMPARE(ingatan->semua().size(), 1);
+        QVERIFY(!ingatan->tersimpanDiKomputer());
+        QVERIFY(!pergi(*ingatan).contains(QStringLiteral("tetap di komputer ini")));
+        // Still asked within this run.
+        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(200, kembali(QStringLiteral("DP-1"))))));
+        QCOMPARE(tanya.size(), 1);
+    }
+
+    // Sent again after the question and refused by the service: it ends,
+    // and the page shows the refusal.
+    void ditolakSaatDikirimLagi()
+    {
+        PelaksanaAksi p(opsi());
+        QCoro::waitFor(p.jalankan(langkah(0, kembali(QStringLiteral("DP-1")))));
+        jawabYa = true;
+        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(422, kembali(QStringLiteral("DP-1"))))));
+        QCOMPARE(tanya.size(), 1);
+        QVERIFY(ingatan->semua().isEmpty());
+        // Refused without the question (another write on it): kept.
+        QCoro::waitFor(p.jalankan(langkah(0, kembali(QStringLiteral("DP-2")))));
+        QCoro::waitFor(p.jalankan(langkah(503, kembali(QStringLiteral("DP-2")))));
+        QCOMPARE(ingatan->semua().size(), 1);
+    }
+
+    // A yes before a form opened holds for that form's first send about
+    // the same lost record, not for another form.
+    void setujuSebelumForm()
+    {
+        const PelaksanaAksi::TanpaId wo{.kiriman = QStringLiteral("WO baru B 3456 KJT"),
+                                        .jenis = QStringLiteral("wo-baru"),
+                                        .baru = true,
+                                        .kunci = {KR::plat(QStringLiteral("B 3456 KJT"))}};
+        PelaksanaAksi p(opsi());
+        QCoro::waitFor(p.jalankan(langkah(0, wo)));
+        const quint64 form = IngatanTakPasti::asalBaru();
+        PelaksanaAksi::TanpaId buka = wo;
+        buka.asal = form;
+        jawabYa = true;
+        QVERIFY(QCoro::waitFor(p.tanyaDulu(buka)));
+        QCOMPARE(tanya.size(), 1);
+        // Another form is asked as before.
+        jawabYa = false;
+        PelaksanaAksi::TanpaId lain = wo;
+        lain.asal = IngatanTakPasti::asalBaru();
+        lain.kiriman = QStringLiteral("WO baru B 3456 KJT (ganti oli)");
+        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(200, lain))));
+        QCOMPARE(tanya.size(), 2);
+        // The form that was opened after the yes sends without asking again.
+        PelaksanaAksi::TanpaId kirim = buka;
+        kirim.kiriman = QStringLiteral("WO baru B 3456 KJT (servis)");
+        QVERIFY(QCoro::waitFor(p.jalankan(langkah(200, kirim))));
+        QCOMPARE(tanya.size(), 2);
+        QVERIFY(ingatan->semua().isEmpty());
+    }
+
+    // A change known stored guards its spot while the user stays on that
+    // record: picking another record or closing its page ends it. A new
+    // record found stays, across the runner, until written or checked off.
+    void diketahuiDilepas()
+    {
+        auto p = std::make_unique<PelaksanaAksi>(opsi());
+        PelaksanaAksi::TanpaId t = kembali(QStringLiteral("DP-1"));
+        t.berlaku = [] { return true; };
+        QCoro::waitFor(p->jalankan(langkah(0, t)));
+        QCOMPARE(ingatan->semua().size(), 1);
+        p->dipilih(KR::kode(QStringLiteral("DP-1")));
+        QCOMPARE(ingatan->semua().size(), 1);
+        p->dipilih(KR::kode(QStringLiteral("DP-2")));
+        QVERIFY(ingatan->semua().isEmpty());
+
+        QCoro::waitFor(p->jalankan(langkah(0, t)));
+        calon = {calonPo(6, QStringLiteral("PO-2612-0006"))};
+        PelaksanaAksi::Opsi o = opsi();
+        o.muatUlang = [this] {
+            calon << calonPo(8, QStringLiteral("PO-2612-0008"));
+            return tanpaApa();
+        };
+        PelaksanaAksi po(o);
+        QCoro::waitFor(po.jalankan(langkah(0, poBaru())));
+        QCOMPARE(ingatan->semua().size(), 2);
+        p.reset();
+        QCOMPARE(ingatan->semua().size(), 1);
+        QCOMPARE(ingatan->semua().constFirst().temuan->nama, QStringLiteral("PO-2612-0008"));
+    }
+
+    // The memory is the user's by the account's id; a file an older build
+    // kept under the user's name is taken over once.
+    void lingkupLama()
+    {
+        QTemporaryDir folder;
+        IngatanTakPasti lama;
+        lama.aturFolder(folder.path());
+        lama.aturLingkup(IngatanTakPasti::Lingkup{QStringLiteral("kasir"), QStringLiteral("Pusat")});
+        PelaksanaAksi p({.ingatan = &lama});
+        QCoro::waitFor(p.jalankan(langkah(0, kembali(QStringLiteral("DP-1")))));
+        const QString jalurLama = berkas_tak_pasti::jalur(folder.path(), *lama.lingkup());
+        QVERIFY(QFile::exists(jalurLama));
+        lama.aturLingkup(std::nullopt);
+
+        ingatan->aturFolder(folder.path());
+        ingatan->aturLingkup(
+            IngatanTakPasti::Lingkup{QStringLiteral("akun-2"), QStringLiteral("Pusat"), QStringLiteral("kasir")});
+        QCOMPARE(ingatan->semua().size(), 1);
+        QVERIFY(!QFile::exists(jalurLama));
+        // Another account without that name has none of it.
+        ingatan->aturLingkup(IngatanTakPasti::Lingkup{QStringLiteral("akun-1"), QStringLiteral("Pusat")});
+        QVERIFY(ingatan->semua().isEmpty());
+    }
+
+    // Closing the page while a write is on its way: the door still knows.
+    void dikirimSaatPintu()
+    {
+        QTimer pintu;
+        pintu.setSingleShot(true);
+        auto* p = new PelaksanaAksi(opsi());
+        PelaksanaAksi::Langkah l{.kirim = [t = &pintu] { return hilangNanti(t); },
+                                 .tanpaId = kembali(QStringLiteral("DP-7"))};
+        auto tugas = p->jalankan(std::move(l));
+        QVERIFY2(pergi(*ingatan).startsWith(QStringLiteral("Pengembalian DP-7 masih dikirim")), qPrintable(pergi(*ingatan)));
+        delete p;
+        pintu.start(0);
+        QCoro::waitFor(std::move(tugas));
+        QVERIFY2(pergi(*ingatan).startsWith(QStringLiteral("Pengembalian DP-7 belum jelas")), qPrintable(pergi(*ingatan)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAkhirTakPasti)
+#include "tst_akhir_tak_pasti.moc"
