@@ -225,15 +225,16 @@ private Q_SLOTS:
         const QString tutup = QStringLiteral("Tutup shift…");
         const QString riwayat = QStringLiteral("Riwayat shift…");
         const QString tema = QStringLiteral("Tema warna…");
+        const QString kiriman = QStringLiteral("Kiriman belum jelas…");
         const QString keluar = QStringLiteral("Keluar / ganti pengguna");
-        QTest::newRow("kasir penuh") << uji::kasir() << QStringList{"", "", tutup, riwayat, tema, keluar};
+        QTest::newRow("kasir penuh") << uji::kasir() << QStringList{"", "", tutup, riwayat, tema, kiriman, keluar};
         QTest::newRow("kasir tanpa tutup-shift")
             << uji::pengguna(QStringLiteral("Kasir"), {QStringLiteral("kasir.create")})
-            << QStringList{"", "", tutup, tema, keluar};
+            << QStringList{"", "", tutup, tema, kiriman, keluar};
         QTest::newRow("hanya baca shift")
             << uji::pengguna(QStringLiteral("Admin"), {QStringLiteral("tutup-shift.read")})
-            << QStringList{"", "", riwayat, tema, keluar};
-        QTest::newRow("pemilik") << uji::pemilik() << QStringList{"", "", tema, keluar};
+            << QStringList{"", "", riwayat, tema, kiriman, keluar};
+        QTest::newRow("pemilik") << uji::pemilik() << QStringList{"", "", tema, kiriman, keluar};
     }
     void menuPengguna()
     {

@@ -746,7 +746,7 @@ private Q_SLOTS:
             const auto [judul, teks] = jawab(false);
             QCOMPARE(judul, QStringLiteral("Periksa dulu"));
             QVERIFY2(teks.startsWith(kirimanHilang + u' ' + uji::tulis::mungkin), qPrintable(teks));
-            QVERIFY2(teks.contains(QStringLiteral("Sudah terdaftar: Joko Susilo (081377772222).")),
+            QVERIFY2(teks.contains(QStringLiteral("sudah terdaftar: Joko Susilo (081377772222).")),
                      qPrintable(teks));
             QVERIFY(uji::tungguMenganggur());
             QVERIFY(uji::tampak::cari(QStringLiteral("isiPelangganBaru")));

@@ -461,7 +461,7 @@ private Q_SLOTS:
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
         QVERIFY2(tanya->teks().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin),
                  qPrintable(tanya->teks()));
-        QVERIFY2(tanya->teks().contains(QStringLiteral("Daftar kini memuat PO-")), qPrintable(tanya->teks()));
+        QVERIFY2(tanya->teks().contains(QStringLiteral("daftar kini memuat PO-")), qPrintable(tanya->teks()));
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());

@@ -247,10 +247,10 @@ private Q_SLOTS:
         uji::tulis::katalog::klikStatus(*this);
         Paragraf* tanya = nullptr;
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
-        QCOMPARE(tanya->teks(),
+        QCOMPARE(uji::tulis::tanpaJam(tanya->teks()),
                  QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5) mungkin sudah tersimpan saat koneksi "
-                                "terputus tadi. Stoknya sekarang 15. Kirim Penonaktifan Busi Uji "
-                                "hanya bila data yang tampil memang memerlukannya."));
+                                "terputus tadi. Saat dimuat ulang pukul {jam}, stoknya sekarang 15. Kirim "
+                                "Penonaktifan Busi Uji hanya bila data yang tampil memang memerlukannya."));
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());

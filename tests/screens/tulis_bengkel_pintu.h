@@ -176,7 +176,7 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
     QTRY_VERIFY(!form::bk(f)->sibuk());
     QVERIFY2(teks.startsWith(QStringLiteral("Booking baru ") + plat + u' ' + mungkin), qPrintable(teks));
     // The booking the reload lists for the plate.
-    QVERIFY2(teks.contains(QStringLiteral("Di daftar ada BK-")) &&
+    QVERIFY2(teks.contains(QStringLiteral("di daftar ada BK-")) &&
                  teks.contains(u' ' + plat + QStringLiteral(" (Terjadwal)")),
              qPrintable(teks));
     tanpaKunci(teks);

@@ -348,7 +348,8 @@ inline void gantiCabang(Fixture& f, int baris, const QString& belumJelas)
         const QString teks = p->teks();
         const QString tombol = katalog::label(f, QStringLiteral("tombol-konfirmasi"));
         f.klik(QStringLiteral("tombol-konfirmasi"));
-        QVERIFY2(teks.startsWith(belumJelas + QStringLiteral(" belum jelas")), qPrintable(teks));
+        QVERIFY2(teks.startsWith(belumJelas + QStringLiteral(" (")) && teks.contains(QStringLiteral(") belum jelas")),
+                 qPrintable(teks));
         QCOMPARE(tombol, QStringLiteral("Tetap Ganti Cabang"));
     }
     IsiPilihCabang* isi = nullptr;

@@ -158,11 +158,11 @@ inline void tulisLain(Fixture& f, const TulisPart& t, Pintu pintu)
     // as the service holds it, not as the part now shown.
     Paragraf* tanya = nullptr;
     QTRY_VERIFY((tanya = Fixture::pertanyaan()) != nullptr);
-    const QString keadaan =
-        t.stok ? QStringLiteral("Stoknya sekarang 15.") : QStringLiteral("Statusnya sekarang nonaktif.");
+    const QString keadaan = QStringLiteral("Saat dimuat ulang pukul {jam}, ") +
+                            (t.stok ? QStringLiteral("stoknya sekarang 15.") : QStringLiteral("statusnya sekarang nonaktif."));
     QVERIFY2(t.stok ? lain.stok != 15 : lain.aktif, qPrintable(lain.sku));
     const QString sku = lain.sku;
-    QCOMPARE(tanya->teks(),
+    QCOMPARE(uji::tulis::tanpaJam(tanya->teks()),
              QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi. %2 Kirim %3 hanya "
                             "bila memang itu yang dimaksud, bukan %4.")
                  .arg(kirimanHilang, keadaan, TulisPart::kiriman(t.stok, sku, lain.nama),

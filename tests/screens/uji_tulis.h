@@ -16,6 +16,7 @@
 #include "services/layanan.h"
 #include "ui_state/ingatan_tak_pasti.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/tanya_tak_pasti.h"
 #include "utils/jam.h"
 #include "widgets/isian.h"
 #include "widgets/menu_munculan.h"
@@ -38,6 +39,15 @@
 namespace uji::tulis {
 
 inline const QString mungkin = QStringLiteral("mungkin sudah tersimpan");
+
+// A question's text with the time its state was read written "{jam}"
+// ("Saat dimuat ulang pukul {jam}, …"), for comparing whole texts.
+inline QString tanpaJam(const QString& teks)
+{
+    static const QRegularExpression jam(QStringLiteral(R"(pukul \d\d:\d\d)"));
+    QString t = teks;
+    return t.replace(jam, QStringLiteral("pukul {jam}"));
+}
 
 // The text of a flash without its error mark.
 inline QString tanpaTanda(const QString& p) { return Kilasan::adalahGalat(p) ? p.mid(1) : p; }
@@ -91,6 +101,11 @@ struct Jalur {
     // True when no record but the one of the write was written, checked last
     // (the press after the drop reached no other record).
     std::function<bool()> lainTidakTersentuh{};
+    // The reload after the drop shows the write stored (the record found
+    // for a new one, the change applied, the deleted record gone): its
+    // outcome is known and no door names it (logging out goes at once).
+    // False: it stays unknown, and the doors name it.
+    bool diketahui = false;
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -240,6 +255,7 @@ public:
         if (j.tanpaUlang) {
             QTRY_VERIFY(j.tampilTersimpan());
             QVERIFY(uji::tungguMenganggur());
+            periksaPintu(j);
             if (j.pesan)
                 QTRY_VERIFY2(j.pesan().startsWith(awal), qPrintable(j.pesan()));
             server->bersihkanGangguan();
@@ -257,6 +273,7 @@ public:
         // The reload shows what the service stored.
         QTRY_VERIFY(j.tampilTersimpan());
         QVERIFY(uji::tungguMenganggur());
+        periksaPintu(j);
         server->bersihkanGangguan();
         // The retry the screen invites asks first, naming what was sent.
         j.kirim();
@@ -271,6 +288,17 @@ public:
         QTRY_VERIFY(j.tampilTersimpan());
         tekanTempatLagi(j, titik);
         periksaLain(j);
+    }
+    // The doors name the write only while its outcome is unknown.
+    static void periksaPintu(const Jalur& j)
+    {
+        const auto dinamai = [&j] {
+            const auto t = tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
+            return t && t->pesan.contains(j.kiriman);
+        };
+        QTRY_VERIFY2(dinamai() != j.diketahui,
+                     qPrintable(j.kiriman + (j.diketahui ? QStringLiteral(": still named at the doors")
+                                                         : QStringLiteral(": not named at the doors"))));
     }
     static void periksaLain(const Jalur& j)
     {

@@ -22,7 +22,6 @@
 
 namespace {
 
-using KR = KunciRekaman;
 using Calon = temuan_baru::Calon;
 
 QCoro::Task<void> kirimAkhir(int* hitung, int status)
@@ -75,7 +74,7 @@ QCoro::Task<bool> jawabAkhir(QStringList* tanya, QString judul, QString pesan, b
 
 Calon calonPo(qint64 id, const QString& kode)
 {
-    return {id, {KR::kode(kode), kode}};
+    return {id, {KunciRekaman::kode(kode), kode}};
 }
 
 } // namespace
@@ -105,7 +104,7 @@ class TstAkhirTakPasti : public QObject {
     {
         return {.kiriman = QStringLiteral("Pengembalian ") + kode,
                 .jenis = QStringLiteral("dp-kembali"),
-                .kunci = {KR::kode(kode)},
+                .kunci = {KunciRekaman::kode(kode)},
                 .keadaan = [kode] { return kode + QStringLiteral(" sekarang Dikembalikan."); }};
     }
     PelaksanaAksi::TanpaId poBaru()
@@ -113,7 +112,7 @@ class TstAkhirTakPasti : public QObject {
         return {.kiriman = QStringLiteral("Draft PO ke Sumber Jaya (2 barang, Rp 90.000)"),
                 .jenis = QStringLiteral("po-baru"),
                 .baru = true,
-                .kunci = {KR::pemasok(7)},
+                .kunci = {KunciRekaman::pemasok(7)},
                 .cariTemuan = [this] { return daftarCalon(&calon, &cariGagal); }};
     }
     static QString pergi(const IngatanTakPasti& i)
@@ -227,7 +226,7 @@ private Q_SLOTS:
         IngatanTakPasti::Catatan baru = lama;
         baru.id.clear();
         baru.kiriman = QStringLiteral("WO baru B 7777 ZZ");
-        baru.kunci = {KR::plat(QStringLiteral("B 7777 ZZ"))};
+        baru.kunci = {KunciRekaman::plat(QStringLiteral("B 7777 ZZ"))};
         baru.keadaan.clear();
         baru.waktu = QDateTime::currentDateTimeUtc();
         ingatan->catat(baru);
@@ -347,7 +346,7 @@ private Q_SLOTS:
         const PelaksanaAksi::TanpaId wo{.kiriman = QStringLiteral("WO baru B 3456 KJT"),
                                         .jenis = QStringLiteral("wo-baru"),
                                         .baru = true,
-                                        .kunci = {KR::plat(QStringLiteral("B 3456 KJT"))}};
+                                        .kunci = {KunciRekaman::plat(QStringLiteral("B 3456 KJT"))}};
         PelaksanaAksi p(opsi());
         QCoro::waitFor(p.jalankan(langkah(0, wo)));
         const quint64 form = IngatanTakPasti::asalBaru();
@@ -381,9 +380,9 @@ private Q_SLOTS:
         t.berlaku = [] { return true; };
         QCoro::waitFor(p->jalankan(langkah(0, t)));
         QCOMPARE(ingatan->semua().size(), 1);
-        p->dipilih(KR::kode(QStringLiteral("DP-1")));
+        p->dipilih(KunciRekaman::kode(QStringLiteral("DP-1")));
         QCOMPARE(ingatan->semua().size(), 1);
-        p->dipilih(KR::kode(QStringLiteral("DP-2")));
+        p->dipilih(KunciRekaman::kode(QStringLiteral("DP-2")));
         QVERIFY(ingatan->semua().isEmpty());
 
         QCoro::waitFor(p->jalankan(langkah(0, t)));
