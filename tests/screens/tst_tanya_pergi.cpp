@@ -1,19 +1,23 @@
 // Leaving the shop's work while a sale or a write is unknown: logging out,
 // switching branch, "Tutup shift…" and closing the window ask first, naming
 // each, staying as the default; the red button goes on. With nothing
-// unknown they go at once. A kept memory that cannot be read is set aside
-// with a line under the top bar.
+// unknown they go at once; a write known stored is not named. The list of
+// kept writes ends each with "Sudah saya periksa". A kept memory that cannot
+// be read is set aside, and one that cannot be written is said, with a line
+// under the top bar.
 #include "screens/cabang/isi_pilih_cabang.h"
 #include "screens/cabang/pemilih_cabang.h"
 #include "screens/pembaruan/strip_spanduk.h"
 #include "screens/root/penjaga_tutup.h"
 #include "screens/shell/bar_atas.h"
+#include "screens/shell/spanduk_tak_pasti.h"
 #include "screens/shift/isi_tutup_shift.h"
 #include "ui_state/berkas_tak_pasti.h"
 #include "widgets/menu_munculan.h"
 
 #include "uji_tulis.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -141,6 +145,110 @@ private Q_SLOTS:
         p.tekan(*this);
         QTRY_VERIFY(p.pergi(*this));
         QVERIFY(!pertanyaan());
+    }
+
+    // The leave question names only the unknown write; "Lihat daftar"
+    // lists both, Enter ends nothing, "Sudah saya periksa" ends the unknown
+    // one, and the logout then goes on by itself.
+    void daftarLaluKeluar()
+    {
+        const Pintu p = pintu(QStringLiteral("keluar"));
+        masuk(p);
+        if (QTest::currentTestFailed())
+            return;
+        IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
+        IngatanTakPasti::Catatan belum;
+        belum.jenis = QStringLiteral("wo-baru");
+        belum.baru = true;
+        belum.kiriman = QStringLiteral("WO baru B 4545 UJI");
+        belum.kunci = {KunciRekaman::plat(QStringLiteral("B 4545 UJI"))};
+        ingatan.catat(belum);
+        IngatanTakPasti::Catatan tahu;
+        tahu.jenis = QStringLiteral("po-baru");
+        tahu.baru = true;
+        tahu.kiriman = QStringLiteral("Draft PO ke CV Sumber Jaya Motor (1 barang, Rp 53.629)");
+        tahu.kunci = {KunciRekaman::pemasok(1)};
+        ingatan.catat(tahu);
+        ingatan.aturPutusan(tahu, IngatanTakPasti::Putusan::tersimpan, {},
+                            IngatanTakPasti::Temuan{KunciRekaman::kode(QStringLiteral("PO-2612-0008")),
+                                                    QStringLiteral("PO-2612-0008")});
+        // The line under the top bar counts the unknown one.
+        QTRY_VERIFY(w(QStringLiteral("spanduk-daftar-tak-pasti")));
+        QVERIFY2(qobject_cast<StripSpanduk*>(w(QStringLiteral("spanduk-daftar-tak-pasti")))
+                     ->teks()
+                     .startsWith(QStringLiteral("1 kiriman belum jelas")),
+                 qPrintable(qobject_cast<StripSpanduk*>(w(QStringLiteral("spanduk-daftar-tak-pasti")))->teks()));
+
+        p.tekan(*this);
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QVERIFY2(tanya->teks().startsWith(QStringLiteral("WO baru B 4545 UJI belum jelas: ")), qPrintable(tanya->teks()));
+        QVERIFY2(!tanya->teks().contains(tahu.kiriman), qPrintable(tanya->teks()));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-lihat-daftar")));
+        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("daftar-tak-pasti")));
+        const auto baris = [](const IngatanTakPasti::Catatan& c) {
+            return uji::tampak::cari(QStringLiteral("kiriman-") + c.id);
+        };
+        const IngatanTakPasti::Catatan belumDisimpan = ingatan.belumJelas().constFirst();
+        QVERIFY(baris(belumDisimpan));
+        QVERIFY(baris(ingatan.semua().constLast()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : jendela.get(), Qt::Key_Return);
+        QCOMPARE(ingatan.semua().size(), 2);
+        uji::tampak::klik(baris(belumDisimpan)->findChild<QWidget*>(QStringLiteral("tombol-periksa")));
+        QTRY_COMPARE(ingatan.semua().size(), 1);
+        QTRY_VERIFY(!baris(belumDisimpan));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-tutup")));
+        // Nothing unknown is left: the logout the user asked for goes on.
+        QTRY_VERIFY(p.pergi(*this));
+        QVERIFY(!pertanyaan());
+        QCOMPARE(ingatan.semua().size(), 0);
+    }
+
+    // The list from the user menu, with nothing kept.
+    void daftarDariMenu()
+    {
+        masuk(pintu(QStringLiteral("keluar")));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!w(QStringLiteral("spanduk-daftar-tak-pasti")));
+        menuPengguna(QStringLiteral("Kiriman belum jelas…"));
+        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("daftar-tak-pasti-kosong")));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : jendela.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("daftar-tak-pasti")));
+    }
+
+    // A data folder that cannot be written: the line says so, and the door
+    // does not promise the write stays on this computer.
+    void tidakBisaDisimpan()
+    {
+        const Pintu p = pintu(QStringLiteral("keluar"));
+        masuk(p);
+        if (QTest::currentTestFailed())
+            return;
+        IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
+        const QString berkas = QDir(ingatan.folder()).filePath(QStringLiteral("bukan-folder"));
+        QVERIFY(QDir().mkpath(ingatan.folder()));
+        QFile f(berkas);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        ingatan.aturFolder(QDir(berkas).filePath(QStringLiteral("data")));
+        IngatanTakPasti::Catatan c;
+        c.jenis = QStringLiteral("wo-baru");
+        c.baru = true;
+        c.kiriman = QStringLiteral("WO baru B 4545 UJI");
+        ingatan.catat(c);
+        QTRY_VERIFY(w(QStringLiteral("spanduk-tak-tersimpan")));
+        QVERIFY2(qobject_cast<StripSpanduk*>(w(QStringLiteral("spanduk-tak-tersimpan")))
+                     ->teks()
+                     .startsWith(QStringLiteral("Catatan kiriman belum jelas tidak bisa disimpan di komputer ini")),
+                 "");
+        p.tekan(*this);
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QVERIFY2(!tanya->teks().contains(QStringLiteral("tetap di komputer ini")), qPrintable(tanya->teks()));
+        QVERIFY2(tanya->teks().contains(QStringLiteral("tidak bisa disimpan di komputer ini")), qPrintable(tanya->teks()));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
     }
 
     // The kept file of this user and branch cannot be read: a line under
