@@ -33,9 +33,12 @@
 #include "screens/transfer_stok/transfer_stok_page.h"
 #include "screens/transfer_stok/transfer_stok_page_state.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
+#include "screens/shell/tanya_pergi.h"
 #include "screens/shift/dialog_riwayat_shift.h"
 #include "screens/shift/dialog_shift.h"
 #include "screens/stok/stok_page.h"
+#include "ui_state/ingatan_tak_pasti.h"
+#include "ui_state/jenis_tulisan.h"
 #include "screens/stok/stok_page_state.h"
 #include "screens/tema/dialog_tema.h"
 #include "ui_state/kilasan.h"
@@ -690,6 +693,40 @@ inline QList<Layar> semuaLayar()
             [](Panggung& p) {
                 p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
                 jalankan(p, dialog_tema::tampilkanDialogTema(p.jendela.get()));
+            }},
+        // Kept writes: the line under the top bar, the leave question and
+        // the list, with a long state sentence, a sale and one known stored.
+        {QStringLiteral("bar:kiriman-belum-jelas"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::riwayat);
+                IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
+                IngatanTakPasti::Catatan wo;
+                wo.jenis = jenis_tulisan::woBaru;
+                wo.baru = true;
+                wo.kiriman = QStringLiteral("WO baru B 3456 KJT");
+                wo.kunci = {KunciRekaman::plat(QStringLiteral("B 3456 KJT"))};
+                ingatan.catat(wo);
+                ingatan.aturPutusan(wo, IngatanTakPasti::Putusan::belumJelas,
+                                    QStringLiteral("Di daftar ada WO untuk B 3456 KJT: WO-2412-3981 (Menunggu), "
+                                                   "WO-2412-0036 (Menunggu), WO-2412-0031 (Selesai)."),
+                                    std::nullopt);
+                IngatanTakPasti::Catatan po;
+                po.jenis = jenis_tulisan::poBaru;
+                po.baru = true;
+                po.kiriman = QStringLiteral("Draft PO ke CV Sumber Jaya Motor (12 barang, Rp 123.456.789.012)");
+                po.kunci = {KunciRekaman::pemasok(1)};
+                ingatan.catat(po);
+                ingatan.aturPutusan(po, IngatanTakPasti::Putusan::tersimpan, {},
+                                    IngatanTakPasti::Temuan{KunciRekaman::kode(QStringLiteral("PO-2612-0008")),
+                                                            QStringLiteral("PO-2612-0008")});
+                ingatan.catatPenjualan(QStringLiteral("uji-layar"), QStringLiteral("Penjualan 12 item, Rp 123.456.789"),
+                                       Json::object());
+                p.tunggu(200);
+                p.periksa(QStringLiteral("garis"));
+                jalankan(p, tanya_pergi::boleh(p.jendela.get(), tanya_tak_pasti::Pergi::tutupShift));
+                p.periksa(QStringLiteral("tanya"));
+                p.klik(QStringLiteral("tombol-lihat-daftar"));
+                p.dialog();
             }},
         {QStringLiteral("bar:riwayat-shift"),
             [](Panggung& p) {

@@ -127,9 +127,12 @@ StripSpanduk::StripSpanduk(Param p, QWidget* parent) : QWidget(parent), _p(std::
         aksi->setObjectName(QStringLiteral("spanduk-unduh"));
         baris->addWidget(aksi, 0, Qt::AlignVCenter);
     }
-    auto* tutup = new TautanSpanduk(QStringLiteral("✕"), _p.warna.teks, false, _p.saatTutup);
-    tutup->setObjectName(_p.kunciTutup);
-    baris->addWidget(tutup, 0, Qt::AlignVCenter);
+    // A line that stays while what it tells holds has no close mark.
+    if (_p.saatTutup) {
+        auto* tutup = new TautanSpanduk(QStringLiteral("✕"), _p.warna.teks, false, _p.saatTutup);
+        tutup->setObjectName(_p.kunciTutup);
+        baris->addWidget(tutup, 0, Qt::AlignVCenter);
+    }
 }
 
 QString StripSpanduk::teks() const

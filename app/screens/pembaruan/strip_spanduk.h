@@ -1,7 +1,7 @@
 #pragma once
 // One banner line under the top bar (an available update, an announcement):
 // a bold title and an optional body on the banner's colours, at most two
-// lines, an optional action link and a close mark.
+// lines, an optional action link and a close mark (when it can be closed).
 #include "widgets/sorot.h"
 
 #include <QColor>

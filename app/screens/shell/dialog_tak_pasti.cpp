@@ -99,7 +99,14 @@ public:
         gulir->setFrameShape(QFrame::NoFrame);
         gulir->setWidgetResizable(true);
         gulir->setMinimumHeight(220);
+        gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // On the dialog's white, as its other texts.
+        QPalette putih = gulir->palette();
+        putih.setColor(QPalette::Window, kit::rgba(warna::putih));
+        gulir->setPalette(putih);
+        gulir->viewport()->setPalette(putih);
         auto* daftar = new QWidget;
+        daftar->setPalette(putih);
         _tata = tataKotak<QVBoxLayout>(daftar, {}, 0);
         _kosong = new Paragraf(QStringLiteral("Tidak ada kiriman yang belum jelas di komputer ini."),
                                kit::t(12, 400, kit::rgba(warna::sekunder)));
