@@ -118,8 +118,9 @@ private Q_SLOTS:
         QCOMPARE(badan("POST", "/stock/adjust").size(), 1);
     }
 
-    // A stock in the thousands is written as a plain number in the hint
-    // and in the messages, refused or done.
+    // A stock in the thousands carries its thousands marks in the hint and
+    // in the messages, refused or done; a stock past the largest count is
+    // refused with the hint's line and "Terapkan" off.
     void penyesuaianRibuan_data()
     {
         QTest::addColumn<int>("mode");
@@ -128,10 +129,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hasil");
         QTest::addColumn<int>("ms");
         QTest::newRow("keluar melebihi")
-            << 1 << "1500" << "Melebihi stok: hanya 1200 pcs yang tersedia"
-            << galat(QStringLiteral("Stok hanya 1200 — tidak bisa dikeluarkan 1500.")) << 6000;
-        QTest::newRow("masuk") << 0 << "1300" << "Stok 1200 → 2500 pcs" << "Stok UJI-01 → 2500" << 2800;
-        QTest::newRow("opname") << 2 << "1" << "Stok 1200 → 1 pcs (selisih -1199)" << "Stok UJI-01 → 1" << 2800;
+            << 1 << "1500"
+            << "Melebihi stok: hanya 1.200 pcs yang tersedia"
+            << galat(QStringLiteral("Stok hanya 1.200 — tidak bisa dikeluarkan 1.500.")) << 6000;
+        QTest::newRow("masuk") << 0 << "1300"
+                               << "Stok 1.200 → 2.500 pcs"
+                               << "Stok UJI-01 → 2.500" << 2800;
+        QTest::newRow("opname") << 2 << "1"
+                                << "Stok 1.200 → 1 pcs (selisih -1.199)"
+                                << "Stok UJI-01 → 1" << 2800;
+        QTest::newRow("masuk lewat batas")
+            << 0 << "999999"
+            << "Melebihi batas: stok paling banyak 999.999 pcs"
+            << galat(QStringLiteral("Melebihi batas: stok paling banyak 999.999 pcs")) << 6000;
     }
     void penyesuaianRibuan()
     {
@@ -144,9 +154,12 @@ private Q_SLOTS:
         modeAdj(mode);
         ketik(QStringLiteral("isianQtyAdj"), qty);
         QCOMPARE(petunjukAdj(), petunjuk);
+        const bool ditolak = ms == 6000;
+        QCOMPARE(w(QStringLiteral("tombolTerapkan"))->isEnabled(), !ditolak);
         tekan(Qt::Key_Return);
         QTRY_COMPARE(pesan(), hasil);
         QCOMPARE(s()->kilasan()->pewaktu()->interval(), ms);
+        QCOMPARE(badan("POST", "/stock/adjust").size(), ditolak ? 0 : 1);
     }
 
     // A count past the largest stock is refused digit by digit: the field
@@ -182,7 +195,7 @@ private Q_SLOTS:
         buka();
         modeAdj(2);
         ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("99999999999999999999"));
-        QCOMPARE(petunjukAdj(), QStringLiteral("Stok 10 → 999999 pcs (selisih +999989)"));
+        QCOMPARE(petunjukAdj(), QStringLiteral("Stok 10 → 999.999 pcs (selisih +999.989)"));
         klik(QStringLiteral("tombolTerapkan"));
         QTRY_COMPARE(badan("POST", "/stock/adjust"),
                      QList<std::string>{R"({"part_id":9001,"delta":999989,"note":"Penyesuaian opname"})"});
