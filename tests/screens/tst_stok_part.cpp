@@ -9,7 +9,9 @@
 #include "screens/stok/stok_page_state.h"
 #include "ui_state/kilasan.h"
 #include "utils/bulat.h"
+#include "utils/format.h"
 #include "widgets/dialog/overlay.h"
+#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
@@ -75,7 +77,14 @@ class TstStokPart : public QObject, StokUji {
         QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
     }
     QString petunjukAdj() { return qobject_cast<Teks*>(w(QStringLiteral("petunjukAdj")))->teks(); }
-
+    // The figure of a key-figure tile, as shown.
+    QString nilaiTile(const QString& nama)
+    {
+        const auto* t = qobject_cast<Statistik*>(w(nama));
+        if (!t)
+            return QStringLiteral("(tidak ada)");
+        return t->findChildren<Teks*>().last()->teks();
+    }
 
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
@@ -88,10 +97,14 @@ private Q_SLOTS:
 
     // A count of 7 against 10 sends -3 with the count's own note and the
     // part comes back with its new stock; a count equal to the stock sends
-    // nothing. Going out past the stock is refused in red.
+    // nothing. Going out past the stock is refused in red. The tiles are
+    // the branch's: the search that found the part leaves them, and the
+    // change reloads them all the same.
     void penyesuaian()
     {
         buka();
+        const qint64 nilaiAwal = format::digit(nilaiTile(QStringLiteral("statNilaiStok")));
+        QVERIFY(nilaiAwal > 0);
         QVERIFY(w(QStringLiteral("kotakPenyesuaian")));
         modeAdj(1);
         ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("1.2"));
@@ -111,6 +124,8 @@ private Q_SLOTS:
         QCOMPARE(pesan(), QStringLiteral("Stok UJI-01 → 7"));
         QCOMPARE(s()->qtyAdj(), QString());
         QCOMPARE(s()->detail()->gerak.first().qty, -3);
+        QCOMPARE(s()->daftarPart()->teksCari(), QStringLiteral("Busi Uji"));
+        QTRY_COMPARE(nilaiTile(QStringLiteral("statNilaiStok")), format::rp(nilaiAwal - 3 * 15000));
 
         ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("7"));
         tekan(Qt::Key_Return);

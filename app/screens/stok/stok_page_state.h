@@ -222,6 +222,13 @@ Q_SIGNALS:
     void paketBerubah();
 
 private:
+    // The part list shows the whole stock: no category, segment or search.
+    bool _partUtuh() const;
+    // After a write: the current tab's list silently, and the part tiles,
+    // which a filtered list does not bring: they are the branch's figures.
+    QCoro::Task<void> _muatSesudahTulis();
+    // The part tiles alone; a load of the whole list started later wins.
+    QCoro::Task<void> _muatKpiPart();
     // One list's load: `minta` makes the request of the page asked for now.
     template <typename T, typename F>
     QCoro::Task<bool> _muatDaftar(DaftarBaris<T>* daftar, F minta, bool diam, Json* kpi);
@@ -276,6 +283,8 @@ private:
 
     QString _mode = modePart;
     Json _kpiPart = Json::object();
+    // Counts the loads that bring the part tiles.
+    quint64 _nomorKpi = 0;
     Json _kpiPaket = Json::object();
     QList<RefRuvo> _kategoriPart;
     QList<RefRuvo> _kategoriJasa;

@@ -491,7 +491,7 @@ QCoro::Task<void> StokPageState::_muatSesudahCabang(QString mode, qint64 id)
     if (mode != _mode)
         co_return;
     const QPointer<StokPageState> diri(this);
-    co_await muat(true);
+    co_await _muatSesudahTulis();
     if (!diri || mode != _mode)
         co_return;
     if (mode == modePaket && _paketPilih && _paketPilih->id == id)
