@@ -291,6 +291,58 @@ private Q_SLOTS:
         }
     }
 
+    // Each button says busy only for its own write: an adjustment on its
+    // way shows "…" on "Terapkan" and leaves the save button as it is, a
+    // save on its way the other way round. The footer keeps its buttons on
+    // one row all the while.
+    void sibukSendiri_data()
+    {
+        QTest::addColumn<QSize>("ukuran");
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void sibukSendiri()
+    {
+        QFETCH(QSize, ukuran);
+        buka(true, 10, 15000, ukuran);
+        const auto satuBaris = [this] {
+            // The footer lays itself out again on the next turn.
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            const QWidget* simpan = w(QStringLiteral("tombolSimpanStok"));
+            QVERIFY(simpan);
+            const int y = simpan->mapToGlobal(QPoint()).y();
+            for (const char* nama : {"tombolStatusStok", "tombolAturCabang", "tombolResetStok"}) {
+                const QWidget* x = w(QString::fromLatin1(nama));
+                QVERIFY2(x, nama);
+                QVERIFY2(std::abs(x->mapToGlobal(QPoint()).y() - y) <= 1, nama);
+            }
+        };
+        satuBaris();
+
+        server->gangguan("POST:/stock/adjust", Gangguan::tunda(600));
+        modeAdj(0);
+        ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5"));
+        klik(QStringLiteral("tombolTerapkan"));
+        QTRY_COMPARE(labelTbl(QStringLiteral("tombolTerapkan")), QStringLiteral("…"));
+        QCOMPARE(labelTbl(QStringLiteral("tombolSimpanStok")), QStringLiteral("Simpan"));
+        satuBaris();
+        QTRY_VERIFY(!s()->sibuk() && s()->qtyAdj().isEmpty());
+        QCOMPARE(labelTbl(QStringLiteral("tombolTerapkan")), QStringLiteral("Terapkan"));
+
+        server->gangguan("PUT:/master/parts/9001", Gangguan::tunda(600));
+        ketik(QStringLiteral("isianNamaPart"), QStringLiteral(" Baru"));
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_COMPARE(labelTbl(QStringLiteral("tombolSimpanStok")), QStringLiteral("Menyimpan…"));
+        QCOMPARE(labelTbl(QStringLiteral("tombolTerapkan")), QStringLiteral("Terapkan"));
+        satuBaris();
+        QTRY_VERIFY(!s()->sibuk());
+        QCOMPARE(labelTbl(QStringLiteral("tombolSimpanStok")), QStringLiteral("Simpan"));
+        QCOMPARE(badan("PUT", "/master/parts/9001").size(), 1);
+    }
+
     // With a search that hides the selected part, an adjustment still
     // brings its new stock into the panel before the next one computes
     // from it: "Masuk" 5 then the count 40 leave the stock at 40.

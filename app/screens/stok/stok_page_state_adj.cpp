@@ -255,5 +255,5 @@ QCoro::Task<void> StokPageState::terapkanAdj()
                                  : QString();
                     },
                 .muatTersentuh = [this, id] { return _muatDetail(id); }}};
-    co_await _pelaksana->jalankan(std::move(langkah));
+    co_await _jalankan(Tulisan::penyesuaian, std::move(langkah));
 }
