@@ -12,17 +12,23 @@ inline const QString masuk = QStringLiteral("Masuk");
 inline const QString keluar = QStringLiteral("Keluar");
 inline const QString opname = QStringLiteral("Opname");
 
-// The stock after it: S + Q, S − Q kept within 0 … 999999, or Q.
+// The stock after it: S + Q, S − Q (not below 0), or Q; a sum is held at
+// the ends of qint64, never wrapped.
 qint64 target(const QString& mode, qint64 stok, qint64 qty);
-// "Terapkan" takes a press: not in "Keluar" past the stock, and not without
-// a quantity, except a typed count of 0 in "Opname".
+// The stock after it, or the change it sends, lies past the largest count
+// (bulat::jumlahMaks): refused, as going out past the stock is.
+bool lewatBatas(const QString& mode, qint64 stok, const QString& teksQty);
+// "Terapkan" takes a press: not in "Keluar" past the stock, not past the
+// largest count, and not without a quantity, except a typed count of 0 in
+// "Opname".
 bool bolehTerapkan(const QString& mode, qint64 stok, const QString& teksQty);
 
 struct Petunjuk {
     QString teks;
     bool merah = false;
 };
-// The line under the box.
+// The line under the box; counts with their thousands marks. A refused
+// adjustment says why in red, and a refused press flashes the same line.
 Petunjuk petunjuk(const QString& mode, qint64 stok, const QString& teksQty, const QString& satuan);
 
 // The change to send, or none when there is nothing to apply (no quantity,

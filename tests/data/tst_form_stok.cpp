@@ -140,12 +140,43 @@ private Q_SLOTS:
                                      << false << qint64(0) << "Penyesuaian opname";
         QTest::newRow("opname 0") << opname << qint64(4) << "0" << true << "Stok 4 → 0 pcs (selisih -4)"
                                   << false << qint64(-4) << "Penyesuaian opname";
-        QTest::newRow("ribuan polos") << opname << qint64(1200) << "2500" << true
-                                      << "Stok 1200 → 2500 pcs (selisih +1300)" << false << qint64(1300)
-                                      << "Penyesuaian opname";
-        QTest::newRow("keluar ribuan") << keluar << qint64(1200) << "1500" << false
-                                       << "Melebihi stok: hanya 1200 pcs yang tersedia" << true << qint64(-1500)
-                                       << "Pengeluaran manual";
+        QTest::newRow("ribuan bertanda")
+            << opname << qint64(1200) << "2500" << true << "Stok 1.200 → 2.500 pcs (selisih +1.300)" << false
+            << qint64(1300) << "Penyesuaian opname";
+        QTest::newRow("keluar ribuan")
+            << keluar << qint64(1200) << "1500" << false << "Melebihi stok: hanya 1.200 pcs yang tersedia"
+            << true << qint64(-1500) << "Pengeluaran manual";
+        QTest::newRow("opname turun ribuan")
+            << opname << qint64(1200) << "1" << true << "Stok 1.200 → 1 pcs (selisih -1.199)" << false
+            << qint64(-1199) << "Penyesuaian opname";
+        // The stock after it stops at the largest count: one past is
+        // refused in red, however far past.
+        QTest::newRow("masuk sampai batas")
+            << masuk << qint64(9) << "999990" << true << "Stok 9 → 999.999 pcs" << false << qint64(999990)
+            << "Stok masuk manual";
+        QTest::newRow("masuk lewat batas")
+            << masuk << qint64(9) << "999991" << false << "Melebihi batas: stok paling banyak 999.999 pcs"
+            << true << qint64(999991) << "Stok masuk manual";
+        QTest::newRow("masuk 999") << masuk << qint64(9) << "999" << true << "Stok 9 → 1.008 pcs" << false
+                                   << qint64(999) << "Stok masuk manual";
+        // A stock already past it (as the service holds it) is only
+        // brought within it.
+        QTest::newRow("keluar dari atas batas")
+            << keluar << qint64(1000008) << "9" << true << "Stok 1.000.008 → 999.999 pcs" << false
+            << qint64(-9) << "Pengeluaran manual";
+        QTest::newRow("keluar tetap di atas batas")
+            << keluar << qint64(1000008) << "8" << false << "Melebihi batas: stok paling banyak 999.999 pcs"
+            << true << qint64(-8) << "Pengeluaran manual";
+        // The count's difference is a count too.
+        QTest::newRow("opname selisih sampai batas")
+            << opname << qint64(0) << "999999" << true << "Stok 0 → 999.999 pcs (selisih +999.999)" << false
+            << qint64(999999) << "Penyesuaian opname";
+        QTest::newRow("opname selisih lewat batas") << opname << qint64(-5) << "999999" << false
+                                                    << "Melebihi batas: selisih paling banyak 999.999 pcs"
+                                                    << true << qint64(1000004) << "Penyesuaian opname";
+        QTest::newRow("opname turun lewat batas") << opname << qint64(1500000) << "0" << false
+                                                  << "Melebihi batas: selisih paling banyak 999.999 pcs"
+                                                  << true << qint64(-1500000) << "Penyesuaian opname";
         QTest::newRow("opname kosong")
             << opname << qint64(4) << "" << false << "Masukkan hasil hitung fisik; sistem mencatat selisihnya"
             << false << qint64(-999) << "Penyesuaian opname";

@@ -65,8 +65,10 @@
 #include <QCoroSignal>
 #include <QDate>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -185,6 +187,40 @@ inline void angkaUtuh(Panggung& p, const QString& langkah, const QString& nama)
     }
     if (ada == 0)
         p.temuan << langkah + QStringLiteral(": no shown field #") + nama;
+}
+
+// The lines of the direct-purchase form: each name keeps a readable width
+// (its first ten letters), and an amount cut for room shows its whole value
+// on hover.
+inline void barisBelanjaTerbaca(Panggung& p, const QString& langkah)
+{
+    int ada = 0;
+    for (const QWidget* b : p.jendela->findChildren<QWidget*>(QStringLiteral("barisBelanja"))) {
+        if (!b->isVisible())
+            continue;
+        ++ada;
+        const auto* nama = b->findChild<Teks*>(QStringLiteral("nama"));
+        auto* jumlah = b->findChild<Teks*>(QStringLiteral("jumlahBelanja"));
+        if (!nama || !jumlah) {
+            p.temuan << langkah + QStringLiteral(": a line without its name or amount");
+            continue;
+        }
+        const double perlu = Teks::lebarTeks(nama->teks().left(10), nama->gaya());
+        if (nama->contentsRect().width() + 0.5 < perlu)
+            p.temuan << langkah +
+                    QStringLiteral(": name \"%1\" in %2 px").arg(nama->teks()).arg(nama->width());
+        if (Teks::lebarTeks(jumlah->teks(), jumlah->gaya()) <= jumlah->contentsRect().width())
+            continue;
+        QHelpEvent e(QEvent::ToolTip, jumlah->rect().center(), jumlah->mapToGlobal(jumlah->rect().center()));
+        QApplication::sendEvent(jumlah, &e);
+        if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000) ||
+            QToolTip::text() != jumlah->teks())
+            p.temuan << langkah +
+                    QStringLiteral(": amount \"%1\" cut without its whole on hover").arg(jumlah->teks());
+        QToolTip::hideText();
+    }
+    if (ada == 0)
+        p.temuan << langkah + QStringLiteral(": no line shown");
 }
 
 // The item editor over a page: a catalog line added (its long name and
@@ -1158,10 +1194,15 @@ inline QList<Layar> semuaLayar()
                 [&] { QTRY_VERIFY(s->formTerbuka()); }();
                 s->form()->tambahBerkas(QStringLiteral("nota-bengkel-maret-2025-halaman-2.pdf"), QByteArray(10, 'x'));
                 s->form()->aturOngkir(p.panjang ? format::angka(BatasAngka::maksUang) : QStringLiteral("15000"));
+                if (p.panjang) {
+                    s->form()->aturQty(0, QStringLiteral("123456"));
+                    s->form()->aturHarga(0, QStringLiteral("123456789012"));
+                }
                 s->form()->aturPembulatan(QStringLiteral("500"));
                 p.periksa(QStringLiteral("ubah draf"));
-                for (const char* nama : {"hargaBelanja", "isianOngkir"})
+                for (const char* nama : {"qtyBelanja", "hargaBelanja", "isianOngkir"})
                     angkaUtuh(p, QStringLiteral("ubah draf"), QString::fromLatin1(nama));
+                barisBelanjaTerbaca(p, QStringLiteral("ubah draf"));
                 // A blank form refused, out of pocket.
                 p.tekan(Qt::Key_F4);
                 s->form()->aturSumber(QStringLiteral("pribadi"));

@@ -198,6 +198,13 @@ private Q_SLOTS:
                                 << "Kurang Rp 5.000" << warna::galat;
         QTest::newRow("lebih") << "1965000"
                                << "Lebih Rp 5.000" << warna::peringatan;
+        // No amount: the field stays blank, no difference, no close.
+        QTest::newRow("huruf") << "abc"
+                               << "" << QRgb(0);
+        QTest::newRow("dikosongkan") << "5\b"
+                                     << "" << QRgb(0);
+        QTest::newRow("huruf setelah dikosongkan") << "5\bxy."
+                                                   << "" << QRgb(0);
     }
     void selisih()
     {
@@ -206,9 +213,21 @@ private Q_SLOTS:
         QFETCH(QRgb, warna);
         QVERIFY(buka());
         ketikFisik(ketik);
+        if (selisih.isEmpty()) {
+            QCOMPARE(editor(QStringLiteral("tutup-shift-fisik"))->text(), QString());
+            QVERIFY(!teks(QStringLiteral("tutup-shift-selisih")));
+            QVERIFY(tombol(QStringLiteral("tutup-shift-tutup"))->param().mati);
+            klik(tombol(QStringLiteral("tutup-shift-tutup")));
+            QTest::keyClick(editor(QStringLiteral("tutup-shift-fisik")), Qt::Key_Return);
+            QCOMPARE(tombol(QStringLiteral("tutup-shift-tutup"))->param().label,
+                     QStringLiteral("Tutup Shift"));
+            QCOMPARE(jumlahTutup(), 0);
+            return;
+        }
         QTRY_VERIFY(teks(QStringLiteral("tutup-shift-selisih")));
         QCOMPARE(teks(QStringLiteral("tutup-shift-selisih"))->teks(), selisih);
         QCOMPARE(teks(QStringLiteral("tutup-shift-selisih"))->gaya().c, kit::rgba(warna));
+        QVERIFY(!tombol(QStringLiteral("tutup-shift-tutup"))->param().mati);
     }
 
     // The first click sends nothing and arms; a changed count disarms; the

@@ -9,7 +9,9 @@
 #include "screens/stok/stok_page_state.h"
 #include "ui_state/kilasan.h"
 #include "utils/bulat.h"
+#include "utils/format.h"
 #include "widgets/dialog/overlay.h"
+#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
@@ -75,7 +77,14 @@ class TstStokPart : public QObject, StokUji {
         QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
     }
     QString petunjukAdj() { return qobject_cast<Teks*>(w(QStringLiteral("petunjukAdj")))->teks(); }
-
+    // The figure of a key-figure tile, as shown.
+    QString nilaiTile(const QString& nama)
+    {
+        const auto* t = qobject_cast<Statistik*>(w(nama));
+        if (!t)
+            return QStringLiteral("(tidak ada)");
+        return t->findChildren<Teks*>().last()->teks();
+    }
 
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
@@ -88,10 +97,14 @@ private Q_SLOTS:
 
     // A count of 7 against 10 sends -3 with the count's own note and the
     // part comes back with its new stock; a count equal to the stock sends
-    // nothing. Going out past the stock is refused in red.
+    // nothing. Going out past the stock is refused in red. The tiles are
+    // the branch's: the search that found the part leaves them, and the
+    // change reloads them all the same.
     void penyesuaian()
     {
         buka();
+        const qint64 nilaiAwal = format::digit(nilaiTile(QStringLiteral("statNilaiStok")));
+        QVERIFY(nilaiAwal > 0);
         QVERIFY(w(QStringLiteral("kotakPenyesuaian")));
         modeAdj(1);
         ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("1.2"));
@@ -111,6 +124,8 @@ private Q_SLOTS:
         QCOMPARE(pesan(), QStringLiteral("Stok UJI-01 → 7"));
         QCOMPARE(s()->qtyAdj(), QString());
         QCOMPARE(s()->detail()->gerak.first().qty, -3);
+        QCOMPARE(s()->daftarPart()->teksCari(), QStringLiteral("Busi Uji"));
+        QTRY_COMPARE(nilaiTile(QStringLiteral("statNilaiStok")), format::rp(nilaiAwal - 3 * 15000));
 
         ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("7"));
         tekan(Qt::Key_Return);
@@ -118,8 +133,9 @@ private Q_SLOTS:
         QCOMPARE(badan("POST", "/stock/adjust").size(), 1);
     }
 
-    // A stock in the thousands is written as a plain number in the hint
-    // and in the messages, refused or done.
+    // A stock in the thousands carries its thousands marks in the hint and
+    // in the messages, refused or done; a stock past the largest count is
+    // refused with the hint's line and "Terapkan" off.
     void penyesuaianRibuan_data()
     {
         QTest::addColumn<int>("mode");
@@ -128,10 +144,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hasil");
         QTest::addColumn<int>("ms");
         QTest::newRow("keluar melebihi")
-            << 1 << "1500" << "Melebihi stok: hanya 1200 pcs yang tersedia"
-            << galat(QStringLiteral("Stok hanya 1200 — tidak bisa dikeluarkan 1500.")) << 6000;
-        QTest::newRow("masuk") << 0 << "1300" << "Stok 1200 → 2500 pcs" << "Stok UJI-01 → 2500" << 2800;
-        QTest::newRow("opname") << 2 << "1" << "Stok 1200 → 1 pcs (selisih -1199)" << "Stok UJI-01 → 1" << 2800;
+            << 1 << "1500"
+            << "Melebihi stok: hanya 1.200 pcs yang tersedia"
+            << galat(QStringLiteral("Stok hanya 1.200 — tidak bisa dikeluarkan 1.500.")) << 6000;
+        QTest::newRow("masuk") << 0 << "1300"
+                               << "Stok 1.200 → 2.500 pcs"
+                               << "Stok UJI-01 → 2.500" << 2800;
+        QTest::newRow("opname") << 2 << "1"
+                                << "Stok 1.200 → 1 pcs (selisih -1.199)"
+                                << "Stok UJI-01 → 1" << 2800;
+        QTest::newRow("masuk lewat batas")
+            << 0 << "999999"
+            << "Melebihi batas: stok paling banyak 999.999 pcs"
+            << galat(QStringLiteral("Melebihi batas: stok paling banyak 999.999 pcs")) << 6000;
     }
     void penyesuaianRibuan()
     {
@@ -144,9 +169,12 @@ private Q_SLOTS:
         modeAdj(mode);
         ketik(QStringLiteral("isianQtyAdj"), qty);
         QCOMPARE(petunjukAdj(), petunjuk);
+        const bool ditolak = ms == 6000;
+        QCOMPARE(w(QStringLiteral("tombolTerapkan"))->isEnabled(), !ditolak);
         tekan(Qt::Key_Return);
         QTRY_COMPARE(pesan(), hasil);
         QCOMPARE(s()->kilasan()->pewaktu()->interval(), ms);
+        QCOMPARE(badan("POST", "/stock/adjust").size(), ditolak ? 0 : 1);
     }
 
     // A count past the largest stock is refused digit by digit: the field
@@ -182,7 +210,7 @@ private Q_SLOTS:
         buka();
         modeAdj(2);
         ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("99999999999999999999"));
-        QCOMPARE(petunjukAdj(), QStringLiteral("Stok 10 → 999999 pcs (selisih +999989)"));
+        QCOMPARE(petunjukAdj(), QStringLiteral("Stok 10 → 999.999 pcs (selisih +999.989)"));
         klik(QStringLiteral("tombolTerapkan"));
         QTRY_COMPARE(badan("POST", "/stock/adjust"),
                      QList<std::string>{R"({"part_id":9001,"delta":999989,"note":"Penyesuaian opname"})"});
@@ -261,6 +289,58 @@ private Q_SLOTS:
             QCOMPARE(QToolTip::text(), nilai->teks());
             QToolTip::hideText();
         }
+    }
+
+    // Each button says busy only for its own write: an adjustment on its
+    // way shows "…" on "Terapkan" and leaves the save button as it is, a
+    // save on its way the other way round. The footer keeps its buttons on
+    // one row all the while.
+    void sibukSendiri_data()
+    {
+        QTest::addColumn<QSize>("ukuran");
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void sibukSendiri()
+    {
+        QFETCH(QSize, ukuran);
+        buka(true, 10, 15000, ukuran);
+        const auto satuBaris = [this] {
+            // The footer lays itself out again on the next turn.
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            const QWidget* simpan = w(QStringLiteral("tombolSimpanStok"));
+            QVERIFY(simpan);
+            const int y = simpan->mapToGlobal(QPoint()).y();
+            for (const char* nama : {"tombolStatusStok", "tombolAturCabang", "tombolResetStok"}) {
+                const QWidget* x = w(QString::fromLatin1(nama));
+                QVERIFY2(x, nama);
+                QVERIFY2(std::abs(x->mapToGlobal(QPoint()).y() - y) <= 1, nama);
+            }
+        };
+        satuBaris();
+
+        server->gangguan("POST:/stock/adjust", Gangguan::tunda(600));
+        modeAdj(0);
+        ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5"));
+        klik(QStringLiteral("tombolTerapkan"));
+        QTRY_COMPARE(labelTbl(QStringLiteral("tombolTerapkan")), QStringLiteral("…"));
+        QCOMPARE(labelTbl(QStringLiteral("tombolSimpanStok")), QStringLiteral("Simpan"));
+        satuBaris();
+        QTRY_VERIFY(!s()->sibuk() && s()->qtyAdj().isEmpty());
+        QCOMPARE(labelTbl(QStringLiteral("tombolTerapkan")), QStringLiteral("Terapkan"));
+
+        server->gangguan("PUT:/master/parts/9001", Gangguan::tunda(600));
+        ketik(QStringLiteral("isianNamaPart"), QStringLiteral(" Baru"));
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_COMPARE(labelTbl(QStringLiteral("tombolSimpanStok")), QStringLiteral("Menyimpan…"));
+        QCOMPARE(labelTbl(QStringLiteral("tombolTerapkan")), QStringLiteral("Terapkan"));
+        satuBaris();
+        QTRY_VERIFY(!s()->sibuk());
+        QCOMPARE(labelTbl(QStringLiteral("tombolSimpanStok")), QStringLiteral("Simpan"));
+        QCOMPARE(badan("PUT", "/master/parts/9001").size(), 1);
     }
 
     // With a search that hides the selected part, an adjustment still

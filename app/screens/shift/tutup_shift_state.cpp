@@ -136,7 +136,9 @@ void TutupShiftState::_ubahHitung()
 
 void TutupShiftState::ketikFisik(const QString& teks)
 {
-    _teksFisik = QString::number(format::digit(teks));
+    // An entry without a digit is no amount: the field stays blank and the
+    // close off, as the login's opening cash does.
+    _teksFisik = format::hanyaDigit(teks).isEmpty() ? QString() : QString::number(format::digit(teks));
     _pecahan.clear();
     _ubahHitung();
 }

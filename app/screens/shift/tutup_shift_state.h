@@ -90,7 +90,8 @@ public:
     // Loads the running session (once, when the dialog opens).
     QCoro::Task<void> muat();
     // The counted-cash field changed: its digits become the counted cash
-    // (0 when there are none), every count is cleared, the close disarms.
+    // (none entered when there are none), every count is cleared, the close
+    // disarms.
     void ketikFisik(const QString& teks);
     // A denomination's count, held to 0 .. jumlahMaks: the counted cash is
     // the sum of the counts (empty when 0), the close disarms.

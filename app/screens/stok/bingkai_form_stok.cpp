@@ -23,6 +23,10 @@
 
 namespace {
 
+// The footer's buttons sit close: the four of them, "Menyimpan…" on the
+// save included, keep one row in the panel's width.
+constexpr int padKaki = 6;
+
 Lencana::Param badge(const QString& teks, QRgb isi, QRgb warnaTeks)
 {
     return {.teks = teks, .warnaIsi = kit::rgba(isi), .warnaTeks = kit::rgba(warnaTeks)};
@@ -59,27 +63,27 @@ void KepalaFormStok::atur(const QString& judul, std::optional<bool> aktif, const
 KakiFormStok::KakiFormStok(StokPageState* s, QWidget* parent) : QWidget(parent), _s(s)
 {
     const auto status = [this] { _s->ubahStatus(_aktif); };
-    _status =
-        new Tbl({.saatTekan = status, .gaya = GayaTombol::garis, .tinggi = 28, .padH = 8, .ukuran = 11.5});
+    _status = new Tbl(
+        {.saatTekan = status, .gaya = GayaTombol::garis, .tinggi = 28, .padH = padKaki, .ukuran = 11.5});
     _kunciStatus = new KendaliFokus(_status, {.tekan = status});
     const auto cabang = [this] { _s->aturCabang(); };
     _cabang = new Tbl({.label = QStringLiteral("Atur per Cabang"),
                        .saatTekan = cabang,
                        .gaya = GayaTombol::garis,
                        .tinggi = 28,
-                       .padH = 8,
+                       .padH = padKaki,
                        .ukuran = 11.5});
     _kunciCabang = new KendaliFokus(_cabang, {.tekan = cabang});
     _batal = new Tbl({.saatTekan = [this] { _s->batalUbah(); },
                       .gaya = GayaTombol::abu,
                       .tinggi = 28,
-                      .padH = 8,
+                      .padH = padKaki,
                       .ukuran = 11.5});
     const auto simpan = [this] { _s->simpan(); };
     _simpan = new Tbl({.saatTekan = simpan,
                        .gaya = GayaTombol::merah,
                        .tinggi = 28,
-                       .padH = 8,
+                       .padH = padKaki,
                        .ukuran = 11.5,
                        .tebal = 700});
     _kunciSimpan = new KendaliFokus(_simpan, {.tekan = simpan});
@@ -112,9 +116,9 @@ void KakiFormStok::atur(bool adaId, std::optional<bool> aktif)
     _batal->aturBilaBerubah(pb);
     pool_baris::tampilkan(_batal, QStringLiteral("tombolResetStok"), simpan);
     Tbl::Param pk = _simpan->param();
-    pk.label = _s->mengirim() ? QStringLiteral("Menyimpan…")
-        : _s->baru()          ? QStringLiteral("Tambahkan")
-                              : QStringLiteral("Simpan");
+    pk.label = _s->mengirim(StokPageState::Tulisan::simpan) ? QStringLiteral("Menyimpan…")
+        : _s->baru()                                        ? QStringLiteral("Tambahkan")
+                                                            : QStringLiteral("Simpan");
     pk.mati = !_s->kotor() || _s->sibuk();
     _simpan->aturBilaBerubah(pk);
     pool_baris::tampilkan(_simpan, QStringLiteral("tombolSimpanStok"), simpan);

@@ -25,7 +25,8 @@ StokPageState::StokPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _part(daftarBaru<PartRuvo>(_opsi.tundaCari, this)), _jasa(daftarBaru<JasaRuvo>(_opsi.tundaCari, this)),
       _paket(daftarBaru<PaketRuvo>(_opsi.tundaCari, this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanya}, this)),
+      _pelaksana(new PelaksanaAksi(
+          {.muatUlang = [this] { return _muatSesudahTulis(); }, .tanya = _opsi.tanya}, this)),
       _waktuYakin(new QTimer(this)), _detail(this,
                                              {.saatGagal = SaatGagal::simpan,
                                               .kategori = catatan::stok,
@@ -135,7 +136,9 @@ QCoro::Task<void> StokPageState::muat(bool diam)
     if (d == _part) {
         // The tiles show the whole stock: only an answer without a category,
         // segment or search carries key figures that are kept.
-        const bool utuh = !_kategoriId && _segmen == segmenSemua && d->teksCari().trimmed().isEmpty();
+        const bool utuh = _partUtuh();
+        if (utuh)
+            ++_nomorKpi;
         const auto minta = [this] {
             return stok_api::muatStok(_part->teksCari(), _part->ukuran(),
                                       {.halaman = _part->halaman() + 1,
@@ -156,6 +159,40 @@ QCoro::Task<void> StokPageState::muat(bool diam)
     }
     if (termuat)
         Q_EMIT ringkasanBerubah();
+}
+
+bool StokPageState::_partUtuh() const
+{
+    return !_kategoriId && _segmen == segmenSemua && _part->teksCari().trimmed().isEmpty();
+}
+
+QCoro::Task<void> StokPageState::_muatSesudahTulis()
+{
+    // Both go out at once; the tiles only where the list does not bring them.
+    auto kpi = _mode == modePart && !_partUtuh() ? std::optional(_muatKpiPart()) : std::nullopt;
+    co_await muat(true);
+    if (kpi)
+        co_await std::move(*kpi);
+}
+
+QCoro::Task<void> StokPageState::_muatKpiPart()
+{
+    const QPointer<StokPageState> diri(this);
+    const quint64 nomor = ++_nomorKpi;
+    std::optional<Json> kpi;
+    try {
+        // One row of the whole list: its answer carries the figures.
+        auto minta = stok_api::muatStok(QString(), 1);
+        HalamanStokRuvo<PartRuvo> h = co_await std::move(minta);
+        kpi = std::move(h.kpi);
+    } catch (...) {
+        // The tiles keep what they show.
+        qCWarning(catatan::stok) << "angka stok tidak termuat:" << catatan::sebab(std::current_exception());
+    }
+    if (!diri || !kpi || nomor != _nomorKpi)
+        co_return;
+    _kpiPart = std::move(*kpi);
+    Q_EMIT ringkasanBerubah();
 }
 
 QCoro::Task<void> StokPageState::muatRef()

@@ -12,6 +12,7 @@
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
 #include "ui_state/opsi_halaman.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -24,7 +25,6 @@
 #include <optional>
 
 class Kilasan;
-class PelaksanaAksi;
 class QTimer;
 
 class StokPageState : public QObject {
@@ -96,11 +96,14 @@ public:
     const std::optional<DetailPartRuvo>& detail() const { return _detail.rekaman(); }
     // A new part or service is being entered.
     bool baru() const { return _baru; }
+    // The page's writes that show their own busy label.
+    enum class Tulisan { lain, simpan, penyesuaian };
     // A save, a stock adjustment or a status change runs.
     bool sibuk() const;
-    // Its request is on its way (not while the question before a resend is
-    // open): what "Menyimpan…" shows.
-    bool mengirim() const;
+    // That write's request is on its way (not while the question before a
+    // resend is open): what its button shows as busy ("Menyimpan…" on the
+    // save, "…" on "Terapkan"); another write running leaves it as it is.
+    bool mengirim(Tulisan tulisan) const;
     // A save was refused for what was typed: the panels mark the fields.
     bool cobaSimpan() const { return _cobaSimpan; }
     // The status button waits for its second click ("Yakin?").
@@ -222,6 +225,15 @@ Q_SIGNALS:
     void paketBerubah();
 
 private:
+    // The runner's step, remembered as `tulisan` while it runs.
+    QCoro::Task<void> _jalankan(Tulisan tulisan, PelaksanaAksi::Langkah langkah);
+    // The part list shows the whole stock: no category, segment or search.
+    bool _partUtuh() const;
+    // After a write: the current tab's list silently, and the part tiles,
+    // which a filtered list does not bring: they are the branch's figures.
+    QCoro::Task<void> _muatSesudahTulis();
+    // The part tiles alone; a load of the whole list started later wins.
+    QCoro::Task<void> _muatKpiPart();
     // One list's load: `minta` makes the request of the page asked for now.
     template <typename T, typename F>
     QCoro::Task<bool> _muatDaftar(DaftarBaris<T>* daftar, F minta, bool diam, Json* kpi);
@@ -276,6 +288,8 @@ private:
 
     QString _mode = modePart;
     Json _kpiPart = Json::object();
+    // Counts the loads that bring the part tiles.
+    quint64 _nomorKpi = 0;
     Json _kpiPaket = Json::object();
     QList<RefRuvo> _kategoriPart;
     QList<RefRuvo> _kategoriJasa;
@@ -284,6 +298,7 @@ private:
     QString _segmen = segmenSemua;
 
     PelaksanaAksi* _pelaksana;
+    Tulisan _tulisan = Tulisan::lain;
     QTimer* _waktuYakin;
     std::optional<FormPart> _formPart;
     std::optional<FormPart> _dasarPart;

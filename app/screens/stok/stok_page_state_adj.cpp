@@ -10,7 +10,6 @@
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
-#include "utils/frt.h"
 #include "utils/format_isian.h"
 
 #include <QLoggingCategory>
@@ -209,8 +208,12 @@ QCoro::Task<void> StokPageState::terapkanAdj()
     const qint64 q = format::digit(_qtyAdj);
     if (_modeAdj == penyesuaian_stok::keluar && *stok < q) {
         _kilasan->kilas(QStringLiteral("Stok hanya %1 — tidak bisa dikeluarkan %2.")
-                            .arg(frt::qtyTeks(*stok), frt::qtyTeks(q)),
+                            .arg(format::angka(*stok), format::angka(q)),
                         true, 6000);
+        co_return;
+    }
+    if (penyesuaian_stok::lewatBatas(_modeAdj, *stok, _qtyAdj)) {
+        _kilasan->kilas(penyesuaian_stok::petunjuk(_modeAdj, *stok, _qtyAdj, namaSatuan()).teks, true, 6000);
         co_return;
     }
     const QString catatan = penyesuaian_stok::catatan(_modeAdj, _catatanAdj);
@@ -225,7 +228,7 @@ QCoro::Task<void> StokPageState::terapkanAdj()
             _kilasan->kilas(galat_halaman::teks(e), true, 6000);
             return;
         }
-        _kilasan->kilas(QStringLiteral("Stok %1 → %2").arg(sku, frt::qtyTeks(*stokBaru)));
+        _kilasan->kilas(QStringLiteral("Stok %1 → %2").arg(sku, format::angka(*stokBaru)));
         _qtyAdj.clear();
         _catatanAdj.clear();
         Q_EMIT adjBerubah();
@@ -248,9 +251,9 @@ QCoro::Task<void> StokPageState::terapkanAdj()
                     [this, diri, id] {
                         const std::optional<PartRuvo> p = diri ? _partDari(id) : std::nullopt;
                         // Said after the lost adjustment, which names the part.
-                        return p ? QStringLiteral("Stoknya sekarang %1.").arg(frt::qtyTeks(p->stok))
+                        return p ? QStringLiteral("Stoknya sekarang %1.").arg(format::angka(p->stok))
                                  : QString();
                     },
                 .muatTersentuh = [this, id] { return _muatDetail(id); }}};
-    co_await _pelaksana->jalankan(std::move(langkah));
+    co_await _jalankan(Tulisan::penyesuaian, std::move(langkah));
 }

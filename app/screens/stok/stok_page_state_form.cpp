@@ -79,9 +79,21 @@ bool StokPageState::sibuk() const
     return _pelaksana->sibuk();
 }
 
-bool StokPageState::mengirim() const
+bool StokPageState::mengirim(Tulisan tulisan) const
 {
-    return _pelaksana->mengirim();
+    return _pelaksana->mengirim() && _tulisan == tulisan;
+}
+
+QCoro::Task<void> StokPageState::_jalankan(Tulisan tulisan, PelaksanaAksi::Langkah langkah)
+{
+    // A write under way keeps its own name: the runner refuses this one.
+    if (!_pelaksana->sibuk())
+        _tulisan = tulisan;
+    const QPointer<StokPageState> diri(this);
+    auto tugas = _pelaksana->jalankan(std::move(langkah));
+    co_await std::move(tugas);
+    if (diri && !_pelaksana->sibuk())
+        _tulisan = Tulisan::lain;
 }
 
 bool StokPageState::bolehUbahKatalog() const
@@ -289,7 +301,7 @@ QCoro::Task<void> StokPageState::simpan()
                 if (*id)
                     co_await _pilihLagi(part, *id);
             }}};
-    co_await _pelaksana->jalankan(std::move(langkah));
+    co_await _jalankan(Tulisan::simpan, std::move(langkah));
 }
 
 std::function<std::optional<IngatanTakPasti::Temuan>()> StokPageState::_temuanBaru(bool part,
@@ -491,7 +503,7 @@ QCoro::Task<void> StokPageState::_muatSesudahCabang(QString mode, qint64 id)
     if (mode != _mode)
         co_return;
     const QPointer<StokPageState> diri(this);
-    co_await muat(true);
+    co_await _muatSesudahTulis();
     if (!diri || mode != _mode)
         co_return;
     if (mode == modePaket && _paketPilih && _paketPilih->id == id)

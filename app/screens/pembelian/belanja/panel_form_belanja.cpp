@@ -5,6 +5,7 @@
 #include "screens/pembelian/belanja/form_belanja_state.h"
 #include "screens/pembelian/belanja/warna_belanja.h"
 #include "screens/pembelian/sel_pembelian.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
@@ -82,13 +83,16 @@ QWidget* tombolPutus(const QString& label, QRgb warnaTeks, const char* nama, std
 namespace panel_form_belanja {
 
 // One line: name over its meta, quantity, price, amount and the remove mark.
+// The name keeps a readable width; the quantity and the amount take the
+// width of the widest of their column, the amount only as far as the name
+// leaves room: short of it, cut with "…" and whole in its tooltip.
 class BarisForm : public QWidget {
     Q_OBJECT
 public:
     BarisForm(FormBelanjaState* s, int i) : _s(s), _i(i)
     {
         setFixedHeight(34);
-        auto* l = tataKotak<QHBoxLayout>(this, {0, 2, 0, 2}, 6);
+        auto* l = tataKotak<QHBoxLayout>(this, {0, 2, 0, 2}, jarak);
         auto* kiri = new QWidget;
         auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 0);
         // The name and code may be cut (whole in their tooltips); the stock
@@ -101,7 +105,7 @@ public:
         l->addWidget(kiri, 1);
         _qty = new Isian({.tinggi = 26, .rata = Qt::AlignRight, .jumlah = true});
         _qty->setObjectName(QStringLiteral("qtyBelanja"));
-        _qty->setFixedWidth(46);
+        _qty->setFixedWidth(lebarQtyPaling);
         _harga = new Isian({.tinggi = 26,
                             .petunjuk = QStringLiteral("harga"),
                             .gaya = kit::mono(12),
@@ -109,15 +113,16 @@ public:
                             .angka = true,
                             .uang = true});
         _harga->setObjectName(QStringLiteral("hargaBelanja"));
-        _jumlah = ringkas::txKanan(QString(), gayaJumlah());
+        _jumlah = ringkas::txRingkasan(QString(), gayaJumlah(), Qt::AlignRight);
+        _jumlah->setObjectName(QStringLiteral("jumlahBelanja"));
         _jumlah->setFixedWidth(lebarJumlahPaling);
-        auto* hapus = new TandaHapus([this] { _s->hapusBaris(_i); });
-        hapus->setObjectName(QStringLiteral("hapusBarisBelanja"));
-        hapus->setFixedWidth(14);
+        _hapus = new TandaHapus([this] { _s->hapusBaris(_i); });
+        _hapus->setObjectName(QStringLiteral("hapusBarisBelanja"));
+        _hapus->setFixedWidth(14);
         l->addWidget(_qty);
         l->addWidget(_harga);
         l->addWidget(_jumlah);
-        l->addWidget(hapus);
+        l->addWidget(_hapus);
     }
     void atur(const BarisFormBelanja& b)
     {
@@ -145,14 +150,49 @@ public:
                       .angka = true,
                       .uang = true});
         _jumlah->aturTeks(format::angka(b.jumlah()));
+        // The price box is as wide as the largest price, never wider.
+        _harga->setFixedWidth(_harga->lebarUang());
+        _muatkan();
     }
     QList<QWidget*> fokus() const { return {_qty->editor(), _harga->editor()}; }
-    // The amount column's width, the same on every line.
-    void aturLebarJumlah(int lebar) { _jumlah->setFixedWidth(lebar); }
+    // The quantity box's width that shows teks whole.
+    int lebarQtyUntuk(const QString& teks) const { return _qty->lebarUntuk(teks); }
+    // The quantity and amount columns' widths, the same on every line.
+    void aturLebarKolom(int qty, int jumlah)
+    {
+        _qty->setFixedWidth(qty);
+        _lebarJumlah = jumlah;
+        _muatkan();
+    }
     static kit::Gaya gayaJumlah() { return kit::mono(11.5); }
+    static constexpr int lebarQtyPaling = 46;
     static constexpr int lebarJumlahPaling = 76;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        _muatkan();
+    }
+
 private:
+    // About ten letters of the name; the amount gives way down to its
+    // own least.
+    static constexpr int lebarNamaMin = 88;
+    static constexpr int lebarJumlahMin = 40;
+    static constexpr int jarak = 6;
+
+    // The amount takes its column's width where the name keeps its own.
+    void _muatkan()
+    {
+        const QMargins m = contentsMargins() + layout()->contentsMargins();
+        const int sisa = width() - m.left() - m.right() - 4 * jarak - lebarNamaMin - _qty->width() -
+            _harga->width() - _hapus->width();
+        const int lebar = std::clamp(sisa, std::min(lebarJumlahMin, _lebarJumlah), _lebarJumlah);
+        if (_jumlah->width() != lebar)
+            _jumlah->setFixedWidth(lebar);
+    }
+
     FormBelanjaState* _s;
     int _i;
     Teks* _nama;
@@ -161,6 +201,8 @@ private:
     Isian* _qty;
     Isian* _harga;
     Teks* _jumlah;
+    TandaHapus* _hapus;
+    int _lebarJumlah = lebarJumlahPaling;
 };
 
 // One line of the totals box.
@@ -504,14 +546,21 @@ void PanelFormBelanja::_segarkan()
                               .warnaBingkai = tanpaAkun ? std::optional(kit::rgba(warna::galat)) : std::nullopt}});
 
     pool_baris::isi(_baris, f->baris, [&] { return new BarisForm(_s, int(_baris.size())); }, _tataBaris, nullptr);
-    // The amounts grow their column with the widest of them: always whole.
+    // The quantities and the amounts grow their columns with the widest of
+    // them (a quantity up to the largest count): whole where the line has
+    // room.
     QStringList jumlah;
-    for (const BarisFormBelanja& b : f->baris)
-        jumlah << format::angka(b.jumlah());
+    int lebarQty = BarisForm::lebarQtyPaling;
+    for (int i = 0; i < f->baris.size() && i < _baris.size(); ++i) {
+        jumlah << format::angka(f->baris[i].jumlah());
+        lebarQty = std::max(
+            lebarQty,
+            _baris[i]->lebarQtyUntuk(format::angka(std::min<qint64>(f->baris[i].qty, bulat::jumlahMaks))));
+    }
     const int lebarJumlah =
         KolomTumbuh::lebarTerlebar(jumlah, BarisForm::gayaJumlah(), BarisForm::lebarJumlahPaling);
     for (BarisForm* b : std::as_const(_baris))
-        b->aturLebarJumlah(lebarJumlah);
+        b->aturLebarKolom(lebarQty, lebarJumlah);
     _kosong->setVisible(f->baris.isEmpty());
 
     _ongkir->atur({.teks = teksAngka(f->ongkir),
