@@ -1,7 +1,8 @@
 #pragma once
-// The write rows of the work-order board: a stage step, a line's tick, the
-// complaint, the kilometres and the item editor, each pressed by the workshop head
-// on WO-2412-0032 (id 2, "Dikerjakan", one service line "Servis CVT").
+// The write rows of the work-order board: a stage step, the cancel, a line's
+// tick, the complaint, the kilometres and the item editor, each pressed by the
+// workshop head on WO-2412-0032 (id 2, "Dikerjakan", one service line "Servis
+// CVT").
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/wo_api.h"
@@ -91,6 +92,38 @@ inline QList<BarisTulis> barisTulisWo()
                                          f.w(QStringLiteral("aksi:→ Dikerjakan"));
                               },
                           .kiriman = QStringLiteral("→ Selesai WO-2412-0032")};
+         }},
+        {"wo batalkan", "POST", "/work-orders/{id}/{aksi}",
+         [](Fixture& f) {
+             // The cancelled work order leaves the board's tabs and stays
+             // shown as the service holds it, "Batal", with nothing left to
+             // cancel or change.
+             return Jalur{.path = "/work-orders/2/cancel",
+                          .buka = [&f] { buka(f); },
+                          .kirim =
+                              [&f] {
+                                  f.klik(QStringLiteral("aksi:Batalkan"));
+                                  KotakIsian* isian = nullptr;
+                                  QTRY_VERIFY((isian = uji::tampak::cari<KotakIsian>(
+                                                   QStringLiteral("alasan-isian"))) != nullptr);
+                                  isian->fokuskan();
+                                  QTest::keyClicks(isian->editor(), QStringLiteral("Pelanggan membatalkan"));
+                                  uji::tampak::klik(uji::tampak::cari(QStringLiteral("alasan-kirim")));
+                              },
+                          .pesan = [&f] { return kilasan(f); },
+                          .tampilTersimpan =
+                              [&f] {
+                                  const std::optional<WoRuvo> wo = s(f)->terpilih();
+                                  return tampil(f) && tampil(f)->tahapWo() == TahapWoRuvo::cancelled && wo &&
+                                      wo->id == 2 && wo->tahapWo() == TahapWoRuvo::cancelled;
+                              },
+                          .kiriman = QStringLiteral("Pembatalan WO-2412-0032"),
+                          .tanpaUlang =
+                              [&f] {
+                                  return !f.w(QStringLiteral("aksi:Batalkan")) &&
+                                      !f.w(QStringLiteral("wo-ganti-mekanik")) &&
+                                      !f.w(QStringLiteral("tautan:Ubah item"));
+                              }};
          }},
         {"wo centang baris", "POST", "/work-orders/{id}/items/{baris}/toggle",
          [](Fixture& f) {
