@@ -537,7 +537,9 @@ private Q_SLOTS:
         tungguPesan(kiriman + QStringLiteral(" mungkin sudah tersimpan: koneksi terputus sebelum server menjawab. "
                                              "Periksa dulu sebelum mengirim lagi agar tidak ganda."),
                     true);
-        QCOMPARE(s()->kilasan()->pewaktu()->interval(), 5500);
+        // The line stays: nothing clears it until the user acts on the work
+        // order or leaves it.
+        QVERIFY(!s()->kilasan()->pewaktu());
         QTRY_COMPARE(selesai(), baris.selesai);
 
         server->bersihkanSkrip();

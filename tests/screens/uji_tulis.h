@@ -10,6 +10,7 @@
 // (tulis_<area>.h: `inline QList<BarisTulis> barisTulis<Area>()`), run by
 // its test (tst_tulis_<area>.cpp); tst_tulis_rute fails on a write route of
 // the service that no row names, so a new write cannot skip the road.
+#include "screens/kasir/kasir_page.h"
 #include "screens/shell/bar_atas.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
@@ -186,6 +187,31 @@ public:
     }
     // The question before a resend, when one shows.
     static Paragraf* pertanyaan() { return uji::tampak::cari<Paragraf>(QStringLiteral("pesan-konfirmasi")); }
+    // The line of a lost answer on a list page does not fade: the page's
+    // flash that says it has no timer to clear it. The flashes that say it,
+    // for garisMasihAda. (The cashier is no list page: its lines are its own.)
+    QList<QPointer<Kilasan>> garisTetap()
+    {
+        QList<QPointer<Kilasan>> tetap;
+        const QList<Kilasan*> semua = jendela ? jendela->findChildren<Kilasan*>() : QList<Kilasan*>{};
+        for (Kilasan* k : semua) {
+            bool kasir = false;
+            for (QObject* o = k->parent(); o && !kasir; o = o->parent())
+                kasir = qobject_cast<KasirPage*>(o) != nullptr;
+            if (kasir || !k->pesan().contains(mungkin))
+                continue;
+            [k] { QVERIFY2(!k->pewaktu(), qPrintable(k->pesan())); }();
+            tetap.append(k);
+        }
+        return tetap;
+    }
+    // Those flashes still say it (nothing acted on the record or left it).
+    static void garisMasihAda(const QList<QPointer<Kilasan>>& tetap)
+    {
+        for (const QPointer<Kilasan>& k : tetap)
+            QVERIFY2(k && k->ditahan() && k->pesan().contains(mungkin),
+                     k ? qPrintable(k->pesan()) : "hilang");
+    }
     // A question names records as the screen does: none of the keys the
     // pages file them under shows.
     static void tanpaKunciDalam(const QString& teks)
@@ -241,6 +267,7 @@ public:
             QVERIFY(uji::tungguMenganggur());
             if (j.pesan)
                 QTRY_VERIFY2(j.pesan().startsWith(awal), qPrintable(j.pesan()));
+            garisTetap();
             server->bersihkanGangguan();
             QVERIFY(j.tanpaUlang());
             QVERIFY(uji::tungguMenganggur());
@@ -256,6 +283,7 @@ public:
         // The reload shows what the service stored.
         QTRY_VERIFY(j.tampilTersimpan());
         QVERIFY(uji::tungguMenganggur());
+        const QList<QPointer<Kilasan>> tetap = garisTetap();
         server->bersihkanGangguan();
         // The retry the screen invites asks first, naming what was sent.
         j.kirim();
@@ -267,6 +295,9 @@ public:
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung(j.method, j.path), 1);
+        // Declined: nothing went, and the page's line still says what is
+        // unknown.
+        garisMasihAda(tetap);
         QTRY_VERIFY(j.tampilTersimpan());
         tekanTempatLagi(j, titik);
         periksaLain(j);
