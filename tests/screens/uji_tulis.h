@@ -21,6 +21,7 @@
 #include "widgets/isian.h"
 #include "widgets/menu_munculan.h"
 #include "widgets/paragraf.h"
+#include "widgets/tombol.h"
 
 #include "dialog_uji.h"
 #include "layanan_sampel.h"
@@ -212,6 +213,15 @@ public:
             QVERIFY2(k && k->ditahan() && k->pesan().contains(mungkin),
                      k ? qPrintable(k->pesan()) : "hilang");
     }
+    // While the question before a resend is open, no button says it is
+    // saving: nothing is on its way.
+    static void tanpaMenyimpan()
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<Tbl*>(w); t && t->isVisible())
+                QVERIFY2(!t->param().label.startsWith(QStringLiteral("Menyimpan")),
+                         qPrintable(t->objectName() + QStringLiteral(": ") + t->param().label));
+    }
     // A question names records as the screen does: none of the keys the
     // pages file them under shows.
     static void tanpaKunciDalam(const QString& teks)
@@ -291,6 +301,7 @@ public:
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
         QVERIFY2(tanya->teks().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(tanya->teks()));
         tanpaKunciDalam(tanya->teks());
+        tanpaMenyimpan();
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());
