@@ -142,11 +142,11 @@ QCoro::Task<void> EstimasiPageState::muatDenganRincian()
         co_await _muatDetail(*_daftar->idTerpilih());
 }
 
-QString EstimasiPageState::keadaanItem(qint64 id) const
+std::optional<SumberUbahItem> EstimasiPageState::itemTersimpan(qint64 id) const
 {
     if (!detail() || detail()->id != id)
-        return {};
-    return ubah_item::teksIsi(SumberUbahItem::dariEstimasi(*detail()));
+        return std::nullopt;
+    return SumberUbahItem::dariEstimasi(*detail());
 }
 
 void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)

@@ -268,11 +268,11 @@ QString WoPageState::keadaan(qint64 id) const
     return wo->kode + QStringLiteral(" sekarang ") + wo->tahapWo().label() + QLatin1Char('.');
 }
 
-QString WoPageState::keadaanItem(qint64 id) const
+std::optional<SumberUbahItem> WoPageState::itemTersimpan(qint64 id) const
 {
     if (!detail() || detail()->id != id)
-        return {};
-    return ubah_item::teksIsi(SumberUbahItem::dariWo(*detail()));
+        return std::nullopt;
+    return SumberUbahItem::dariWo(*detail());
 }
 
 QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString jenis, Aksi kirim, QString teksSukses,
