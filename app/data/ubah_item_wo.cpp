@@ -265,6 +265,54 @@ QString teksIsi(const SumberUbahItem& sumber)
     return sumber.kode + QStringLiteral(" sekarang berisi ") + isi.join(QStringLiteral(", ")) + u'.';
 }
 
+namespace {
+
+// The same quantity and discount: what the line was sent with is stored.
+bool nilaiSama(const BarisEditorItem& a, const BarisEditorItem& b)
+{
+    const bool diskonA = a.tipeDiskon && a.nilaiDiskon > 0;
+    const bool diskonB = b.tipeDiskon && b.nilaiDiskon > 0;
+    return a.jasa == b.jasa && std::abs(a.qty - b.qty) < 0.001 && diskonA == diskonB &&
+        (!diskonA || (a.tipeDiskon == b.tipeDiskon && std::abs(a.nilaiDiskon - b.nilaiDiskon) < 0.001));
+}
+
+} // namespace
+
+std::optional<QList<BarisEditorItem>> sebagaiTersimpan(const QList<BarisEditorItem>& dikirim,
+                                                       const QList<BarisEditorItem>& tersimpan)
+{
+    if (dikirim.size() != tersimpan.size())
+        return std::nullopt;
+    QList<qint64> idDikirim;
+    for (const BarisEditorItem& b : dikirim)
+        if (b.id)
+            idDikirim.append(*b.id);
+    QList<bool> dipakai(tersimpan.size(), false);
+    QList<BarisEditorItem> out;
+    for (const BarisEditorItem& b : dikirim) {
+        qsizetype j = -1;
+        for (qsizetype i = 0; i < tersimpan.size() && j < 0; ++i) {
+            const BarisEditorItem& s = tersimpan[i];
+            if (dipakai[i] || !s.id || !nilaiSama(b, s))
+                continue;
+            // A line kept is found by its id; an added one is a stored line
+            // that was not sent, of the same item (or typed name).
+            const bool sama = b.id ? s.id == b.id
+                                   : !idDikirim.contains(*s.id) && s.katalogId == b.katalogId &&
+                    (b.katalogId || s.nama == b.nama);
+            if (sama)
+                j = i;
+        }
+        if (j < 0)
+            return std::nullopt;
+        dipakai[j] = true;
+        BarisEditorItem x = tersimpan[j];
+        x.urut = b.urut;
+        out.append(x);
+    }
+    return out;
+}
+
 } // namespace ubah_item
 
 namespace diskon_baris {

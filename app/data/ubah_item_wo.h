@@ -123,6 +123,16 @@ QList<BarisUbahItemWo> permintaan(const QList<BarisEditorItem>& baris);
 // lost save of its lines: "WO-2412-0032 sekarang berisi Servis CVT ×1,1."
 QString teksIsi(const SumberUbahItem& sumber);
 
+// After a save whose answer was lost: the lines sent as the record read
+// again holds them, when it holds exactly those (each line kept, by its id,
+// or added, by its item or typed name, with the quantity and discount
+// sent, and no other line): each the stored line, with its id and its
+// values as where it starts, in the order sent and keeping its serial
+// number. None when the record holds something else (the save did not
+// reach it, or the record changed since).
+std::optional<QList<BarisEditorItem>> sebagaiTersimpan(const QList<BarisEditorItem>& dikirim,
+                                                       const QList<BarisEditorItem>& tersimpan);
+
 // The line a save is refused with when a rupiah discount is larger than its
 // line (the quantity lowered after the discount was set); none when every
 // discount fits its line.

@@ -40,6 +40,10 @@ void HalamanBerform::_ikutiDaftar(DaftarBerhalaman* daftar, bool pilihan)
 
 void HalamanBerform::_kabarForm(bool terbuka)
 {
+    // A form opened is the user acting on a record or leaving for a new one:
+    // the line of a lost answer held for the last one goes.
+    if (terbuka)
+        _kilasan->lepas();
     if (_daftarIkut)
         _daftarIkut->tandaiPilihan(!terbuka);
     Q_EMIT formBerubah();

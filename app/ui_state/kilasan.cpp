@@ -1,6 +1,9 @@
 #include "ui_state/kilasan.h"
 
+#include "services/galat_halaman.h"
 #include "theme/warna.h"
+#include "ui_state/daftar_berhalaman.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QTimer>
 
@@ -9,6 +12,7 @@ Kilasan::Kilasan(QObject* halaman) : QObject(halaman) {}
 void Kilasan::kilas(const QString& pesan, bool galat, int ms)
 {
     dispose();
+    _ditahan = false;
     _atur(galat ? tandaGalat + pesan : pesan);
     if (!_pewaktu) {
         _pewaktu = new QTimer(this);
@@ -16,6 +20,61 @@ void Kilasan::kilas(const QString& pesan, bool galat, int ms)
         connect(_pewaktu, &QTimer::timeout, this, [this] { _atur(QString()); });
     }
     _pewaktu->start(ms);
+}
+
+void Kilasan::tahan(const QString& pesan)
+{
+    dispose();
+    _ditahan = true;
+    _ikutiDaftar();
+    _atur(tandaGalat + pesan);
+}
+
+void Kilasan::kilasGagal(std::exception_ptr gagal, int ms)
+{
+    kilasGagal(galat_halaman::teks(gagal), gagal, ms);
+}
+
+void Kilasan::kilasGagal(const QString& pesan, std::exception_ptr gagal, int ms)
+{
+    if (PelaksanaAksi::hasilTakPasti(gagal))
+        tahan(pesan);
+    else
+        kilas(pesan, true, ms);
+}
+
+void Kilasan::lepas()
+{
+    if (!_ditahan)
+        return;
+    _ditahan = false;
+    _atur(QString());
+}
+
+void Kilasan::_ikutiDaftar()
+{
+    _pilihanSaatTahan.clear();
+    if (!parent())
+        return;
+    const auto semua = parent()->findChildren<DaftarBerhalaman*>(QString(), Qt::FindDirectChildrenOnly);
+    for (DaftarBerhalaman* d : semua) {
+        _pilihanSaatTahan.append({d, d->idTerpilih()});
+        if (_daftar.contains(d))
+            continue;
+        _daftar.append(d);
+        connect(d, &DaftarBerhalaman::dipilihPengguna, this, [this, d](qint64 id) { _dipilih(d, id); });
+    }
+}
+
+void Kilasan::_dipilih(const DaftarBerhalaman* daftar, qint64 id)
+{
+    if (!_ditahan)
+        return;
+    // The record the message is about, picked again, keeps it.
+    for (const auto& [d, terpilih] : std::as_const(_pilihanSaatTahan))
+        if (d == daftar && terpilih == id)
+            return;
+    lepas();
 }
 
 QTimer* Kilasan::pewaktu() const { return _pewaktu && _pewaktu->isActive() ? _pewaktu : nullptr; }

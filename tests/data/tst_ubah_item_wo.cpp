@@ -157,6 +157,77 @@ private Q_SLOTS:
             "commission_type":"persen","type":"jasa","qty":1,"discount_type":"nominal","discount_value":2500.0})"));
     }
 
+    // After a lost save: the lines sent (Servis 101 to 1,1, part 12 added
+    // at 2, the manual "Baut" at 3) taken as stored only when the record
+    // read again holds exactly them. Stored lines: "id=item×qty" (item: a
+    // catalog id, else a typed name; 101 is a service), "%n" a discount.
+    void sebagaiTersimpan_data()
+    {
+        QTest::addColumn<double>("diskon"); // percent sent on the service; 0: none
+        QTest::addColumn<QString>("tersimpan");
+        QTest::addColumn<bool>("cocok");
+        QTest::newRow("tersimpan") << 0.0 << "5=101×1.1 9=12×2 10=Baut×3" << true;
+        QTest::newRow("urutan lain") << 0.0 << "10=Baut×3 5=101×1.1 9=12×2" << true;
+        QTest::newRow("diskon tersimpan") << 10.0 << "5=101×1.1%10 9=12×2 10=Baut×3" << true;
+        QTest::newRow("belum tersimpan") << 0.0 << "5=101×1" << false;
+        QTest::newRow("jumlah lain") << 0.0 << "5=101×1.1 9=12×1 10=Baut×3" << false;
+        QTest::newRow("baris lama lain") << 0.0 << "6=101×1.1 9=12×2 10=Baut×3" << false;
+        QTest::newRow("nama lain") << 0.0 << "5=101×1.1 9=12×2 10=Sekrup×3" << false;
+        QTest::newRow("baris lebih") << 0.0 << "5=101×1.1 9=12×2 10=Baut×3 11=12×1" << false;
+        QTest::newRow("diskon tidak tersimpan") << 10.0 << "5=101×1.1 9=12×2 10=Baut×3" << false;
+    }
+    void sebagaiTersimpan()
+    {
+        QFETCH(double, diskon);
+        QFETCH(QString, tersimpan);
+        QFETCH(bool, cocok);
+        QList<BarisEditorItem> dikirim{barisUbahItemWo(true, 1)};
+        ubah_item::ubahQty(dikirim[0], 1.1);
+        if (diskon > 0)
+            ubah_item::aturDiskon(dikirim[0], QStringLiteral("persen"), diskon);
+        ubah_item::tambahKatalog(dikirim, katalog(12, false));
+        ubah_item::ubahQty(dikirim.last(), 2);
+        BarisNota manual(katalog(0, false), 3);
+        manual.item.nama = QStringLiteral("Baut");
+        ubah_item::tambahManual(dikirim, manual);
+
+        WoRuvo wo;
+        for (const QString& t : tersimpan.split(u' ')) {
+            ItemWoRuvo i;
+            const QStringList idIsi = t.split(u'=');
+            i.id = idIsi[0].toLongLong();
+            QStringList isi = idIsi[1].split(u'%');
+            if (isi.size() > 1) {
+                i.tipeDiskon = QStringLiteral("persen");
+                i.nilaiDiskon = isi[1].toDouble();
+            }
+            const QStringList barang = isi[0].split(u'×');
+            bool angka = false;
+            const qint64 katalogId = barang[0].toLongLong(&angka);
+            if (angka)
+                i.katalogId = katalogId;
+            i.nama = angka ? QStringLiteral("Item") : barang[0];
+            i.jasa = katalogId == 101;
+            i.qty = barang[1].toDouble();
+            wo.item.append(i);
+        }
+        const std::optional<QList<BarisEditorItem>> hasil =
+            ubah_item::sebagaiTersimpan(dikirim, ubah_item::dariWo(wo));
+        QCOMPARE(hasil.has_value(), cocok);
+        if (!cocok)
+            return;
+        // In the order sent, each line keeping its place in the editor, with
+        // the stored id: nothing new, nothing changed.
+        QList<qint64> id;
+        for (qsizetype i = 0; i < hasil->size(); ++i) {
+            QCOMPARE(hasil->at(i).urut, dikirim[i].urut);
+            id.append(hasil->at(i).id.value_or(0));
+            QVERIFY(!ubah_item::catatanBaris(hasil->at(i)).contains(QStringLiteral("Baru")));
+        }
+        QCOMPARE(id, (QList<qint64>{5, 9, 10}));
+        QVERIFY(!ubah_item::berubah(*hasil, hasil->size()));
+    }
+
     void diskonBaris_data()
     {
         QTest::addColumn<QString>("tipe");

@@ -427,6 +427,11 @@ private Q_SLOTS:
                                        << QStringList{"→ Dikerjakan", "Cetak WO", "Batalkan"};
         QTest::newRow("tunggu part") << "hold" << true << false << false
                                      << QStringList{"→ Dikerjakan", "Tugaskan Mekanik", "Cetak WO", "Batalkan"};
+        // Kept shown after a lost answer to its cancel: nothing left to
+        // change or cancel, only the print.
+        QTest::newRow("batal, klaim terbuka")
+            << "cancelled" << true << true << false << QStringList{"Cetak WO"};
+        QTest::newRow("lunas") << "done" << true << false << false << QStringList{"Cetak WO"};
     }
     void tombolAksi()
     {
@@ -443,7 +448,8 @@ private Q_SLOTS:
         wo.garansi = garansi;
         wo.garansiSelesai = klaimSelesai;
         QCOMPARE(PanelDetailWo::labelAksi(u, wo, false), label);
-        QCOMPARE(PanelDetailWo::bisaUbah(u, wo), ubah && !klaimSelesai);
+        const bool tertutup = tahap == QLatin1String("cancelled") || tahap == QLatin1String("done");
+        QCOMPARE(PanelDetailWo::bisaUbah(u, wo), ubah && !klaimSelesai && !tertutup);
     }
     // ---- Actions, driven through the panel ----
 
@@ -531,7 +537,9 @@ private Q_SLOTS:
         tungguPesan(kiriman + QStringLiteral(" mungkin sudah tersimpan: koneksi terputus sebelum server menjawab. "
                                              "Periksa dulu sebelum mengirim lagi agar tidak ganda."),
                     true);
-        QCOMPARE(s()->kilasan()->pewaktu()->interval(), 5500);
+        // The line stays: nothing clears it until the user acts on the work
+        // order or leaves it.
+        QVERIFY(!s()->kilasan()->pewaktu());
         QTRY_COMPARE(selesai(), baris.selesai);
 
         server->bersihkanSkrip();

@@ -330,7 +330,9 @@ private Q_SLOTS:
         QCOMPARE(Kilasan::teksTampil(s.kilasan()->pesan()),
                  QStringLiteral("Pembatalan WO-2412-0036 mungkin sudah tersimpan: koneksi terputus sebelum server "
                                 "menjawab. Periksa dulu sebelum mengirim lagi agar tidak ganda."));
-        QCOMPARE(s.kilasan()->pewaktu()->interval(), 5500);
+        // The line stays until the user acts on the work order or leaves it.
+        QVERIFY(!s.kilasan()->pewaktu());
+        QVERIFY(s.kilasan()->ditahan());
         QCOMPARE(server->hitung("GET", "/work-orders"), 1);
         QVERIFY(!s.sibuk());
     }

@@ -192,19 +192,30 @@ inline QList<BarisTulis> barisTulisForm()
                                   QWidget* plus = st->childAt(titik) ? st->childAt(titik) : st;
                                   QTest::mouseClick(plus, Qt::LeftButton, {}, plus->mapFrom(st, titik));
                                   QTRY_VERIFY(uji::tampak::cari(QStringLiteral("1-101-true-1.1")));
+                                  wo::tambahKeEditor(QStringLiteral("Busi"));
                               },
-                          .kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-simpan"))); },
+                          .kirim =
+                              [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-simpan"))); },
                           .pesan =
                               [] {
                                   auto* t = uji::tampak::cari<Teks>(QStringLiteral("galat-item"));
                                   return t ? t->teks() : QString();
                               },
+                          // The estimate shows the lines stored, the added
+                          // part among them; the editor holds them as stored.
                           .tampilTersimpan =
                               [&f] {
-                                  return est(f)->detail() && est(f)->detail()->id == 912 &&
-                                         qFuzzyCompare(est(f)->detail()->item.first().qty, 1.1);
+                                  const std::optional<EstimasiRuvo> e = est(f)->detail();
+                                  if (!e || e->id != 912)
+                                      return false;
+                                  return qFuzzyCompare(e->item.first().qty, 1.1) &&
+                                      std::any_of(e->item.cbegin(), e->item.cend(),
+                                                  [](const ItemEstimasi& i) {
+                                                      return i.nama.startsWith(QStringLiteral("Busi"));
+                                                  });
                               },
-                          .kiriman = QStringLiteral("Item EST-2411-0012")};
+                          .kiriman = QStringLiteral("Item EST-2411-0012"),
+                          .tanpaUlang = wo::editorTersimpan};
          }},
         {"booking baru", "POST", "/bookings",
          [](Fixture& f) {

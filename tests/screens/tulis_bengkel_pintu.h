@@ -187,10 +187,10 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
 }
 
 // The item editor's save of a work order (WO-2412-0032 on the board) or an
-// estimate (EST-2411-0012) with its answer lost: "Simpan" again asks naming
-// the lines the reload shows; then, the editor closed, the page's write on
-// that record (`tulis`: "→ Selesai", "Tolak", "Setujui") asks too. Nothing
-// goes again.
+// estimate (EST-2411-0012) with its answer lost: the editor holds the lines
+// the reload shows stored, and another change of them asks naming those
+// lines; then, the editor closed, the page's write on that record (`tulis`:
+// "→ Selesai", "Tolak", "Setujui") asks too. Nothing goes again.
 inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
 {
     const QString kode = estimasi ? QStringLiteral("EST-2411-0012") : QStringLiteral("WO-2412-0032");
@@ -229,21 +229,13 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
     QTRY_VERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
     QVERIFY(uji::tungguMenganggur());
 
-    // The same save again: its question names the lines the service holds;
-    // declined, the line of the lost answer stays.
-    simpan();
-    QTRY_VERIFY(Fixture::pertanyaan());
-    QCOMPARE(jalan::tombolTanya(), QStringLiteral("Kirim Lagi"));
-    QString teks = jalan::jawabPertanyaan(false);
-    // Declined: the save ends once the answer is in.
-    QTRY_VERIFY(!uji::tampak::cari<Tbl>(QStringLiteral("item-batal"))->param().mati);
-    QVERIFY2(teks.startsWith(kiriman + u' ' + mungkin), qPrintable(teks));
-    QVERIFY2(teks.contains(kode + QStringLiteral(" sekarang berisi ") + nama + QStringLiteral(" ×1,1")),
-             qPrintable(teks));
-    QVERIFY(uji::tungguMenganggur());
+    // The reload shows the lines sent: the editor holds them as stored, with
+    // nothing to save again, and the line of the lost answer stays.
+    QTRY_VERIFY(wo::editorTersimpan());
     QVERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
     // Another change of the lines is another write: "Periksa dulu", naming
-    // what was sent, never "Kirim ulang?".
+    // what was sent and the lines the service holds, never "Kirim ulang?";
+    // declined, the line of the lost answer stays.
     QTRY_VERIFY((st = uji::tampak::cari<StepperQtyKetik>(kunci + QStringLiteral("1.1"))) != nullptr);
     plus = st->childAt(titik) ? st->childAt(titik) : st;
     QTest::mouseClick(plus, Qt::LeftButton, {}, plus->mapFrom(st, titik));
@@ -251,10 +243,14 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
     simpan();
     QTRY_VERIFY(Fixture::pertanyaan());
     QCOMPARE(jalan::tombolTanya(), QStringLiteral("Tetap Kirim"));
-    teks = jalan::jawabPertanyaan(false);
+    QString teks = jalan::jawabPertanyaan(false);
     QVERIFY2(teks.startsWith(kiriman + u' ' + mungkin), qPrintable(teks));
+    QVERIFY2(teks.contains(kode + QStringLiteral(" sekarang berisi ") + nama + QStringLiteral(" ×1,1")),
+             qPrintable(teks));
+    // Declined: the save ends once the answer is in.
     QTRY_VERIFY(!uji::tampak::cari<Tbl>(QStringLiteral("item-batal"))->param().mati);
     QVERIFY(uji::tungguMenganggur());
+    QVERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
     uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-batal")));
     QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("item-simpan")));
     QVERIFY(uji::tungguMenganggur());

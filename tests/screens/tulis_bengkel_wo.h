@@ -1,7 +1,8 @@
 #pragma once
-// The write rows of the work-order board: a stage step, a line's tick, the
-// complaint, the kilometres and the item editor, each pressed by the workshop head
-// on WO-2412-0032 (id 2, "Dikerjakan", one service line "Servis CVT").
+// The write rows of the work-order board: a stage step, the cancel, a line's
+// tick, the complaint, the kilometres and the item editor, each pressed by the
+// workshop head on WO-2412-0032 (id 2, "Dikerjakan", one service line "Servis
+// CVT").
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/wo_api.h"
@@ -68,6 +69,38 @@ inline void isiDialogTeks(const QString& teks)
     klikLabel(QStringLiteral("Simpan"));
 }
 
+// Whether the open item editor marks a line "Baru".
+inline bool editorAdaBaru()
+{
+    QWidget* daftar = uji::tampak::cari(QStringLiteral("daftar-item"));
+    const QList<Teks*> teks = daftar ? daftar->findChildren<Teks*>() : QList<Teks*>{};
+    return std::any_of(teks.cbegin(), teks.cend(), [](const Teks* t) {
+        return t->isVisible() && t->teks().contains(QStringLiteral("Baru"));
+    });
+}
+
+// Adds the catalog's first item found for `teks` to the open item editor: a
+// line marked "Baru".
+inline void tambahKeEditor(const QString& teks)
+{
+    auto* isian = uji::tampak::cari<KotakIsian>(QStringLiteral("cari-item"));
+    QVERIFY(isian);
+    isian->fokuskan();
+    QTest::keyClicks(isian->editor(), teks);
+    QTRY_VERIFY(uji::tampak::cari(QStringLiteral("hasil-0")));
+    uji::tampak::klik(uji::tampak::cari(QStringLiteral("hasil-0")));
+    QTRY_VERIFY(editorAdaBaru());
+}
+
+// The open item editor reads as the service holds its lines: none marked
+// "Baru", and nothing to save.
+inline bool editorTersimpan()
+{
+    auto* simpan = uji::tampak::cari<Tbl>(QStringLiteral("item-simpan"));
+    return uji::tampak::cari(QStringLiteral("daftar-item")) && simpan && simpan->param().mati &&
+        !editorAdaBaru();
+}
+
 inline QList<BarisTulis> barisTulisWo()
 {
     return {
@@ -91,6 +124,38 @@ inline QList<BarisTulis> barisTulisWo()
                                          f.w(QStringLiteral("aksi:→ Dikerjakan"));
                               },
                           .kiriman = QStringLiteral("→ Selesai WO-2412-0032")};
+         }},
+        {"wo batalkan", "POST", "/work-orders/{id}/{aksi}",
+         [](Fixture& f) {
+             // The cancelled work order leaves the board's tabs and stays
+             // shown as the service holds it, "Batal", with nothing left to
+             // cancel or change.
+             return Jalur{.path = "/work-orders/2/cancel",
+                          .buka = [&f] { buka(f); },
+                          .kirim =
+                              [&f] {
+                                  f.klik(QStringLiteral("aksi:Batalkan"));
+                                  KotakIsian* isian = nullptr;
+                                  QTRY_VERIFY((isian = uji::tampak::cari<KotakIsian>(
+                                                   QStringLiteral("alasan-isian"))) != nullptr);
+                                  isian->fokuskan();
+                                  QTest::keyClicks(isian->editor(), QStringLiteral("Pelanggan membatalkan"));
+                                  uji::tampak::klik(uji::tampak::cari(QStringLiteral("alasan-kirim")));
+                              },
+                          .pesan = [&f] { return kilasan(f); },
+                          .tampilTersimpan =
+                              [&f] {
+                                  const std::optional<WoRuvo> wo = s(f)->terpilih();
+                                  return tampil(f) && tampil(f)->tahapWo() == TahapWoRuvo::cancelled && wo &&
+                                      wo->id == 2 && wo->tahapWo() == TahapWoRuvo::cancelled;
+                              },
+                          .kiriman = QStringLiteral("Pembatalan WO-2412-0032"),
+                          .tanpaUlang =
+                              [&f] {
+                                  return !f.w(QStringLiteral("aksi:Batalkan")) &&
+                                      !f.w(QStringLiteral("wo-ganti-mekanik")) &&
+                                      !f.w(QStringLiteral("tautan:Ubah item"));
+                              }};
          }},
         {"wo centang baris", "POST", "/work-orders/{id}/items/{baris}/toggle",
          [](Fixture& f) {
@@ -147,7 +212,9 @@ inline QList<BarisTulis> barisTulisWo()
         {"wo ubah item", "PUT", "/work-orders/{id}/items",
          [](Fixture& f) {
              // The editor stays open with its error; the board behind it
-             // reloads, and "Simpan" again asks.
+             // reloads and shows the lines stored, and the editor holds them
+             // as stored: the added part no longer "Baru", nothing to save
+             // again.
              return Jalur{.method = "PUT",
                           .path = "/work-orders/2/items",
                           .buka =
@@ -163,16 +230,22 @@ inline QList<BarisTulis> barisTulisWo()
                                   QWidget* plus = st->childAt(titik) ? st->childAt(titik) : st;
                                   QTest::mouseClick(plus, Qt::LeftButton, {}, plus->mapFrom(st, titik));
                                   QTRY_VERIFY(uji::tampak::cari(kunci + QStringLiteral("1.1")));
+                                  tambahKeEditor(QStringLiteral("Busi"));
                               },
-                          .kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-simpan"))); },
+                          .kirim =
+                              [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-simpan"))); },
                           .pesan =
                               [] {
                                   auto* t = uji::tampak::cari<Teks>(QStringLiteral("galat-item"));
                                   return t ? t->teks() : QString();
                               },
                           .tampilTersimpan =
-                              [&f] { return tampil(f) && qFuzzyCompare(tampil(f)->item.first().qty, 1.1); },
-                          .kiriman = QStringLiteral("Item WO-2412-0032")};
+                              [&f] {
+                                  return tampil(f) && tampil(f)->item.size() == 2 &&
+                                      qFuzzyCompare(tampil(f)->item.first().qty, 1.1);
+                              },
+                          .kiriman = QStringLiteral("Item WO-2412-0032"),
+                          .tanpaUlang = editorTersimpan};
          }},
     };
 }

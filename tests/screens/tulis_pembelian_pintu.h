@@ -569,6 +569,9 @@ inline void pengeluaranTerlambat(Fixture& f, Keluar lagi)
              qPrintable(baris));
     QTRY_COMPARE(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000), 1);
     QVERIFY(uji::tungguMenganggur());
+    // The line stays, with the list reloaded under it.
+    f.garisTetap();
+    QCOMPARE(kilas(keluar(f)->kilasan()), baris);
     f.server->bersihkanGangguan();
 
     switch (lagi) {
@@ -583,6 +586,9 @@ inline void pengeluaranTerlambat(Fixture& f, Keluar lagi)
         f.ketik(QStringLiteral("isian-jumlah"), QStringLiteral("16000"));
         break;
     }
+    // A new form leaves the late expense, and its line with it; the same
+    // form corrected is still that expense.
+    QCOMPARE(kilas(keluar(f)->kilasan()) == baris, lagi == Keluar::formSamaDiubah);
     f.tekan(Qt::ControlModifier | Qt::Key_S);
     if (lagi == Keluar::lainBaru) {
         tanpaTanya();

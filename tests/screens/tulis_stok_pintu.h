@@ -137,9 +137,14 @@ inline void tulisLain(Fixture& f, const TulisPart& t, Pintu pintu)
     QCOMPARE(s->partTampil()->id, 9001);
     f.server->bersihkanGangguan();
 
+    const QString garis = katalog::kilasan(f);
+    f.garisTetap();
     partLain(f, pintu);
     if (QTest::currentTestFailed())
         return;
+    // The user's pick of another part leaves the lost one, and its line
+    // goes; a part the page selected by itself leaves it shown.
+    QCOMPARE(katalog::kilasan(f) == garis, pintu == Pintu::program);
     const PartRuvo lain = *s->partTampil();
     t.kirim(f);
     QVERIFY(uji::tungguMenganggur());

@@ -10,6 +10,7 @@
 // (tulis_<area>.h: `inline QList<BarisTulis> barisTulis<Area>()`), run by
 // its test (tst_tulis_<area>.cpp); tst_tulis_rute fails on a write route of
 // the service that no row names, so a new write cannot skip the road.
+#include "screens/kasir/kasir_page.h"
 #include "screens/shell/bar_atas.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
@@ -21,6 +22,7 @@
 #include "widgets/isian.h"
 #include "widgets/menu_munculan.h"
 #include "widgets/paragraf.h"
+#include "widgets/tombol.h"
 
 #include "dialog_uji.h"
 #include "layanan_sampel.h"
@@ -202,6 +204,40 @@ public:
     }
     // The question before a resend, when one shows.
     static Paragraf* pertanyaan() { return uji::tampak::cari<Paragraf>(QStringLiteral("pesan-konfirmasi")); }
+    // The line of a lost answer on a list page does not fade: the page's
+    // flash that says it has no timer to clear it. The flashes that say it,
+    // for garisMasihAda. (The cashier is no list page: its lines are its own.)
+    QList<QPointer<Kilasan>> garisTetap()
+    {
+        QList<QPointer<Kilasan>> tetap;
+        const QList<Kilasan*> semua = jendela ? jendela->findChildren<Kilasan*>() : QList<Kilasan*>{};
+        for (Kilasan* k : semua) {
+            bool kasir = false;
+            for (QObject* o = k->parent(); o && !kasir; o = o->parent())
+                kasir = qobject_cast<KasirPage*>(o) != nullptr;
+            if (kasir || !k->pesan().contains(mungkin))
+                continue;
+            [k] { QVERIFY2(!k->pewaktu(), qPrintable(k->pesan())); }();
+            tetap.append(k);
+        }
+        return tetap;
+    }
+    // Those flashes still say it (nothing acted on the record or left it).
+    static void garisMasihAda(const QList<QPointer<Kilasan>>& tetap)
+    {
+        for (const QPointer<Kilasan>& k : tetap)
+            QVERIFY2(k && k->ditahan() && k->pesan().contains(mungkin),
+                     k ? qPrintable(k->pesan()) : "hilang");
+    }
+    // While the question before a resend is open, no button says it is
+    // saving: nothing is on its way.
+    static void tanpaMenyimpan()
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<Tbl*>(w); t && t->isVisible())
+                QVERIFY2(!t->param().label.startsWith(QStringLiteral("Menyimpan")),
+                         qPrintable(t->objectName() + QStringLiteral(": ") + t->param().label));
+    }
     // A question names records as the screen does: none of the keys the
     // pages file them under shows.
     static void tanpaKunciDalam(const QString& teks)
@@ -258,6 +294,7 @@ public:
             periksaPintu(j);
             if (j.pesan)
                 QTRY_VERIFY2(j.pesan().startsWith(awal), qPrintable(j.pesan()));
+            garisTetap();
             server->bersihkanGangguan();
             QVERIFY(j.tanpaUlang());
             QVERIFY(uji::tungguMenganggur());
@@ -274,6 +311,7 @@ public:
         QTRY_VERIFY(j.tampilTersimpan());
         QVERIFY(uji::tungguMenganggur());
         periksaPintu(j);
+        const QList<QPointer<Kilasan>> tetap = garisTetap();
         server->bersihkanGangguan();
         // The retry the screen invites asks first, naming what was sent.
         j.kirim();
@@ -281,10 +319,14 @@ public:
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
         QVERIFY2(tanya->teks().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(tanya->teks()));
         tanpaKunciDalam(tanya->teks());
+        tanpaMenyimpan();
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung(j.method, j.path), 1);
+        // Declined: nothing went, and the page's line still says what is
+        // unknown.
+        garisMasihAda(tetap);
         QTRY_VERIFY(j.tampilTersimpan());
         tekanTempatLagi(j, titik);
         periksaLain(j);

@@ -230,7 +230,7 @@ QCoro::Task<void> BookingPageState::ubahStatus(BookingRuvo booking, StatusBookin
     const auto hasil = [this, booking, status](std::exception_ptr gagal) {
         _konfirmasi = false;
         if (gagal)
-            _kilasan->kilas(galat_halaman::teks(gagal), true, msGalat);
+            _kilasan->kilasGagal(gagal, msGalat);
         else
             _kilasan->kilas(booking.kode + u' ' + status_booking::label(status).toLower());
         Q_EMIT keadaanBerubah();
@@ -536,7 +536,7 @@ QCoro::Task<void> BookingPageState::simpan()
     const auto hasil = [this, form, kode](std::exception_ptr gagal) {
         _menyimpan = false;
         if (gagal) {
-            _kilasan->kilas(galat_halaman::teks(gagal), true, msGalat);
+            _kilasan->kilasGagal(gagal, msGalat);
             // A new booking that may be stored shows in the reloaded list
             // where a stored one goes; the form stays for the user to check.
             if (!form.asli && PelaksanaAksi::hasilTakPasti(gagal)) {

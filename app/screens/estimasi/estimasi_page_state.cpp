@@ -142,11 +142,11 @@ QCoro::Task<void> EstimasiPageState::muatDenganRincian()
         co_await _muatDetail(*_daftar->idTerpilih());
 }
 
-QString EstimasiPageState::keadaanItem(qint64 id) const
+std::optional<SumberUbahItem> EstimasiPageState::itemTersimpan(qint64 id) const
 {
     if (!detail() || detail()->id != id)
-        return {};
-    return ubah_item::teksIsi(SumberUbahItem::dariEstimasi(*detail()));
+        return std::nullopt;
+    return SumberUbahItem::dariEstimasi(*detail());
 }
 
 void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)
@@ -219,7 +219,7 @@ QCoro::Task<bool> EstimasiPageState::_jalankan(const EstimasiRuvo& e, QString ki
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
         if (gagal)
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+            _kilasan->kilasGagal(gagal, 6000);
         else
             _kilasan->kilas(teksSukses);
     };
@@ -272,7 +272,7 @@ QCoro::Task<void> EstimasiPageState::jadikanWo(EstimasiRuvo e)
     auto wo = std::make_shared<HasilBuat>();
     const auto hasil = [this, kode = e.kode, wo](std::exception_ptr gagal) {
         if (gagal)
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+            _kilasan->kilasGagal(gagal, 7000);
         else
             _kilasan->kilas(kode + QStringLiteral(" dijadikan ") + wo->kode, false, 5000);
     };

@@ -13,6 +13,7 @@
 #include "data/estimasi.h"
 #include "data/menu.h"
 #include "data/pengguna.h"
+#include "data/ubah_item_wo.h"
 #include "data/wo_baru.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
@@ -80,9 +81,9 @@ public:
     // editor's reload after a lost save).
     QCoro::Task<void> muatDenganRincian();
     void segarSaatTampil();
-    // The estimate's stored lines as the full record shown holds them
-    // (ubah_item::teksIsi); empty when it is not the one shown.
-    QString keadaanItem(qint64 id) const;
+    // The estimate's lines as the full record shown holds them; none when
+    // it is not the one shown.
+    std::optional<SumberUbahItem> itemTersimpan(qint64 id) const;
 
     // ---- Filter and selection (search and paging: daftar()) ----
     void aturTab(std::optional<StatusEstimasi> status);

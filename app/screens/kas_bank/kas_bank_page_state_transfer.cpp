@@ -183,7 +183,7 @@ QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
         if (!gagal)
             _kilasan->kilas(nama + QStringLiteral(" dibatalkan"));
         else if (!saldo_kurang::ditolak(gagal))
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+            _kilasan->kilasGagal(gagal, 7000);
     };
     PelaksanaAksi::Langkah langkah{
         .kirim = [pemilik, id = t.id, alasan,
@@ -241,6 +241,7 @@ void KasBankPageState::baru()
     _form = std::move(f);
     _asalForm = IngatanTakPasti::asalBaru();
     _cobaSimpan = false;
+    _kilasan->lepas();
     _transfer->pilih(std::nullopt);
     _kabarForm();
 }
@@ -355,7 +356,7 @@ QCoro::Task<void> KasBankPageState::simpan()
         if (gagal) {
             // The form stays as it was.
             if (!saldo_kurang::ditolak(gagal))
-                _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+                _kilasan->kilasGagal(gagal, 7000);
             Q_EMIT isiFormBerubah();
             return;
         }

@@ -126,6 +126,7 @@ IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, PelaksanaAksi* pelaksana, Q
     auto* luar = new QVBoxLayout(this);
     luar->setContentsMargins(0, 0, 0, 0);
     luar->addWidget(new EnterAksi([this] { simpan(); }, false, new KotakModal({.lebar = 400, .anak = isi})));
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &IsiPelangganBaru::_segarkan);
     _segarkan();
     _muatTipe();
 }
@@ -177,8 +178,12 @@ void IsiPelangganBaru::_segarkan()
     _pakai->setVisible(_s.tersimpan.has_value());
     _pesan->aturTeks(pesan);
     _pesan->setVisible(!pesan.isEmpty());
-    _simpan->atur({.label = _s.menyimpan ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan & Pakai"),
-        .saatTekan = [this] { simpan(); }, .gaya = GayaTombol::merah});
+    // "Menyimpan…" only while the customer is on its way, not while a
+    // question before a resend is open.
+    const bool mengirim = _s.menyimpan && _pelaksana->mengirim();
+    _simpan->atur({.label = mengirim ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan & Pakai"),
+                   .saatTekan = [this] { simpan(); },
+                   .gaya = GayaTombol::merah});
 }
 
 namespace {
@@ -212,8 +217,9 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
         _segarkan();
         co_return;
     }
+    // The line of a lost answer stays until the customer goes again (a
+    // question declined leaves it).
     _s.menyimpan = true;
-    _s.galat.reset();
     _segarkan();
     const QPointer<IsiPelangganBaru> self(this);
     const QString telepon = _s.telepon.trimmed();
@@ -225,8 +231,14 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
     // The same name and phone sent again is the same write; another name
     // under that phone is the same customer record.
     PelaksanaAksi::Langkah langkah{
-        .kirim = [telepon, nama, tipe = _s.idTipe,
-                  id] { return kirimPelangganBaru(telepon, nama, tipe, id); },
+        .kirim =
+            [self, telepon, nama, tipe = _s.idTipe, id] {
+                if (self) {
+                    self->_s.galat.reset();
+                    self->_segarkan();
+                }
+                return kirimPelangganBaru(telepon, nama, tipe, id);
+            },
         .hasil =
             [self, hilang](std::exception_ptr gagal) {
                 *hilang = PelaksanaAksi::hasilTakPasti(gagal);

@@ -91,7 +91,7 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
     bool disimpan = false;
     const auto hasil = [this, idBaru, nomor, diam, &disimpan](std::exception_ptr gagal) {
         if (gagal) {
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+            _kilasan->kilasGagal(gagal, 6000);
             return;
         }
         if (_nomorBuka != nomor)
@@ -187,7 +187,7 @@ QCoro::Task<void> OpnamePageState::posting()
             if (_nomorBuka == nomor)
                 _yakinPosting = false;
             Q_EMIT editorBerubah();
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+            _kilasan->kilasGagal(gagal, 7000);
             return;
         }
         _kilasan->kilas(QStringLiteral("Opname diposting · ") + frt::qtyTeks(double(*disesuaikan)) +
@@ -269,7 +269,7 @@ QCoro::Task<void> OpnamePageState::hapusDraf()
             if (_nomorBuka == nomor)
                 _yakinHapus = false;
             Q_EMIT editorBerubah();
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+            _kilasan->kilasGagal(gagal, 6000);
             return;
         }
         _kilasan->kilas(QStringLiteral("Draf opname dihapus"));

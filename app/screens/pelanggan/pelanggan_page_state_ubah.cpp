@@ -727,9 +727,9 @@ void PelangganPageState::_tampilkanHilang(const KunciRekaman& kunci, const QStri
     _garisHilang = teks;
     _kunciHilang = kunci;
     _garisTolak.clear();
-    _kilasan->kilas(teks, true);
-    // It stays until the outcome is known (a write on the record completes).
-    _kilasan->dispose();
+    // It stays until the outcome is known (a write on the record completes)
+    // or the user leaves the record.
+    _kilasan->tahan(teks);
     connect(_pelaksana->ingatan(), &IngatanTakPasti::berubah, this, &PelangganPageState::_garisDiketahui,
             Qt::UniqueConnection);
 }
@@ -738,8 +738,7 @@ void PelangganPageState::_tampilkanLagiHilang()
 {
     if (_garisHilang.isEmpty() || !_pelaksana->adaTakPasti(_kunciHilang))
         return;
-    _kilasan->kilas(_garisHilang, true);
-    _kilasan->dispose();
+    _kilasan->tahan(_garisHilang);
 }
 
 void PelangganPageState::_garisDiketahui()

@@ -178,7 +178,7 @@ QCoro::Task<void> PengeluaranPageState::hapus(PengeluaranRuvo p)
     const auto hasil = [this, p, hilang](std::exception_ptr gagal) {
         *hilang = PelaksanaAksi::hasilTakPasti(gagal);
         if (gagal) {
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+            _kilasan->kilasGagal(gagal, 7000);
             return;
         }
         _kilasan->kilas(QStringLiteral("Pengeluaran ") + format::rp(p.jumlah) +
@@ -415,7 +415,7 @@ QCoro::Task<void> PengeluaranPageState::simpan()
         if (gagal) {
             // The form and its input stay.
             if (!saldo_kurang::ditolak(gagal))
-                _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+                _kilasan->kilasGagal(gagal, 6000);
             Q_EMIT isiFormBerubah();
             return;
         }

@@ -414,7 +414,7 @@ QCoro::Task<void> RiwayatPageState::batalkanNota(NotaRiwayat n)
         .hasil =
             [this, kode = n.kode](std::exception_ptr gagal) {
                 if (gagal) {
-                    _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+                    _kilasan->kilasGagal(gagal, 6000);
                     return;
                 }
                 _bukaBatal = false;

@@ -109,7 +109,7 @@ QCoro::Task<void> RiwayatPageState::terima(NotaRiwayat n, qint64 dibukukan, qint
         .hasil =
             [this, pesan](std::exception_ptr gagal) {
                 if (gagal) {
-                    _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+                    _kilasan->kilasGagal(gagal, 6000);
                     return;
                 }
                 _jumlahTerima.clear();

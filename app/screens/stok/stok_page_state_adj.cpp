@@ -225,7 +225,7 @@ QCoro::Task<void> StokPageState::terapkanAdj()
             return;
         if (e) {
             // The typed quantity and note stay.
-            _kilasan->kilas(galat_halaman::teks(e), true, 6000);
+            _kilasan->kilasGagal(e, 6000);
             return;
         }
         _kilasan->kilas(QStringLiteral("Stok %1 → %2").arg(sku, format::angka(*stokBaru)));

@@ -199,6 +199,7 @@ void StokPageState::tambahBaru()
     }
     _baru = true;
     _asalForm = IngatanTakPasti::asalBaru();
+    _kilasan->lepas();
     _cobaSimpan = false;
     daftarKini()->tandaiPilihan(false);
     _memilih = true;
@@ -267,7 +268,7 @@ QCoro::Task<void> StokPageState::simpan()
         if (!diri)
             return;
         if (e) {
-            _kilasan->kilas(galat_halaman::teks(e), true, msGalatPart);
+            _kilasan->kilasGagal(e, msGalatPart);
             return;
         }
         _kilasan->kilas((baru ? QStringLiteral("Ditambahkan: ") : QStringLiteral("Disimpan: ")) + nama);
@@ -427,7 +428,7 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
             return;
         if (e) {
             *takPasti = PelaksanaAksi::hasilTakPasti(e);
-            _kilasan->kilas(galat_halaman::teks(e), true, msGalatPart);
+            _kilasan->kilasGagal(e, msGalatPart);
             return;
         }
         _kilasan->kilas(nama + (*aktif ? QStringLiteral(" diaktifkan") : QStringLiteral(" dinonaktifkan")));

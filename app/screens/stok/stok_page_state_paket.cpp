@@ -130,7 +130,7 @@ QCoro::Task<void> StokPageState::hapusPaket()
         if (e) {
             _yakinHapus = false;
             Q_EMIT paketBerubah();
-            _kilasan->kilas(galat_halaman::teks(e), true, msGalatPaket);
+            _kilasan->kilasGagal(e, msGalatPaket);
             return;
         }
         _lepasPaket();

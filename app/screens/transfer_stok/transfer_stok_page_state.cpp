@@ -150,7 +150,7 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
 {
     const auto hasil = [this, sukses](std::exception_ptr gagal) {
         if (gagal)
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+            _kilasan->kilasGagal(gagal, 7000);
         else
             _kilasan->kilas(sukses);
     };

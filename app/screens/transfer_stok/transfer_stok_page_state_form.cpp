@@ -122,7 +122,7 @@ QCoro::Task<void> TransferStokPageState::kirim()
     const auto hasil = [this, kode, takPasti](std::exception_ptr gagal) {
         if (gagal) {
             *takPasti = PelaksanaAksi::hasilTakPasti(gagal);
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+            _kilasan->kilasGagal(gagal, 7000);
             return;
         }
         _kilasan->kilas(QStringLiteral("Transfer ") + kode->value_or(QString()) +

@@ -231,7 +231,7 @@ QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
 {
     const auto hasil = [this, dp](std::exception_ptr gagal) {
         if (gagal)
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+            _kilasan->kilasGagal(gagal, 6000);
         else
             _kilasan->kilas(dp.kode + QStringLiteral(" dikembalikan · ") + format::rp(dp.jumlah));
     };
@@ -260,7 +260,7 @@ QCoro::Task<void> UangMukaPageState::simpan()
     const auto hasil = [this, baru](std::exception_ptr gagal) {
         _menyimpan = false;
         if (gagal) {
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+            _kilasan->kilasGagal(gagal, 6000);
             Q_EMIT isiFormBerubah();
             return;
         }

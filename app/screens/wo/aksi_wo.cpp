@@ -236,8 +236,9 @@ QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
     const bool bolehModal = _punya(QStringLiteral("payroll.read"));
     // After a lost answer the board and the record behind the editor
     // reload, and the question names the lines they show.
-    dialog_ubah_item::Pembuka pembuka{.muatUlang = [s] { return muatPapanDanWo(s); },
-                                      .keadaan = [s, id = wo.id] { return s ? s->keadaanItem(id) : QString(); }};
+    dialog_ubah_item::Pembuka pembuka{
+        .muatUlang = [s] { return muatPapanDanWo(s); },
+        .tersimpan = [s, id = wo.id] { return s ? s->itemTersimpan(id) : std::nullopt; }};
     const bool tersimpan =
         co_await dialog_ubah_item::tampilkanDialogUbahItem(_konteks, wo, bisaDiskon, bolehModal, std::move(pembuka));
     if (!tersimpan || !s)

@@ -208,9 +208,21 @@ std::optional<PenggunaContoh> PanelDetailWo::_pengguna() const
     return layanan::penggunaAktif()();
 }
 
+namespace {
+
+// Paid or cancelled: the service takes no more changes of it (a work order
+// kept shown after a lost answer to its cancel is one).
+bool tertutup(const WoRuvo& wo)
+{
+    return wo.tahapWo() == TahapWoRuvo::done || wo.tahapWo() == TahapWoRuvo::cancelled;
+}
+
+} // namespace
+
 bool PanelDetailWo::bisaUbah(const std::optional<PenggunaContoh>& u, const WoRuvo& wo)
 {
-    return u && u->izin.contains(QStringLiteral("wo.update")) && !(wo.garansi && wo.garansiSelesai);
+    return u && u->izin.contains(QStringLiteral("wo.update")) && !(wo.garansi && wo.garansiSelesai) &&
+        !tertutup(wo);
 }
 
 QList<PanelDetailWo::JenisAksi> PanelDetailWo::_jenisAksi(const std::optional<PenggunaContoh>& u, const WoRuvo& wo)
@@ -225,9 +237,12 @@ QList<PanelDetailWo::JenisAksi> PanelDetailWo::_jenisAksi(const std::optional<Pe
         out << JenisAksi::keDikerjakan;
     if (bisaUbah(u, wo))
         out << JenisAksi::mekanik;
-    if (wo.garansi && !wo.garansiSelesai && u && u->izin.contains(QStringLiteral("wo.update")))
+    if (wo.garansi && !wo.garansiSelesai && !tertutup(wo) && u &&
+        u->izin.contains(QStringLiteral("wo.update")))
         out << JenisAksi::klaim;
-    out << JenisAksi::cetak << JenisAksi::batalkan;
+    out << JenisAksi::cetak;
+    if (!tertutup(wo))
+        out << JenisAksi::batalkan;
     return out;
 }
 

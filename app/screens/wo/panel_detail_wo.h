@@ -31,8 +31,8 @@ public:
     // The mechanic-note input has the keyboard focus.
     bool catatanBerfokus() const;
 
-    // May this user change this work order: "wo.update" and not a finished
-    // warranty claim.
+    // May this user change this work order: "wo.update", not a finished
+    // warranty claim, neither paid nor cancelled.
     static bool bisaUbah(const std::optional<PenggunaContoh>& u, const WoRuvo& wo);
     // The stage buttons' labels for this work order and user, in order.
     static QStringList labelAksi(const std::optional<PenggunaContoh>& u, const WoRuvo& wo, bool klaimSiap);

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -196,9 +197,16 @@ QCoro::Task<bool> UbahItemState::simpan()
         Q_EMIT barisBerubah();
     }
     QPointer<UbahItemState> diri(this);
-    const auto hasil = [this, diri](std::exception_ptr e) {
+    const QList<BarisEditorItem> dikirim = _baris;
+    auto hilang = std::make_shared<bool>(false);
+    const auto hasil = [this, diri, hilang](std::exception_ptr e) {
+        *hilang = PelaksanaAksi::hasilTakPasti(e);
         if (diri && e)
             _galat = galat_halaman::teks(e, QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
+    };
+    const auto keadaan = [tersimpan = _opsi.tersimpan] {
+        const std::optional<SumberUbahItem> s = tersimpan ? tersimpan() : std::nullopt;
+        return s ? ubah_item::teksIsi(*s) : QString();
     };
     const auto kirim = [this, diri, est = estimasi(), id = _sumber.id, baris = ubah_item::permintaan(_baris)] {
         if (diri) {
@@ -219,9 +227,29 @@ QCoro::Task<bool> UbahItemState::simpan()
             .jenis = QStringLiteral("item"),
             .kunci = {KunciRekaman::kode(_sumber.kode)},
             .sidik = IngatanTakPasti::sidikDari(wo_api::badanUbahItem(ubah_item::permintaan(_baris))),
-            .keadaan = _opsi.keadaan}};
+            .keadaan = keadaan}};
     const bool ok = co_await _pelaksana->jalankan(std::move(langkah));
-    if (diri)
-        Q_EMIT barisBerubah();
+    if (!diri)
+        co_return ok;
+    if (*hilang)
+        _ambilTersimpan(dikirim);
+    Q_EMIT barisBerubah();
     co_return ok;
+}
+
+void UbahItemState::_ambilTersimpan(const QList<BarisEditorItem>& dikirim)
+{
+    const auto badan = [](const QList<BarisEditorItem>& b) {
+        return wo_api::badanUbahItem(ubah_item::permintaan(b));
+    };
+    if (!_opsi.tersimpan || badan(_baris) != badan(dikirim))
+        return;
+    const std::optional<SumberUbahItem> s = _opsi.tersimpan();
+    if (!s)
+        return;
+    std::optional<QList<BarisEditorItem>> baris = ubah_item::sebagaiTersimpan(dikirim, s->baris);
+    if (!baris)
+        return;
+    _sumber.baris = *baris;
+    _baris = std::move(*baris);
 }

@@ -29,9 +29,10 @@ public:
         // lost; the question asked before that save goes again.
         std::function<QCoro::Task<void>()> muatUlang{};
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
-        // The record's stored lines as the opener shows them after that
-        // reload (ubah_item::teksIsi); empty when it no longer shows it.
-        std::function<QString()> keadaan{};
+        // The record as the opener shows it after that reload; none when it
+        // no longer shows it. Its lines name it in the question, and when
+        // they are the lines sent the editor takes them as stored.
+        std::function<std::optional<SumberUbahItem>()> tersimpan{};
     };
 
     UbahItemState(SumberUbahItem sumber, Opsi opsi, QObject* parent = nullptr);
@@ -68,8 +69,9 @@ public:
     // True when the service took the lines. Refused with bulat::pesanLewatUang
     // when a line or the total would pass the largest amount, and with its
     // line when a discount is larger than its line. When the answer is lost
-    // the opener reloads and the error says the lines may be stored; the next
-    // save asks first.
+    // the opener reloads and the error says the lines may be stored; when
+    // the reload shows the lines sent, the editor holds them as stored (no
+    // line new, nothing to save), else the next save asks first.
     QCoro::Task<bool> simpan();
 
 Q_SIGNALS:
@@ -88,6 +90,9 @@ private:
     std::optional<QString> _tolakan() const;
     // A refusal shown goes once the lines are fixed.
     void _cekTolakan();
+    // After a lost answer: the lines sent, as the opener's reload shows them
+    // stored, become the editor's own (while the user changed none since).
+    void _ambilTersimpan(const QList<BarisEditorItem>& dikirim);
 
     SumberUbahItem _sumber;
     Opsi _opsi;

@@ -268,11 +268,11 @@ QString WoPageState::keadaan(qint64 id) const
     return wo->kode + QStringLiteral(" sekarang ") + wo->tahapWo().label() + QLatin1Char('.');
 }
 
-QString WoPageState::keadaanItem(qint64 id) const
+std::optional<SumberUbahItem> WoPageState::itemTersimpan(qint64 id) const
 {
     if (!detail() || detail()->id != id)
-        return {};
-    return ubah_item::teksIsi(SumberUbahItem::dariWo(*detail()));
+        return std::nullopt;
+    return SumberUbahItem::dariWo(*detail());
 }
 
 QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString jenis, Aksi kirim, QString teksSukses,
@@ -280,7 +280,7 @@ QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString j
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
         if (gagal)
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 5500);
+            _kilasan->kilasGagal(gagal, 5500);
         else
             _kilasan->kilas(teksSukses);
     };
@@ -323,7 +323,7 @@ QCoro::Task<void> WoPageState::_centang(qint64 idWo, QString kodeWo, qint64 idBa
             return;
         const QString teks = galat_halaman::teks(gagal);
         qCWarning(catatan::woAksi) << "centang WO" << idWo << "baris" << idBaris << "gagal:" << teks;
-        _kilasan->kilas(teks, true, 5500);
+        _kilasan->kilasGagal(teks, gagal, 5500);
         // A refused tick is taken back; one that may be stored shows as the
         // reload finds it.
         if (!PelaksanaAksi::hasilTakPasti(gagal))
@@ -439,7 +439,7 @@ QCoro::Task<QString> WoPageState::_selesaikanBooking(wo_api::BookingUntukWo book
         *pesan = PelaksanaAksi::hasilTakPasti(gagal)
             ? galat_halaman::teks(gagal)
             : kode + QStringLiteral(" belum tertandai Selesai: ") + galat_halaman::teks(gagal);
-        _kilasan->kilas(*pesan, true, 9000);
+        _kilasan->kilasGagal(*pesan, gagal, 9000);
     };
     PelaksanaAksi::Langkah langkah{
         .kirim =
@@ -486,7 +486,7 @@ QCoro::Task<void> WoPageState::_bacaBooking(qint64 id, QString kode, std::shared
             QLatin1Char(' ') + kode + QStringLiteral(" sekarang ") + status_booking::label(b->status) + u'.';
     else
         *pesan += QStringLiteral(" Periksa ") + kode + QStringLiteral(" di layar Booking.");
-    _kilasan->kilas(*pesan, true, 9000);
+    _kilasan->tahan(*pesan);
 }
 
 void WoPageState::estimasiTersimpan(HasilBuat hasil)

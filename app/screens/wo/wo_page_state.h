@@ -6,6 +6,7 @@
 // and selection are its list (daftar()), which ModelDaftar shows. Public
 // names are the page rules' names without their leading underscore.
 #include "data/menu.h"
+#include "data/ubah_item_wo.h"
 #include "data/wo_baru.h"
 #include "data/work_order.h"
 #include "services/wo_api.h"
@@ -131,9 +132,9 @@ public:
     // "<kode> sekarang <tahap>." of the work order as the board shows it
     // now; empty when it is not shown.
     QString keadaan(qint64 id) const;
-    // Its stored lines as the full record shown holds them
-    // (ubah_item::teksIsi); empty when it is not the one shown.
-    QString keadaanItem(qint64 id) const;
+    // Its lines as the full record shown holds them; none when it is not
+    // the one shown.
+    std::optional<SumberUbahItem> itemTersimpan(qint64 id) const;
     // After a note went out: empties the note input and reloads the record.
     QCoro::Task<void> catatanTerkirim();
 

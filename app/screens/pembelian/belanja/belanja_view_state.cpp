@@ -269,6 +269,7 @@ void BelanjaViewState::bukaForm(std::optional<SumberForm> sumber)
     _daftar->pilih(std::nullopt);
     _detail.kosongkan(); // a detail still on its way is not shown over the form
     _reset();
+    _kilasan->lepas();
     _form->buka(std::move(f));
     Q_EMIT detailBerubah();
 }
@@ -378,7 +379,7 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
             _galatAksi = galat_halaman::teks(gagal);
             // A draft deleted after all leaves the list, and this line with it.
             if (PelaksanaAksi::hasilTakPasti(gagal))
-                _kilasan->kilas(_galatAksi, true, 6000);
+                _kilasan->tahan(_galatAksi);
         } else {
             _kilasan->kilas(QStringLiteral("Draf ") + kode + QStringLiteral(" dihapus"));
             _daftar->pilih(std::nullopt);
@@ -456,7 +457,7 @@ QCoro::Task<void> BelanjaViewState::hapusLampiran(qint64 idBelanja, LampiranBela
         if (gagal) {
             const QString teks = galat_halaman::teks(gagal);
             qCWarning(catatan::belanja) << "bukti" << lampiran.id << "tidak terhapus:" << teks;
-            _kilasan->kilas(teks, true, 6000);
+            _kilasan->kilasGagal(teks, gagal, 6000);
             // The proof stays: its row takes a press again.
             Q_EMIT detailBerubah();
             return;
@@ -512,7 +513,7 @@ QCoro::Task<void> BelanjaViewState::unggahBukti(qint64 idDraf)
         }
         const QString teks = galat_halaman::teks(gagal);
         qCWarning(catatan::belanja) << "bukti tidak terunggah:" << teks;
-        _kilasan->kilas(teks, true, 6000);
+        _kilasan->kilasGagal(teks, gagal, 6000);
     };
     PelaksanaAksi::Langkah langkah{
         .kirim =

@@ -344,7 +344,7 @@ QCoro::Task<void> FormBelanjaState::simpan()
                         teks += QStringLiteral(" Bukti nota belum terunggah.");
                     }
                     if (_opsi.kilasan)
-                        _opsi.kilasan->kilas(teks, true, 8000);
+                        _opsi.kilasan->kilasGagal(teks, gagal, 8000);
                     return;
                 }
                 // The proofs held back went up with this save.
@@ -352,7 +352,10 @@ QCoro::Task<void> FormBelanjaState::simpan()
                 if (_buktiTertahan.isEmpty())
                     _idTertahan.reset();
                 const auto [pesan, galat] = form_belanja::pesanSimpan(total, hasil->gagal, hasil->takPasti);
-                if (_opsi.kilasan)
+                // Proofs that may be up stay said until the user moves on.
+                if (_opsi.kilasan && hasil->takPasti > 0)
+                    _opsi.kilasan->tahan(pesan);
+                else if (_opsi.kilasan)
                     _opsi.kilasan->kilas(pesan, galat, galat ? 6000 : Kilasan::msBawaan);
                 // A form opened meanwhile (F4, a copy) is the user's new work.
                 if (_formKe == ke) {

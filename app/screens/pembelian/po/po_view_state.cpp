@@ -225,7 +225,7 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
             _galatAksi = galat_halaman::teks(gagal);
             // A draft deleted after all leaves the list, and this line with it.
             if (draf && PelaksanaAksi::hasilTakPasti(gagal))
-                _kilasan->kilas(_galatAksi, true, 6000);
+                _kilasan->tahan(_galatAksi);
         } else if (draf) {
             _kilasan->kilas(QStringLiteral("Draft ") + kode + QStringLiteral(" dihapus"));
             _daftar->pilih(std::nullopt);

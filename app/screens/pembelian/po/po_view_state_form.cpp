@@ -87,6 +87,7 @@ void PoViewState::poBaru(std::optional<FormPo> form)
 {
     _form = std::make_shared<FormPo>(form ? std::move(*form) : FormPo{});
     _asalForm = IngatanTakPasti::asalBaru();
+    _kilasan->lepas();
     // A detail still on its way is for the order the form replaces.
     _detail.kosongkan();
     _daftar->pilih(std::nullopt);
@@ -101,6 +102,7 @@ void PoViewState::ubahDraf()
     if (!_detail.rekaman())
         return;
     _form = std::make_shared<FormPo>(FormPo::dari(*_detail.rekaman(), jam::sekarang()));
+    _kilasan->lepas();
     _daftar->tandaiPilihan(false);
     _reset();
     Q_EMIT formBerubah();
@@ -189,7 +191,7 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
         if (gagal) {
             // The form stays as it was.
             Q_EMIT formBerubah();
-            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+            _kilasan->kilasGagal(gagal, 6000);
             return;
         }
         _kilasan->kilas(kirim ? QStringLiteral("PO dikirim ke ") +
