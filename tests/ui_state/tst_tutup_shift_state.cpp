@@ -48,10 +48,10 @@ private Q_SLOTS:
         QCOMPARE(s->kasFisik(), 250000);
         for (qint64 n : TutupShiftState::pecahanUang)
             QCOMPARE(s->jumlahPecahan(n), 0);
-        // An emptied field counts 0 and may still be closed.
+        // An emptied field is no amount: blank, and nothing to close with.
         s->ketikFisik(QString());
-        QCOMPARE(s->teksFisik(), QStringLiteral("0"));
-        QVERIFY(s->bisaTutup());
+        QVERIFY(s->teksFisik().isEmpty());
+        QVERIFY(!s->bisaTutup());
         // Every count back to 0 empties the counted cash.
         s->aturPecahan(1000, 2);
         s->aturPecahan(1000, 0);
