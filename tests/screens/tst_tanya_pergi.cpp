@@ -13,6 +13,7 @@
 #include "screens/shell/spanduk_tak_pasti.h"
 #include "screens/shift/isi_tutup_shift.h"
 #include "ui_state/berkas_tak_pasti.h"
+#include "ui_state/jenis_tulisan.h"
 #include "widgets/menu_munculan.h"
 
 #include "uji_tulis.h"
@@ -59,6 +60,17 @@ Pintu pintu(const QString& nama)
             [](Fixture& f) { f.jendela->close(); }, [](Fixture& f) { return !f.jendela->isVisible(); }};
 }
 
+// A new work order whose answer was lost.
+IngatanTakPasti::Catatan woBaru()
+{
+    IngatanTakPasti::Catatan wo;
+    wo.jenis = jenis_tulisan::woBaru;
+    wo.baru = true;
+    wo.kiriman = QStringLiteral("WO baru B 4545 UJI");
+    wo.kunci = {KunciRekaman::plat(QStringLiteral("B 4545 UJI"))};
+    return wo;
+}
+
 } // namespace
 
 class TstTanyaPergi : public QObject, Fixture {
@@ -97,12 +109,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
-        IngatanTakPasti::Catatan wo;
-        wo.jenis = QStringLiteral("wo-baru");
-        wo.baru = true;
-        wo.kiriman = QStringLiteral("WO baru B 4545 UJI");
-        wo.kunci = {KunciRekaman::plat(QStringLiteral("B 4545 UJI"))};
-        ingatan.catat(wo);
+        ingatan.catat(woBaru());
         ingatan.catatPenjualan(QStringLiteral("uji-1"), QStringLiteral("Penjualan 2 item, Rp 97.680"), Json::object());
 
         // Asked, naming each, the sale first; "Kembali" stays.
@@ -157,12 +164,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
-        IngatanTakPasti::Catatan belum;
-        belum.jenis = QStringLiteral("wo-baru");
-        belum.baru = true;
-        belum.kiriman = QStringLiteral("WO baru B 4545 UJI");
-        belum.kunci = {KunciRekaman::plat(QStringLiteral("B 4545 UJI"))};
-        ingatan.catat(belum);
+        ingatan.catat(woBaru());
         IngatanTakPasti::Catatan tahu;
         tahu.jenis = QStringLiteral("po-baru");
         tahu.baru = true;
@@ -232,11 +234,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         ingatan.aturFolder(QDir(berkas).filePath(QStringLiteral("data")));
-        IngatanTakPasti::Catatan c;
-        c.jenis = QStringLiteral("wo-baru");
-        c.baru = true;
-        c.kiriman = QStringLiteral("WO baru B 4545 UJI");
-        ingatan.catat(c);
+        ingatan.catat(woBaru());
         QTRY_VERIFY(w(QStringLiteral("spanduk-tak-tersimpan")));
         QVERIFY2(qobject_cast<StripSpanduk*>(w(QStringLiteral("spanduk-tak-tersimpan")))
                      ->teks()

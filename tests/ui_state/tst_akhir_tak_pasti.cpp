@@ -10,6 +10,8 @@
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/tanya_tak_pasti.h"
 
+#include "tak_pasti_uji.h"
+
 #include <QCoroSignal>
 #include <QDir>
 #include <QFile>
@@ -29,12 +31,8 @@ QCoro::Task<void> kirimAkhir(int* hitung, int status)
     ++*hitung;
     if (status == 200)
         co_return;
-    if (status == 0) {
-        ApiException e(0, QStringLiteral("tak_pasti"), QStringLiteral("Koneksi terputus sebelum server menjawab."));
-        e.takPasti = true;
-        e.terkirim = true;
-        throw e;
-    }
+    if (status == 0)
+        throw uji::tak_pasti::jawabanHilang();
     throw ApiException(status, QStringLiteral("ditolak"), QStringLiteral("Sudah dikembalikan."));
 }
 
@@ -54,22 +52,6 @@ QCoro::Task<QList<Calon>> daftarCalon(const QList<Calon>* calon, bool* gagal)
     if (*gagal)
         throw std::runtime_error("cari gagal");
     co_return *calon;
-}
-
-// Sent; its answer lost once the timer runs out.
-QCoro::Task<void> hilangNanti(QTimer* pintu)
-{
-    co_await qCoro(pintu, &QTimer::timeout);
-    ApiException e(0, QStringLiteral("tak_pasti"), QStringLiteral("Koneksi terputus sebelum server menjawab."));
-    e.takPasti = true;
-    e.terkirim = true;
-    throw e;
-}
-
-QCoro::Task<bool> jawabAkhir(QStringList* tanya, QString judul, QString pesan, bool ya)
-{
-    *tanya << judul + QStringLiteral(": ") + pesan;
-    co_return ya;
 }
 
 Calon calonPo(qint64 id, const QString& kode)
@@ -93,7 +75,7 @@ class TstAkhirTakPasti : public QObject {
     PelaksanaAksi::Opsi opsi()
     {
         return {.tanya = [this](QString judul, QString pesan,
-                                QString) { return jawabAkhir(&tanya, judul, pesan, jawabYa); },
+                                QString) { return uji::tak_pasti::jawab(&tanya, judul, pesan, jawabYa); },
                 .ingatan = ingatan.get()};
     }
     PelaksanaAksi::Langkah langkah(int status, PelaksanaAksi::TanpaId t)
@@ -430,7 +412,7 @@ private Q_SLOTS:
         QTimer pintu;
         pintu.setSingleShot(true);
         auto* p = new PelaksanaAksi(opsi());
-        PelaksanaAksi::Langkah l{.kirim = [t = &pintu] { return hilangNanti(t); },
+        PelaksanaAksi::Langkah l{.kirim = [t = &pintu] { return uji::tak_pasti::hilangSaat(t); },
                                  .tanpaId = kembali(QStringLiteral("DP-7"))};
         auto tugas = p->jalankan(std::move(l));
         QVERIFY2(pergi(*ingatan).startsWith(QStringLiteral("Pengembalian DP-7 masih dikirim")), qPrintable(pergi(*ingatan)));

@@ -10,6 +10,8 @@
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/tanya_tak_pasti.h"
 
+#include "tak_pasti_uji.h"
+
 #include <QCoroSignal>
 #include <QDir>
 #include <QFile>
@@ -25,28 +27,9 @@ namespace {
 QCoro::Task<void> kirimSekaliIngat(int* hitung, bool hilang)
 {
     ++*hitung;
-    if (!hilang)
-        co_return;
-    ApiException e(0, QStringLiteral("tak_pasti"), QStringLiteral("Koneksi terputus sebelum server menjawab."));
-    e.takPasti = true;
-    e.terkirim = true;
-    throw e;
-}
-
-// Sent, and its answer lost once the timer runs out.
-QCoro::Task<void> hilangSaatPintu(QTimer* pintu)
-{
-    co_await qCoro(pintu, &QTimer::timeout);
-    ApiException e(0, QStringLiteral("tak_pasti"), QStringLiteral("Koneksi terputus sebelum server menjawab."));
-    e.takPasti = true;
-    e.terkirim = true;
-    throw e;
-}
-
-QCoro::Task<bool> jawabIngat(QStringList* tanya, QString judul, QString pesan, bool ya)
-{
-    *tanya << judul + QStringLiteral(": ") + pesan;
-    co_return ya;
+    if (hilang)
+        throw uji::tak_pasti::jawabanHilang();
+    co_return;
 }
 
 struct BarisWo {
@@ -188,7 +171,7 @@ class TstIngatanTakPasti : public QObject {
     PelaksanaAksi::Opsi opsi()
     {
         return {.tanya = [this](QString judul, QString pesan,
-                                QString) { return jawabIngat(&tanya, judul, pesan, jawabYa); },
+                                QString) { return uji::tak_pasti::jawab(&tanya, judul, pesan, jawabYa); },
                 .ingatan = ingatan.get()};
     }
     PelaksanaAksi::Langkah langkah(bool hilang, PelaksanaAksi::TanpaId t)
@@ -478,7 +461,7 @@ private Q_SLOTS:
         auto* p = new PelaksanaAksi(opsi());
         QTimer pintu;
         pintu.setSingleShot(true);
-        PelaksanaAksi::Langkah langkah{.kirim = [t = &pintu] { return hilangSaatPintu(t); },
+        PelaksanaAksi::Langkah langkah{.kirim = [t = &pintu] { return uji::tak_pasti::hilangSaat(t); },
                                        .tanpaId = woBaruIngat(QStringLiteral("B 3456 KJT"))};
         auto tugas = p->jalankan(std::move(langkah));
         QVERIFY(p->mengirim());
