@@ -305,7 +305,7 @@ QCoro::Task<void> PanelDetailEstimasi::ubahItem(EstimasiRuvo e)
     const QPointer<EstimasiPageState> s(_s);
     dialog_ubah_item::Pembuka pembuka{
         .muatUlang = [s] { return muatDaftarEstimasi(s); },
-        .keadaan = [s, id = e.id] { return s ? s->keadaanItem(id) : QString(); }};
+        .tersimpan = [s, id = e.id] { return s ? s->itemTersimpan(id) : std::nullopt; }};
     const bool disimpan = co_await dialog_ubah_item_estimasi::tampilkanDialogUbahItemEstimasi(
         this, e, _s->bolehModal(), std::move(pembuka));
     if (diri && disimpan)

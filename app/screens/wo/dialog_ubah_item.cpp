@@ -146,7 +146,7 @@ public:
                                     .bolehModal = bolehModal,
                                     .muatUlang = std::move(pembuka.muatUlang),
                                     .tanya = dialog_pembelian::penanyaBahaya(this),
-                                    .keadaan = std::move(pembuka.keadaan)},
+                                    .tersimpan = std::move(pembuka.tersimpan)},
                                    this)),
           _panah(new PanahHasil(this))
     {

@@ -9,6 +9,7 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <optional>
 
 namespace dialog_ubah_item {
 
@@ -17,9 +18,9 @@ namespace dialog_ubah_item {
 struct Pembuka {
     // The reload of the record, awaited after it.
     std::function<QCoro::Task<void>()> muatUlang{};
-    // The record's stored lines as that reload shows them
-    // (ubah_item::teksIsi); empty when the opener no longer shows it.
-    std::function<QString()> keadaan{};
+    // The record with its stored lines as that reload shows them; none
+    // when the opener no longer shows it.
+    std::function<std::optional<SumberUbahItem>()> tersimpan{};
 };
 
 // True when the editor saved the lines; false for "Batal", Esc or any

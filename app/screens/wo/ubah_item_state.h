@@ -29,9 +29,11 @@ public:
         // lost; the question asked before that save goes again.
         std::function<QCoro::Task<void>()> muatUlang{};
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
-        // The record's stored lines as the opener shows them after that
-        // reload (ubah_item::teksIsi); empty when it no longer shows it.
-        std::function<QString()> keadaan{};
+        // The record with its stored lines as the opener shows them after
+        // that reload; none when it no longer shows it. The question names
+        // those lines, and when they are the lines sent the save is known
+        // stored.
+        std::function<std::optional<SumberUbahItem>()> tersimpan{};
     };
 
     UbahItemState(SumberUbahItem sumber, Opsi opsi, QObject* parent = nullptr);
