@@ -90,7 +90,8 @@ inline QList<BarisTulis> barisTulisWo()
                                   return tampil(f) && tampil(f)->tahapWo() == TahapWoRuvo::ready &&
                                          f.w(QStringLiteral("aksi:→ Dikerjakan"));
                               },
-                          .kiriman = QStringLiteral("→ Selesai WO-2412-0032")};
+                          .kiriman = QStringLiteral("→ Selesai WO-2412-0032"),
+                          .diketahui = true};
          }},
         {"wo centang baris", "POST", "/work-orders/{id}/items/{baris}/toggle",
          [](Fixture& f) {
@@ -103,31 +104,34 @@ inline QList<BarisTulis> barisTulisWo()
                              return i.selesai;
                  return false;
              };
-             return Jalur{
-                 .path = QStringLiteral("/work-orders/2/items/%1/toggle").arg(baris.id).toUtf8(),
-                 .buka = [&f] { buka(f); },
-                 .kirim = [&f, nama = baris.nama] { f.klik(QStringLiteral("jasa:") + nama); },
-                 .pesan = [&f] { return kilasan(f); },
-                 .tampilTersimpan = selesai,
-                 .kiriman = QStringLiteral("Centang ") + baris.nama + QStringLiteral(" (WO-2412-0032)")};
+             return Jalur{.path = QStringLiteral("/work-orders/2/items/%1/toggle").arg(baris.id).toUtf8(),
+                          .buka = [&f] { buka(f); },
+                          .kirim = [&f, nama = baris.nama] { f.klik(QStringLiteral("jasa:") + nama); },
+                          .pesan = [&f] { return kilasan(f); },
+                          .tampilTersimpan = selesai,
+                          .kiriman =
+                              QStringLiteral("Centang ") + baris.nama + QStringLiteral(" (WO-2412-0032)"),
+                          .diketahui = true};
          }},
         {"wo ubah keluhan", "PUT", "/work-orders/{id}/complaint",
          [](Fixture& f) {
              // The retry writes another text: a different write on the same
              // work order, which asks too.
              auto kali = std::make_shared<int>(0);
-             return Jalur{.method = "PUT",
-                          .path = "/work-orders/2/complaint",
-                          .buka = [&f] { buka(f); },
-                          .kirim =
-                              [&f, kali] {
-                                  f.klik(QStringLiteral("tautan:Ubah keluhan"));
-                                  isiDialogTeks(QStringLiteral("CVT bergetar ") + QString::number(++*kali));
-                              },
-                          .pesan = [&f] { return kilasan(f); },
-                          .tampilTersimpan =
-                              [&f] { return tampil(f) && tampil(f)->keluhan == QStringLiteral("CVT bergetar 1"); },
-                          .kiriman = QStringLiteral("Keluhan WO-2412-0032")};
+             return Jalur{
+                 .method = "PUT",
+                 .path = "/work-orders/2/complaint",
+                 .buka = [&f] { buka(f); },
+                 .kirim =
+                     [&f, kali] {
+                         f.klik(QStringLiteral("tautan:Ubah keluhan"));
+                         isiDialogTeks(QStringLiteral("CVT bergetar ") + QString::number(++*kali));
+                     },
+                 .pesan = [&f] { return kilasan(f); },
+                 .tampilTersimpan =
+                     [&f] { return tampil(f) && tampil(f)->keluhan == QStringLiteral("CVT bergetar 1"); },
+                 .kiriman = QStringLiteral("Keluhan WO-2412-0032"),
+                 .diketahui = true};
          }},
         {"wo ubah kilometer", "PUT", "/work-orders/{id}/odometer",
          [](Fixture& f) {
@@ -142,7 +146,8 @@ inline QList<BarisTulis> barisTulisWo()
                               },
                           .pesan = [&f] { return kilasan(f); },
                           .tampilTersimpan = [&f] { return tampil(f) && tampil(f)->odometer == 30001; },
-                          .kiriman = QStringLiteral("Kilometer WO-2412-0032 (30.001)")};
+                          .kiriman = QStringLiteral("Kilometer WO-2412-0032 (30.001)"),
+                          .diketahui = true};
          }},
         {"wo ubah item", "PUT", "/work-orders/{id}/items",
          [](Fixture& f) {
@@ -164,7 +169,8 @@ inline QList<BarisTulis> barisTulisWo()
                                   QTest::mouseClick(plus, Qt::LeftButton, {}, plus->mapFrom(st, titik));
                                   QTRY_VERIFY(uji::tampak::cari(kunci + QStringLiteral("1.1")));
                               },
-                          .kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-simpan"))); },
+                          .kirim =
+                              [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-simpan"))); },
                           .pesan =
                               [] {
                                   auto* t = uji::tampak::cari<Teks>(QStringLiteral("galat-item"));
@@ -172,7 +178,8 @@ inline QList<BarisTulis> barisTulisWo()
                               },
                           .tampilTersimpan =
                               [&f] { return tampil(f) && qFuzzyCompare(tampil(f)->item.first().qty, 1.1); },
-                          .kiriman = QStringLiteral("Item WO-2412-0032")};
+                          .kiriman = QStringLiteral("Item WO-2412-0032"),
+                          .diketahui = true};
          }},
     };
 }
