@@ -313,6 +313,11 @@ std::optional<QList<BarisEditorItem>> sebagaiTersimpan(const QList<BarisEditorIt
     return out;
 }
 
+bool samaIsi(const QList<BarisEditorItem>& dikirim, const QList<BarisEditorItem>& tersimpan)
+{
+    return sebagaiTersimpan(dikirim, tersimpan).has_value();
+}
+
 } // namespace ubah_item
 
 namespace diskon_baris {

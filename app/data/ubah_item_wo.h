@@ -122,6 +122,10 @@ QList<BarisUbahItemWo> permintaan(const QList<BarisEditorItem>& baris);
 // The stored lines of a record in one sentence, for the question after a
 // lost save of its lines: "WO-2412-0032 sekarang berisi Servis CVT ×1,1."
 QString teksIsi(const SumberUbahItem& sumber);
+// Whether the stored lines are the lines sent, in any order: the same
+// items (by catalog id, a manual one by name and price) with the same
+// quantities and line discounts.
+bool samaIsi(const QList<BarisEditorItem>& dikirim, const QList<BarisEditorItem>& tersimpan);
 
 // After a save whose answer was lost: the lines sent as the record read
 // again holds them, when it holds exactly those (each line kept, by its id,

@@ -23,6 +23,9 @@ struct BookingUntukWo {
     QString plat;
     // Its code ("BK-2612-0006"), named when its completion goes wrong.
     QString kode{};
+    // The sender number the intake form takes for its saves (the one the
+    // booking page asked under before handing it over); 0: the form's own.
+    quint64 asal = 0;
     bool operator==(const BookingUntukWo&) const = default;
 };
 

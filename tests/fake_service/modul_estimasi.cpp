@@ -181,9 +181,16 @@ bool cocokModulEstimasi(const Json& e, const QString& q)
     QString teks = json::keQ(e.value("code", ""));
     const Json& v = e["vehicle"];
     const Json& c = e["customer"];
-    teks += u' ' + json::keQ(v.is_object() ? v.value("plate", "") : (v.is_string() ? v.get<std::string>() : ""));
+    QString plat =
+        json::keQ(v.is_object() ? v.value("plate", "") : (v.is_string() ? v.get<std::string>() : ""));
+    teks += u' ' + plat;
     teks += u' ' + json::keQ(c.is_object() ? c.value("name", "") : (c.is_string() ? c.get<std::string>() : ""));
-    return teks.contains(q, Qt::CaseInsensitive);
+    // A plate is found whatever its blanks, as the service does.
+    QString rapat = q;
+    rapat.remove(u' ');
+    plat.remove(u' ');
+    return teks.contains(q, Qt::CaseInsensitive) ||
+        (!rapat.isEmpty() && plat.contains(rapat, Qt::CaseInsensitive));
 }
 
 struct Konteks {

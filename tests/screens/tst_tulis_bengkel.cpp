@@ -89,20 +89,24 @@ private Q_SLOTS:
         uji::tulis::pintu::bookingBaruLagi(*this, plat);
     }
 
-    // The item editor's lost save, then the page's next write on the record.
+    // The item editor's lost save, known stored or not, then the page's
+    // next write on the record.
     void itemLaluTulis_data()
     {
         QTest::addColumn<bool>("estimasi");
         QTest::addColumn<QString>("tulis");
-        QTest::newRow("wo → Selesai") << false << QStringLiteral("→ Selesai");
-        QTest::newRow("estimasi Tolak") << true << QStringLiteral("Tolak");
-        QTest::newRow("estimasi Setujui") << true << QStringLiteral("Setujui");
+        QTest::addColumn<bool>("dimuat");
+        QTest::newRow("wo → Selesai, tersimpan") << false << QStringLiteral("→ Selesai") << true;
+        QTest::newRow("wo → Selesai, gagal dimuat") << false << QStringLiteral("→ Selesai") << false;
+        QTest::newRow("estimasi Tolak, gagal dimuat") << true << QStringLiteral("Tolak") << false;
+        QTest::newRow("estimasi Setujui, tersimpan") << true << QStringLiteral("Setujui") << true;
     }
     void itemLaluTulis()
     {
         QFETCH(bool, estimasi);
         QFETCH(QString, tulis);
-        uji::tulis::pintu::itemLaluTulis(*this, estimasi, tulis);
+        QFETCH(bool, dimuat);
+        uji::tulis::pintu::itemLaluTulis(*this, estimasi, tulis, dimuat);
     }
 
     // An intake work order lost, then something else on the plate, a new

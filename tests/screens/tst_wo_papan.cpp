@@ -1,13 +1,14 @@
 // The work-order board's loading, selection and action runner, and the
 // intake form's save, against the sample service.
 #include "screens/wo/form_wo_baru_state.h"
-#include "ui_state/model_daftar.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/api_klien.h"
 #include "services/estimasi_api.h"
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/model_daftar.h"
 
 #include "layanan_sampel.h"
 #include "sampel_wo.h"
@@ -306,13 +307,14 @@ private Q_SLOTS:
         WoRuvo wo;
         wo.id = 6;
         wo.kode = QStringLiteral("WO-2412-0036");
-        auto pertama = s.aksi(wo, QStringLiteral("→ Dikerjakan WO-2412-0036"), QStringLiteral("tahap-wo"),
-                              [] { return kirimPost(QStringLiteral("/work-orders/6/advance")); },
-                               QStringLiteral("WO-2412-0036 dikerjakan"));
+        auto pertama = s.aksi(
+            wo, QStringLiteral("→ Dikerjakan WO-2412-0036"), jenis_tulisan::tahapWo, {},
+            [] { return kirimPost(QStringLiteral("/work-orders/6/advance")); },
+            QStringLiteral("WO-2412-0036 dikerjakan"));
         QVERIFY(s.sibuk());
-        QVERIFY(!uji::tunggu(
-            s.aksi(wo, QStringLiteral("Tunggu Part WO-2412-0036"), QStringLiteral("tahap-wo"),
-                   [] { return kirimPost(QStringLiteral("/work-orders/6/hold")); }, QStringLiteral("x"))));
+        QVERIFY(!uji::tunggu(s.aksi(
+            wo, QStringLiteral("Tunggu Part WO-2412-0036"), jenis_tulisan::tahapWo, {},
+            [] { return kirimPost(QStringLiteral("/work-orders/6/hold")); }, QStringLiteral("x"))));
         QCOMPARE(s.kilasan()->pesan(), QString());
         QVERIFY(uji::tunggu(std::move(pertama)));
         QVERIFY(!s.sibuk());
@@ -322,9 +324,9 @@ private Q_SLOTS:
 
         putuskan("POST", "/work-orders/6/cancel");
         server->bersihkanLog();
-        QVERIFY(!uji::tunggu(
-            s.aksi(wo, QStringLiteral("Pembatalan WO-2412-0036"), QStringLiteral("batal-wo"),
-                   [] { return kirimPost(QStringLiteral("/work-orders/6/cancel")); }, QStringLiteral("x"))));
+        QVERIFY(!uji::tunggu(s.aksi(
+            wo, QStringLiteral("Pembatalan WO-2412-0036"), jenis_tulisan::batalWo, {},
+            [] { return kirimPost(QStringLiteral("/work-orders/6/cancel")); }, QStringLiteral("x"))));
         QVERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
         // Sent and unanswered: it may have been carried out.
         QCOMPARE(Kilasan::teksTampil(s.kilasan()->pesan()),

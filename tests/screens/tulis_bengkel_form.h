@@ -109,7 +109,9 @@ inline QList<BarisTulis> barisTulisForm()
                                   });
                               },
                           .kiriman = QStringLiteral("WO baru B 7070 UJI"),
-                          .awalPesan = QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu")};
+                          .awalPesan = QStringLiteral(
+                              "Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu"),
+                          .diketahui = true};
          }},
         {"estimasi baru", "POST", "/estimates",
          [](Fixture& f) {
@@ -136,7 +138,8 @@ inline QList<BarisTulis> barisTulisForm()
                               },
                           .kiriman = QStringLiteral("Estimasi baru B 8181 UJI"),
                           .awalPesan = QStringLiteral(
-                              "Koneksi terputus. Estimasi mungkin sudah tersimpan — cek layar Estimasi dulu")};
+                              "Koneksi terputus. Estimasi mungkin sudah tersimpan — cek layar Estimasi dulu"),
+                          .diketahui = true};
          }},
         {"estimasi disetujui", "POST", "/estimates/{id}/{aksi}",
          [](Fixture& f) {
@@ -172,7 +175,8 @@ inline QList<BarisTulis> barisTulisForm()
                               },
                           .pesan = [&f] { return tanpaTanda(est(f)->kilasan()->pesan()); },
                           .tampilTersimpan = disetujui,
-                          .kiriman = QStringLiteral("Persetujuan EST-2411-0012")};
+                          .kiriman = QStringLiteral("Persetujuan EST-2411-0012"),
+                          .diketahui = true};
          }},
         {"estimasi ubah item", "PUT", "/estimates/{id}/items",
          [](Fixture& f) {
@@ -215,7 +219,8 @@ inline QList<BarisTulis> barisTulisForm()
                                                   });
                               },
                           .kiriman = QStringLiteral("Item EST-2411-0012"),
-                          .tanpaUlang = wo::editorTersimpan};
+                          .tanpaUlang = wo::editorTersimpan,
+                          .diketahui = true};
          }},
         {"booking baru", "POST", "/bookings",
          [](Fixture& f) {
@@ -239,7 +244,8 @@ inline QList<BarisTulis> barisTulisForm()
                                              return b.plat == QStringLiteral("B 7171 UJI");
                                          });
                               },
-                          .kiriman = QStringLiteral("Booking baru B 7171 UJI")};
+                          .kiriman = QStringLiteral("Booking baru B 7171 UJI"),
+                          .diketahui = true};
          }},
         {"booking ubah jadwal", "PUT", "/bookings/{id}",
          [](Fixture& f) {
@@ -261,8 +267,9 @@ inline QList<BarisTulis> barisTulisForm()
                               },
                           // Named with the day and time it sends.
                           .kiriman = QStringLiteral("Jadwal ") + b.kode + QStringLiteral(" (") +
-                                     booking_page::tanggalPanjang(booking_page::tengahMalam(b.tanggal)) +
-                                     (b.jam.isEmpty() ? QString() : u' ' + b.jam) + u')'};
+                              booking_page::tanggalPanjang(booking_page::tengahMalam(b.tanggal)) +
+                              (b.jam.isEmpty() ? QString() : u' ' + b.jam) + u')',
+                          .diketahui = true};
          }},
         {"booking selesai", "POST", "/bookings/{id}/{aksi}",
          [](Fixture& f) {
@@ -282,7 +289,8 @@ inline QList<BarisTulis> barisTulisForm()
                               },
                           .kiriman = QStringLiteral("Selesai ") + b.kode,
                           // Its buttons went with the scheduled state.
-                          .tanpaUlang = [] { return true; }};
+                          .tanpaUlang = [] { return true; },
+                          .diketahui = true};
          }},
     };
 }

@@ -88,8 +88,9 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
     // What the service holds, read again: the plate's work orders and the booking.
     const QString keadaanBk = b.kode + QStringLiteral(" sekarang Terjadwal.");
     QTRY_VERIFY2(form::galatFormWo(f).contains(keadaanBk), qPrintable(form::galatFormWo(f)));
-    QVERIFY2(form::galatFormWo(f).contains(QStringLiteral("Di daftar ada WO untuk ") + plat +
-                                           QStringLiteral(": WO-")),
+    // Only the work order that appeared after the send.
+    QVERIFY2(form::galatFormWo(f).contains(QStringLiteral("Di daftar muncul WO-")) &&
+                 form::galatFormWo(f).contains(QStringLiteral(" (Menunggu) untuk ") + plat + u'.'),
              qPrintable(form::galatFormWo(f)));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/work-orders"), 1);
@@ -175,9 +176,10 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
     const QString teks = jalan::jawabPertanyaan(false);
     QTRY_VERIFY(!form::bk(f)->sibuk());
     QVERIFY2(teks.startsWith(QStringLiteral("Booking baru ") + plat + u' ' + mungkin), qPrintable(teks));
-    // The booking the reload lists for the plate.
-    QVERIFY2(teks.contains(QStringLiteral("di daftar ada BK-")) &&
-                 teks.contains(u' ' + plat + QStringLiteral(" (Terjadwal)")),
+    // The booking of the plate that appeared after the send, as read then.
+    QVERIFY2(teks.contains(QStringLiteral("Saat dimuat ulang pukul ")) &&
+                 teks.contains(QStringLiteral("di daftar muncul BK-")) &&
+                 teks.contains(QStringLiteral(" (Terjadwal) untuk ") + plat + u'.'),
              qPrintable(teks));
     tanpaKunci(teks);
     QVERIFY(uji::tungguMenganggur());
@@ -187,14 +189,19 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
 }
 
 // The item editor's save of a work order (WO-2412-0032 on the board) or an
-// estimate (EST-2411-0012) with its answer lost: the editor holds the lines
-// the reload shows stored, and another change of them asks naming those
-// lines; then, the editor closed, the page's write on that record (`tulis`:
-// "→ Selesai", "Tolak", "Setujui") asks too. Nothing goes again.
-inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
+// estimate (EST-2411-0012) with its answer lost. When the reload shows the
+// lines sent (`dimuat`), the save is known stored: the editor holds those
+// lines as stored with nothing to save again, the doors do not name it, and
+// once the editor is closed the page's write on that record (`tulis`: "→
+// Selesai", "Tolak", "Setujui") goes without a question. When the record
+// cannot be read again, "Simpan" again is "Kirim ulang?", the doors name it,
+// and the page's write asks too; declined, nothing goes again. Another
+// change of the lines is "Periksa dulu" either way.
+inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis, bool dimuat)
 {
     const QString kode = estimasi ? QStringLiteral("EST-2411-0012") : QStringLiteral("WO-2412-0032");
     const QByteArray jalur = estimasi ? "/estimates/912/items" : "/work-orders/2/items";
+    const QByteArray rincian = estimasi ? "/estimates/912" : "/work-orders/2";
     QString nama;
     QString kunci;
     if (estimasi) {
@@ -219,6 +226,10 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
     QTRY_VERIFY(uji::tampak::cari(kunci + QStringLiteral("1.1")));
     f.server->bersihkanLog();
     jalan::putusSekali(f, "PUT", jalur);
+    // The record read again fails: what the screen holds is what it held.
+    if (!dimuat)
+        f.server->skrip("GET", rincian,
+                        fake::Balasan::galat(500, QStringLiteral("x"), QStringLiteral("Gangguan")), 20);
     const auto simpan = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-simpan"))); };
     const auto galat = [] {
         auto* t = uji::tampak::cari<Teks>(QStringLiteral("galat-item"));
@@ -228,10 +239,25 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
     const QString kiriman = QStringLiteral("Item ") + kode;
     QTRY_VERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
     QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanSkrip();
+    Fixture::periksaPintu(Jalur{.kiriman = kiriman, .diketahui = dimuat});
 
-    // The reload shows the lines sent: the editor holds them as stored, with
-    // nothing to save again, and the line of the lost answer stays.
-    QTRY_VERIFY(wo::editorTersimpan());
+    if (dimuat) {
+        // The reload shows the lines sent: the editor holds them as stored,
+        // with nothing to save again, and the line of the lost answer stays.
+        QTRY_VERIFY(wo::editorTersimpan());
+    } else {
+        // The same save again: "Kirim ulang?"; declined, the line of the
+        // lost answer stays.
+        simpan();
+        QTRY_VERIFY(Fixture::pertanyaan());
+        QCOMPARE(jalan::tombolTanya(), QStringLiteral("Kirim Lagi"));
+        const QString lagi = jalan::jawabPertanyaan(false);
+        // Declined: the save ends once the answer is in.
+        QTRY_VERIFY(!uji::tampak::cari<Tbl>(QStringLiteral("item-batal"))->param().mati);
+        QVERIFY2(lagi.startsWith(kiriman + u' ' + mungkin), qPrintable(lagi));
+        QVERIFY(uji::tungguMenganggur());
+    }
     QVERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
     // Another change of the lines is another write: "Periksa dulu", naming
     // what was sent and the lines the service holds, never "Kirim ulang?";
@@ -245,8 +271,9 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
     QCOMPARE(jalan::tombolTanya(), QStringLiteral("Tetap Kirim"));
     QString teks = jalan::jawabPertanyaan(false);
     QVERIFY2(teks.startsWith(kiriman + u' ' + mungkin), qPrintable(teks));
-    QVERIFY2(teks.contains(kode + QStringLiteral(" sekarang berisi ") + nama + QStringLiteral(" ×1,1")),
-             qPrintable(teks));
+    if (dimuat)
+        QVERIFY2(teks.contains(kode + QStringLiteral(" sekarang berisi ") + nama + QStringLiteral(" ×1,1")),
+                 qPrintable(teks));
     // Declined: the save ends once the answer is in.
     QTRY_VERIFY(!uji::tampak::cari<Tbl>(QStringLiteral("item-batal"))->param().mati);
     QVERIFY(uji::tungguMenganggur());
@@ -255,13 +282,26 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
     QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("item-simpan")));
     QVERIFY(uji::tungguMenganggur());
 
+    QByteArray jalurTulis;
     if (tulis == QLatin1String("Tolak")) {
         f.klik(QStringLiteral("estimasi-tolak"));
         wo::klikLabel(QStringLiteral("Tandai ditolak"));
+        jalurTulis = "/estimates/912/reject";
     } else if (tulis == QLatin1String("Setujui")) {
         f.klik(QStringLiteral("estimasi-setuju"));
+        jalurTulis = "/estimates/912/approve";
     } else {
         f.klik(QStringLiteral("aksi:") + tulis);
+        jalurTulis = "/work-orders/2/advance";
+    }
+    if (dimuat) {
+        // Known stored, its editor gone: the page's write goes at once.
+        QTRY_COMPARE(f.hitung("POST", jalurTulis), 1);
+        QTRY_VERIFY(estimasi ? !form::est(f)->sibuk() : !wo::s(f)->sibuk());
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!Fixture::pertanyaan());
+        QCOMPARE(f.hitung("PUT", jalur), 1);
+        return;
     }
     teks = jalan::jawabPertanyaan(false);
     QTRY_VERIFY(estimasi ? !form::est(f)->sibuk() : !wo::s(f)->sibuk());

@@ -77,10 +77,12 @@ inline void woLaluLain(Fixture& f, const QString& lain)
     }
     QVERIFY(uji::tungguMenganggur());
     woBaru(f, plat);
+    // The reload found the work order stored: never a plain resend.
     QTRY_VERIFY(Fixture::pertanyaan());
-    QCOMPARE(jalan::tombolTanya(), QStringLiteral("Kirim Lagi"));
+    QCOMPARE(jalan::tombolTanya(), QStringLiteral("Tetap Kirim"));
     const QString teks = jalan::jawabPertanyaan(false);
     QVERIFY2(teks.startsWith(QStringLiteral("WO baru ") + plat + u' ' + mungkin), qPrintable(teks));
+    QVERIFY2(teks.contains(QStringLiteral("di daftar muncul WO-")), qPrintable(teks));
     pintu::tanpaKunci(teks);
     QTRY_VERIFY(form::formWo(f) && !form::formWo(f)->state()->sibuk());
     QVERIFY(uji::tungguMenganggur());

@@ -123,7 +123,8 @@ inline QList<BarisTulis> barisTulisWo()
                                   return tampil(f) && tampil(f)->tahapWo() == TahapWoRuvo::ready &&
                                          f.w(QStringLiteral("aksi:→ Dikerjakan"));
                               },
-                          .kiriman = QStringLiteral("→ Selesai WO-2412-0032")};
+                          .kiriman = QStringLiteral("→ Selesai WO-2412-0032"),
+                          .diketahui = true};
          }},
         {"wo batalkan", "POST", "/work-orders/{id}/{aksi}",
          [](Fixture& f) {
@@ -155,7 +156,8 @@ inline QList<BarisTulis> barisTulisWo()
                                   return !f.w(QStringLiteral("aksi:Batalkan")) &&
                                       !f.w(QStringLiteral("wo-ganti-mekanik")) &&
                                       !f.w(QStringLiteral("tautan:Ubah item"));
-                              }};
+                              },
+                          .diketahui = true};
          }},
         {"wo centang baris", "POST", "/work-orders/{id}/items/{baris}/toggle",
          [](Fixture& f) {
@@ -168,31 +170,34 @@ inline QList<BarisTulis> barisTulisWo()
                              return i.selesai;
                  return false;
              };
-             return Jalur{
-                 .path = QStringLiteral("/work-orders/2/items/%1/toggle").arg(baris.id).toUtf8(),
-                 .buka = [&f] { buka(f); },
-                 .kirim = [&f, nama = baris.nama] { f.klik(QStringLiteral("jasa:") + nama); },
-                 .pesan = [&f] { return kilasan(f); },
-                 .tampilTersimpan = selesai,
-                 .kiriman = QStringLiteral("Centang ") + baris.nama + QStringLiteral(" (WO-2412-0032)")};
+             return Jalur{.path = QStringLiteral("/work-orders/2/items/%1/toggle").arg(baris.id).toUtf8(),
+                          .buka = [&f] { buka(f); },
+                          .kirim = [&f, nama = baris.nama] { f.klik(QStringLiteral("jasa:") + nama); },
+                          .pesan = [&f] { return kilasan(f); },
+                          .tampilTersimpan = selesai,
+                          .kiriman =
+                              QStringLiteral("Centang ") + baris.nama + QStringLiteral(" (WO-2412-0032)"),
+                          .diketahui = true};
          }},
         {"wo ubah keluhan", "PUT", "/work-orders/{id}/complaint",
          [](Fixture& f) {
              // The retry writes another text: a different write on the same
              // work order, which asks too.
              auto kali = std::make_shared<int>(0);
-             return Jalur{.method = "PUT",
-                          .path = "/work-orders/2/complaint",
-                          .buka = [&f] { buka(f); },
-                          .kirim =
-                              [&f, kali] {
-                                  f.klik(QStringLiteral("tautan:Ubah keluhan"));
-                                  isiDialogTeks(QStringLiteral("CVT bergetar ") + QString::number(++*kali));
-                              },
-                          .pesan = [&f] { return kilasan(f); },
-                          .tampilTersimpan =
-                              [&f] { return tampil(f) && tampil(f)->keluhan == QStringLiteral("CVT bergetar 1"); },
-                          .kiriman = QStringLiteral("Keluhan WO-2412-0032")};
+             return Jalur{
+                 .method = "PUT",
+                 .path = "/work-orders/2/complaint",
+                 .buka = [&f] { buka(f); },
+                 .kirim =
+                     [&f, kali] {
+                         f.klik(QStringLiteral("tautan:Ubah keluhan"));
+                         isiDialogTeks(QStringLiteral("CVT bergetar ") + QString::number(++*kali));
+                     },
+                 .pesan = [&f] { return kilasan(f); },
+                 .tampilTersimpan =
+                     [&f] { return tampil(f) && tampil(f)->keluhan == QStringLiteral("CVT bergetar 1"); },
+                 .kiriman = QStringLiteral("Keluhan WO-2412-0032"),
+                 .diketahui = true};
          }},
         {"wo ubah kilometer", "PUT", "/work-orders/{id}/odometer",
          [](Fixture& f) {
@@ -207,7 +212,8 @@ inline QList<BarisTulis> barisTulisWo()
                               },
                           .pesan = [&f] { return kilasan(f); },
                           .tampilTersimpan = [&f] { return tampil(f) && tampil(f)->odometer == 30001; },
-                          .kiriman = QStringLiteral("Kilometer WO-2412-0032 (30.001)")};
+                          .kiriman = QStringLiteral("Kilometer WO-2412-0032 (30.001)"),
+                          .diketahui = true};
          }},
         {"wo ubah item", "PUT", "/work-orders/{id}/items",
          [](Fixture& f) {
@@ -245,7 +251,8 @@ inline QList<BarisTulis> barisTulisWo()
                                       qFuzzyCompare(tampil(f)->item.first().qty, 1.1);
                               },
                           .kiriman = QStringLiteral("Item WO-2412-0032"),
-                          .tanpaUlang = editorTersimpan};
+                          .tanpaUlang = editorTersimpan,
+                          .diketahui = true};
          }},
     };
 }

@@ -4,8 +4,10 @@
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/wo_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_bengkel.h"
 #include "utils/catatan.h"
 #include "utils/jam.h"
 
@@ -216,7 +218,7 @@ QString BookingPageState::teksWoMungkinAda(const BookingRuvo& booking) const
     // itself shows as the booking's own state.
     QString kiriman;
     for (const IngatanTakPasti::Catatan* c : _pelaksana->ingatan()->pada(KunciRekaman::kode(booking.kode)))
-        if (c->jenis == QLatin1String("wo-baru"))
+        if (c->jenis == jenis_tulisan::woBaru)
             kiriman = c->kiriman;
     if (kiriman.isEmpty())
         return {};
@@ -243,30 +245,24 @@ QCoro::Task<void> BookingPageState::ubahStatus(BookingRuvo booking, StatusBookin
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = booking.id, status] { return booking_api::ubahStatusBooking(id, status); },
         .hasil = hasil,
-        .tanpaId = _tanpaId(kiriman, QStringLiteral("status-booking"), booking)};
+        .tanpaId = _tanpaId(kiriman, jenis_tulisan::statusBooking, booking,
+                            [status](const BookingRuvo& b) { return b.status == status; })};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
-QString BookingPageState::_keadaanPlat(const QString& plat) const
+std::optional<BookingRuvo> BookingPageState::_tersimpan(qint64 id) const
 {
-    // Named as the rows hold them, whatever blanks the form's plate has.
-    QStringList ada;
     for (const BookingRuvo& b : _daftar->baris())
-        if (platRapat(b.plat) == platRapat(plat))
-            ada << b.kode + u' ' + b.plat + QStringLiteral(" (") + status_booking::label(b.status) + u')';
-    if (ada.isEmpty())
-        return {};
-    return QStringLiteral("Di daftar ada ") + ada.join(QStringLiteral(", ")) + u'.';
+        if (b.id == id)
+            return b;
+    if (_tersemat && _tersemat->id == id)
+        return _tersemat;
+    return std::nullopt;
 }
 
 QString BookingPageState::_keadaan(qint64 id, const QString& kode) const
 {
-    std::optional<BookingRuvo> tampil;
-    for (const BookingRuvo& b : _daftar->baris())
-        if (b.id == id)
-            tampil = b;
-    if (!tampil && _tersemat && _tersemat->id == id)
-        tampil = _tersemat;
+    const std::optional<BookingRuvo> tampil = _tersimpan(id);
     if (!tampil)
         return {};
     QString teks = kode + QStringLiteral(" sekarang ") + status_booking::label(tampil->status);
@@ -279,14 +275,22 @@ QString BookingPageState::_keadaan(qint64 id, const QString& kode) const
 }
 
 PelaksanaAksi::TanpaId BookingPageState::_tanpaId(const QString& kiriman, const QString& jenis,
-                                                  const BookingRuvo& booking)
+                                                  const BookingRuvo& booking,
+                                                  std::function<bool(const BookingRuvo&)> berlaku)
 {
     // A status change or a new date takes the booking off the tab or range
-    // shown: it stays shown, read again by its code.
+    // shown: it stays shown, read again by its code. What the page held
+    // before the press never holds the change, so a reload that failed
+    // tells nothing.
     return {.kiriman = kiriman,
             .jenis = jenis,
             .kunci = {KunciRekaman::kode(booking.kode)},
             .keadaan = [this, id = booking.id, kode = booking.kode] { return _keadaan(id, kode); },
+            .berlaku =
+                [this, id = booking.id, berlaku = std::move(berlaku)] {
+                    const std::optional<BookingRuvo> b = _tersimpan(id);
+                    return b && berlaku(*b);
+                },
             .muatTersentuh = [this, id = booking.id, kode = booking.kode] { return _muatTersemat(id, kode); },
             .semat =
                 [this, booking] {
@@ -338,9 +342,11 @@ QCoro::Task<void> BookingPageState::buatWo(BookingRuvo booking)
     // Through the runner: while a work order of this booking or its plate
     // may already be stored, the user is asked before a second one starts.
     const QString plat = wo_baru::namaPlat(booking.plat);
-    const auto serah = [this, booking] {
+    // The form sends as `asal`: a yes here is not asked again at its save.
+    const quint64 asal = IngatanTakPasti::asalBaru();
+    const auto serah = [this, booking, asal] {
         wo_api::woBaruDariBooking().aturPaksa(
-            wo_api::BookingUntukWo{booking.id, booking.keluhan, booking.plat, booking.kode});
+            wo_api::BookingUntukWo{booking.id, booking.keluhan, booking.plat, booking.kode, asal});
         if (_opsi.bukaMenu)
             _opsi.bukaMenu(Menu::workOrder);
         _kilasan->kilas(QStringLiteral("WO Baru dibuka untuk ") + booking.plat +
@@ -350,10 +356,11 @@ QCoro::Task<void> BookingPageState::buatWo(BookingRuvo booking)
     // Opening the form sends nothing and settles no lost save of the
     // booking: the runner only asks.
     PelaksanaAksi::TanpaId wo{.kiriman = QStringLiteral("WO baru dari ") + booking.kode,
-                              .jenis = QStringLiteral("wo-baru"),
+                              .jenis = jenis_tulisan::woBaru,
                               .baru = true,
                               .kunci = {KunciRekaman::plat(plat), KunciRekaman::kode(booking.kode)},
-                              .nama = plat};
+                              .nama = plat,
+                              .asal = asal};
     QPointer<BookingPageState> diri(this);
     auto tanya = _pelaksana->tanyaDulu(std::move(wo));
     const bool lanjut = co_await std::move(tanya);
@@ -569,19 +576,30 @@ QCoro::Task<void> BookingPageState::simpan()
     // A new booking is known by its plate (as an intake form of that plate
     // knows its work order); a reschedule names the day and time it sends.
     const QString plat = wo_baru::namaPlat(form.plat);
-    PelaksanaAksi::TanpaId tanpaId{.kiriman = QStringLiteral("Booking baru ") + plat,
-                                   .jenis = QStringLiteral("booking-baru"),
-                                   .baru = true,
-                                   .kunci = {KunciRekaman::plat(plat)},
-                                   .nama = plat,
-                                   .asal = _asalForm,
-                                   .keadaan = [this, plat] { return _keadaanPlat(plat); }};
+    // Its found record: the booking of the plate that appeared after the
+    // send, named as it then stood.
+    const temuan_bengkel::Bacaan bacaan;
+    PelaksanaAksi::TanpaId tanpaId{
+        .kiriman = QStringLiteral("Booking baru ") + plat,
+        .jenis = jenis_tulisan::bookingBaru,
+        .baru = true,
+        .kunci = {KunciRekaman::plat(plat)},
+        .nama = plat,
+        .asal = _asalForm,
+        .keadaan = [bacaan,
+                    plat] { return temuan_bengkel::kalimatMuncul(bacaan, QStringLiteral("booking"), plat); },
+        .cariTemuan = temuan_bengkel::booking(plat, bacaan)};
     if (form.asli) {
         QString waktu = booking_page::tanggalPanjang(form.tanggal);
         if (form.jam)
             waktu += u' ' + *form.jam;
+        const auto sama = [form](const BookingRuvo& b) {
+            return b.tanggal.date() == form.tanggal.date() && b.jam == form.jam &&
+                b.keluhan.trimmed() == form.keluhan.trimmed() &&
+                b.catatan.trimmed() == form.catatan.trimmed();
+        };
         tanpaId = _tanpaId(QStringLiteral("Jadwal ") + form.asli->kode + QStringLiteral(" (") + waktu + u')',
-                           QStringLiteral("jadwal-booking"), *form.asli);
+                           jenis_tulisan::jadwalBooking, *form.asli, sama);
     }
     PelaksanaAksi::Langkah langkah{.kirim = [form, kode] { return simpanBooking(form, kode); },
                                    .hasil = hasil,

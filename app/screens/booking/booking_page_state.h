@@ -138,16 +138,18 @@ private:
     void _platBerubah();
     // After a new booking's save and reload: selects it (the largest id).
     QCoro::Task<void> _pilihBaru();
-    // "<kode> sekarang <status>[, <day> <time>]." of the booking as the list
-    // (or the pin) holds it now; empty when it holds it no more.
+    // The booking as the list (or the pin) holds it now; none when it holds
+    // it no more.
+    std::optional<BookingRuvo> _tersimpan(qint64 id) const;
+    // "<kode> sekarang <status>[, <day> <time>]." of that booking; empty
+    // when the page holds it no more.
     QString _keadaan(qint64 id, const QString& kode) const;
-    // The plate's bookings in the rows, after a new booking's lost answer;
-    // empty when the rows hold none.
-    QString _keadaanPlat(const QString& plat) const;
     // The lost-answer road of a write on a booking: asks before a write on
     // it again, and keeps it shown (pinned, read again) when it leaves the
-    // rows.
-    PelaksanaAksi::TanpaId _tanpaId(const QString& kiriman, const QString& jenis, const BookingRuvo& booking);
+    // rows; the booking as reloaded holding what was sent (`berlaku`)
+    // knows it stored.
+    PelaksanaAksi::TanpaId _tanpaId(const QString& kiriman, const QString& jenis, const BookingRuvo& booking,
+                                    std::function<bool(const BookingRuvo&)> berlaku);
     QCoro::Task<void> _muatTersemat(qint64 id, QString kode);
     void _bukaForm(FormBk form);
 

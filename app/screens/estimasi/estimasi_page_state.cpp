@@ -9,8 +9,10 @@
 #include "services/layanan.h"
 #include "services/pembuka_wa.h"
 #include "services/wo_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_bengkel.h"
 #include "utils/catatan.h"
 #include "utils/wa.h"
 
@@ -180,20 +182,36 @@ bool EstimasiPageState::sibuk() const
     return _pelaksana->sibuk();
 }
 
+std::optional<EstimasiRuvo> EstimasiPageState::_tersimpan(qint64 id) const
+{
+    if (detail() && detail()->id == id)
+        return detail();
+    for (const EstimasiRuvo& baris : _daftar->baris())
+        if (baris.id == id)
+            return baris;
+    return std::nullopt;
+}
+
 PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QString kiriman, QString jenis,
-                                                 Permintaan permintaan,
-                                                 std::function<void(std::exception_ptr)> hasil)
+                                                   StatusEstimasi jadi, Permintaan permintaan,
+                                                   std::function<void(std::exception_ptr)> hasil)
 {
     // The estimate's own record as the reload holds it; nothing when the
     // page holds it no more.
     const auto keadaan = [this, id = e.id, kode = e.kode] {
-        std::optional<EstimasiRuvo> k = detail() && detail()->id == id ? detail() : std::nullopt;
-        for (const EstimasiRuvo& baris : _daftar->baris())
-            if (!k && baris.id == id)
-                k = baris;
+        const std::optional<EstimasiRuvo> k = _tersimpan(id);
         if (!k)
             return QString();
         return kode + QStringLiteral(" sekarang ") + k->status.label() + u'.';
+    };
+    // The record or its row in the status asked for: what the page held
+    // before the press never is.
+    const auto berlaku = [this, id = e.id, jadi] {
+        std::optional<EstimasiRuvo> k = detail() && detail()->id == id ? detail() : std::nullopt;
+        if (k && k->status == jadi)
+            return true;
+        const int i = _daftar->barisDari(id);
+        return i >= 0 && _daftar->baris().at(i).status == jadi;
     };
     return {.kirim = std::move(permintaan),
             .hasil = std::move(hasil),
@@ -202,6 +220,7 @@ PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QStrin
                 .jenis = std::move(jenis),
                 .kunci = {KunciRekaman::kode(e.kode)},
                 .keadaan = keadaan,
+                .berlaku = berlaku,
                 .muatTersentuh = [this, id = e.id] { return _muatSetelahTakPasti(id); }}};
 }
 
@@ -214,7 +233,7 @@ QCoro::Task<void> EstimasiPageState::_muatSetelahTakPasti(qint64 id)
         co_await _muatDetail(id);
 }
 
-QCoro::Task<bool> EstimasiPageState::_jalankan(const EstimasiRuvo& e, QString kiriman, QString jenis,
+QCoro::Task<bool> EstimasiPageState::_jalankan(const EstimasiRuvo& e, QString kiriman, StatusEstimasi jadi,
                                                Permintaan permintaan, QString teksSukses)
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
@@ -225,7 +244,8 @@ QCoro::Task<bool> EstimasiPageState::_jalankan(const EstimasiRuvo& e, QString ki
     };
     // Named before awaiting: GCC 12 destroys a braced temporary of an
     // awaited expression twice.
-    PelaksanaAksi::Langkah langkah = _langkah(e, std::move(kiriman), std::move(jenis), std::move(permintaan), hasil);
+    PelaksanaAksi::Langkah langkah =
+        _langkah(e, std::move(kiriman), jenis_tulisan::statusEstimasi, jadi, std::move(permintaan), hasil);
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -246,7 +266,7 @@ QCoro::Task<void> EstimasiPageState::setujui(EstimasiRuvo e)
     Permintaan kerja = [id = e.id] { return mintaSetujui(id); };
     QString teks = e.kode + QStringLiteral(" ditandai disetujui pelanggan");
     QString kiriman = QStringLiteral("Persetujuan ") + e.kode;
-    co_await _jalankan(e, std::move(kiriman), QStringLiteral("status-estimasi"), std::move(kerja), std::move(teks));
+    co_await _jalankan(e, std::move(kiriman), StatusEstimasi::disetujui, std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::tolak(EstimasiRuvo e, QString alasan)
@@ -256,7 +276,7 @@ QCoro::Task<void> EstimasiPageState::tolak(EstimasiRuvo e, QString alasan)
     Permintaan kerja = [id = e.id, alasan] { return mintaTolak(id, alasan); };
     QString teks = e.kode + QStringLiteral(" ditandai ditolak");
     QString kiriman = QStringLiteral("Penolakan ") + e.kode;
-    co_await _jalankan(e, std::move(kiriman), QStringLiteral("status-estimasi"), std::move(kerja), std::move(teks));
+    co_await _jalankan(e, std::move(kiriman), StatusEstimasi::ditolak, std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::batalkan(EstimasiRuvo e)
@@ -264,7 +284,7 @@ QCoro::Task<void> EstimasiPageState::batalkan(EstimasiRuvo e)
     Permintaan kerja = [id = e.id] { return mintaBatalkan(id); };
     QString teks = e.kode + QStringLiteral(" dibatalkan");
     QString kiriman = QStringLiteral("Pembatalan ") + e.kode;
-    co_await _jalankan(e, std::move(kiriman), QStringLiteral("status-estimasi"), std::move(kerja), std::move(teks));
+    co_await _jalankan(e, std::move(kiriman), StatusEstimasi::dibatalkan, std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::jadikanWo(EstimasiRuvo e)
@@ -276,13 +296,16 @@ QCoro::Task<void> EstimasiPageState::jadikanWo(EstimasiRuvo e)
         else
             _kilasan->kilas(kode + QStringLiteral(" dijadikan ") + wo->kode, false, 5000);
     };
-    PelaksanaAksi::Langkah langkah =
-        _langkah(e, QStringLiteral("Jadikan WO ") + e.kode, QStringLiteral("jadikan-wo"),
-                 [id = e.id, wo] { return mintaJadikanWo(id, wo); }, hasil);
+    PelaksanaAksi::Langkah langkah = _langkah(
+        e, QStringLiteral("Jadikan WO ") + e.kode, jenis_tulisan::jadikanWo, StatusEstimasi::jadiWo,
+        [id = e.id, wo] { return mintaJadikanWo(id, wo); }, hasil);
     // It makes a work order for the estimate's vehicle: a new one for that
-    // plate (F4, a booking's) asks after a lost answer, as the intake's does.
-    langkah.tanpaId->jenisBaru = QStringLiteral("wo-baru");
+    // plate (F4, a booking's) asks after a lost answer, as the intake's does,
+    // and the work order of that plate that appeared after the send is the
+    // one it made.
+    langkah.tanpaId->jenisBaru = jenis_tulisan::woBaru;
     langkah.tanpaId->kunciBaru = {KunciRekaman::plat(e.plat)};
+    langkah.tanpaId->cariTemuan = temuan_bengkel::wo(e.plat);
     QPointer<EstimasiPageState> diri(this);
     if (!co_await _pelaksana->jalankan(std::move(langkah)) || !diri)
         co_return;

@@ -81,8 +81,8 @@ public:
     // editor's reload after a lost save).
     QCoro::Task<void> muatDenganRincian();
     void segarSaatTampil();
-    // The estimate's lines as the full record shown holds them; none when
-    // it is not the one shown.
+    // Its stored lines as the full record shown holds them, for the item
+    // editor after a lost save; none when it is not the one shown.
     std::optional<SumberUbahItem> itemTersimpan(qint64 id) const;
 
     // ---- Filter and selection (search and paging: daftar()) ----
@@ -127,12 +127,17 @@ private:
     // opens after the reload), or flashes the error for 6 s. False when
     // refused or failed. `kiriman` names what it sends: a lost answer
     // reloads the list and the record, and the next decision on that
-    // estimate asks first, naming it and the status the reload shows.
-    QCoro::Task<bool> _jalankan(const EstimasiRuvo& e, QString kiriman, QString jenis, Permintaan permintaan,
-                                QString teksSukses);
+    // estimate asks first, naming it and the status the reload shows; a
+    // reload that shows the estimate in status `jadi` knows it stored.
+    QCoro::Task<bool> _jalankan(const EstimasiRuvo& e, QString kiriman, StatusEstimasi jadi,
+                                Permintaan permintaan, QString teksSukses);
     // The decision's step under the page's guard, with its lost-answer road.
-    PelaksanaAksi::Langkah _langkah(const EstimasiRuvo& e, QString kiriman, QString jenis, Permintaan permintaan,
+    PelaksanaAksi::Langkah _langkah(const EstimasiRuvo& e, QString kiriman, QString jenis,
+                                    StatusEstimasi jadi, Permintaan permintaan,
                                     std::function<void(std::exception_ptr)> hasil);
+    // The estimate as the page holds it now (its full record, else its
+    // row); none when it holds it no more.
+    std::optional<EstimasiRuvo> _tersimpan(qint64 id) const;
     // Listener of estimasi_api::estimasiBaru.
     void _saatEstimasiBaru();
 

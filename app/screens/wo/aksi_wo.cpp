@@ -6,15 +6,25 @@
 #include "screens/wo/wo_page_state.h"
 #include "services/cetak_wo_layanan.h"
 #include "services/wo_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 
 #include <QPointer>
 
+#include <algorithm>
+
 // Every task and text below is named before the co_await that takes it:
 // this compiler destroys a lambda temporary of a co_await expression twice.
 
 namespace {
+
+// The notes a person wrote on the work order in these words.
+qsizetype jumlahCatatan(const WoRuvo& wo, const QString& teks)
+{
+    return std::count_if(wo.catatan.cbegin(), wo.catatan.cend(),
+                         [&teks](const CatatanWoRuvo& c) { return c.manual && c.teks.trimmed() == teks; });
+}
 
 // The board's list, then the shown work order.
 QCoro::Task<void> muatPapanDanWo(QPointer<WoPageState> s)
@@ -64,7 +74,8 @@ QCoro::Task<void> AksiWo::mulai(WoRuvo wo)
     WoPageState::Aksi tugas = [wo, mekanik]() { return wo_api::mulaiKerjaWo(wo, mekanik); };
     const QString sukses = wo.kode + QStringLiteral(" mulai dikerjakan");
     const QString kiriman = QStringLiteral("Mulai Kerja ") + wo.kode;
-    co_await _s->aksi(wo, kiriman, QStringLiteral("tahap-wo"), std::move(tugas), sukses);
+    WoPageState::Berlaku dikerjakan = [](const WoRuvo& w) { return w.tahapWo() == TahapWoRuvo::work; };
+    co_await _s->aksi(wo, kiriman, jenis_tulisan::tahapWo, std::move(dikerjakan), std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
@@ -83,7 +94,8 @@ QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
     WoPageState::Aksi tugas = [id = wo.id, teks = *alasan]() { return wo_api::tungguPartWo(id, teks); };
     const QString sukses = wo.kode + QStringLiteral(" menunggu part");
     const QString kiriman = QStringLiteral("Tunggu Part ") + wo.kode;
-    co_await _s->aksi(wo, kiriman, QStringLiteral("tahap-wo"), std::move(tugas), sukses);
+    WoPageState::Berlaku ditahan = [](const WoRuvo& w) { return w.tahapWo() == TahapWoRuvo::hold; };
+    co_await _s->aksi(wo, kiriman, jenis_tulisan::tahapWo, std::move(ditahan), std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::maju(WoRuvo wo)
@@ -97,7 +109,9 @@ QCoro::Task<void> AksiWo::maju(WoRuvo wo)
     // answer the other step (the reload's button) is a different write on
     // this work order and asks first, naming the stage the reload shows.
     const QString kiriman = (keSelesai ? QStringLiteral("→ Selesai ") : QStringLiteral("→ Dikerjakan ")) + wo.kode;
-    co_await _s->aksi(wo, kiriman, QStringLiteral("tahap-wo"), std::move(tugas), sukses);
+    const TahapWoRuvo* tujuan = keSelesai ? &TahapWoRuvo::ready : &TahapWoRuvo::work;
+    WoPageState::Berlaku sampai = [tujuan](const WoRuvo& w) { return w.tahapWo() == *tujuan; };
+    co_await _s->aksi(wo, kiriman, jenis_tulisan::tahapWo, std::move(sampai), std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
@@ -119,7 +133,9 @@ QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
     };
     const QString sukses = QStringLiteral("Klaim garansi ") + wo.kode + QStringLiteral(" selesai");
     const QString kiriman = QStringLiteral("Penyelesaian klaim ") + wo.kode;
-    const bool ok = co_await _s->aksi(wo, kiriman, QStringLiteral("klaim-wo"), std::move(tugas), sukses);
+    WoPageState::Berlaku selesai = [](const WoRuvo& w) { return w.garansiSelesai; };
+    const bool ok =
+        co_await _s->aksi(wo, kiriman, jenis_tulisan::klaimWo, std::move(selesai), std::move(tugas), sukses);
     if (ok && s)
         s->kilasan()->kilas(sukses + QStringLiteral(" · beban ") + format::rp(double(*beban)), false, 6000);
 }
@@ -140,7 +156,8 @@ QCoro::Task<void> AksiWo::batalkan(WoRuvo wo)
     WoPageState::Aksi tugas = [id = wo.id, teks = *alasan]() { return wo_api::batalkanWo(id, teks); };
     const QString sukses = wo.kode + QStringLiteral(" dibatalkan");
     const QString kiriman = QStringLiteral("Pembatalan ") + wo.kode;
-    co_await _s->aksi(wo, kiriman, QStringLiteral("batal-wo"), std::move(tugas), sukses);
+    WoPageState::Berlaku batal = [](const WoRuvo& w) { return w.tahapWo() == TahapWoRuvo::cancelled; };
+    co_await _s->aksi(wo, kiriman, jenis_tulisan::batalWo, std::move(batal), std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
@@ -164,7 +181,9 @@ QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
     const QString sukses = wo.kode + QStringLiteral(" dikerjakan ") + m->nama;
     const QString kiriman = QStringLiteral("Mekanik ") + wo.kode + QStringLiteral(" (") + m->nama + u')';
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->aksi(wo, kiriman, QStringLiteral("mekanik-wo"), std::move(tugas), sukses, std::move(sesudah));
+    WoPageState::Berlaku ditugaskan = [mid = m->id](const WoRuvo& w) { return w.mekanikId == mid; };
+    co_await _s->aksi(wo, kiriman, jenis_tulisan::mekanikWo, std::move(ditugaskan), std::move(tugas), sukses,
+                      std::move(sesudah));
 }
 
 void AksiWo::keKasir(const WoRuvo& wo)
@@ -208,7 +227,9 @@ QCoro::Task<void> AksiWo::ubahKm(WoRuvo wo)
     const QString sukses = QStringLiteral("Kilometer ") + wo.kode + QStringLiteral(" diubah");
     const QString kiriman = QStringLiteral("Kilometer ") + wo.kode + QStringLiteral(" (") + format::angka(km) + u')';
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->aksi(wo, kiriman, QStringLiteral("km-wo"), std::move(tugas), sukses, std::move(sesudah));
+    WoPageState::Berlaku diubah = [km](const WoRuvo& w) { return w.odometer == km; };
+    co_await _s->aksi(wo, kiriman, jenis_tulisan::kmWo, std::move(diubah), std::move(tugas), sukses,
+                      std::move(sesudah));
 }
 
 QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
@@ -226,7 +247,11 @@ QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
     const QString sukses = QStringLiteral("Keluhan ") + wo.kode + QStringLiteral(" diubah");
     const QString kiriman = QStringLiteral("Keluhan ") + wo.kode;
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->aksi(wo, kiriman, QStringLiteral("keluhan-wo"), std::move(tugas), sukses, std::move(sesudah));
+    WoPageState::Berlaku diubah = [teks = jawab->trimmed()](const WoRuvo& w) {
+        return w.keluhan.trimmed() == teks;
+    };
+    co_await _s->aksi(wo, kiriman, jenis_tulisan::keluhanWo, std::move(diubah), std::move(tugas), sukses,
+                      std::move(sesudah));
 }
 
 QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
@@ -270,5 +295,13 @@ QCoro::Task<void> AksiWo::kirimCatatan(WoRuvo wo)
     // second Enter finds it empty.
     WoPageState::Aksi sesudah = [s = _s]() { return s->catatanTerkirim(); };
     const QString kiriman = QStringLiteral("Catatan ") + wo.kode;
-    co_await _s->aksi(wo, kiriman, QStringLiteral("catatan-wo"), std::move(tugas), sukses, std::move(sesudah));
+    // Stored when the record holds one more note of these words than it
+    // held at the press (an older note may say the same).
+    const std::optional<WoRuvo> kini =
+        _s->detail() && _s->detail()->id == wo.id ? _s->detail() : std::optional(wo);
+    WoPageState::Berlaku tercatat = [teks, awal = jumlahCatatan(*kini, teks)](const WoRuvo& w) {
+        return jumlahCatatan(w, teks) > awal;
+    };
+    co_await _s->aksi(wo, kiriman, jenis_tulisan::catatanWo, std::move(tercatat), std::move(tugas), sukses,
+                      std::move(sesudah));
 }

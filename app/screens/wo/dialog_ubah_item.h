@@ -18,8 +18,8 @@ namespace dialog_ubah_item {
 struct Pembuka {
     // The reload of the record, awaited after it.
     std::function<QCoro::Task<void>()> muatUlang{};
-    // The record as that reload shows it; none when the opener no longer
-    // shows it.
+    // The record with its stored lines as that reload shows them; none
+    // when the opener no longer shows it.
     std::function<std::optional<SumberUbahItem>()> tersimpan{};
 };
 

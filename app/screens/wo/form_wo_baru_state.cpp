@@ -8,6 +8,8 @@
 #include "services/kasir_api.h"
 #include "services/layanan.h"
 #include "services/wo_api.h"
+#include "ui_state/jenis_tulisan.h"
+#include "ui_state/temuan_bengkel.h"
 #include "utils/bulat.h"
 #include "utils/catatan.h"
 
@@ -59,6 +61,7 @@ FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
           [this] { _partBerubah(); }, catatan::woForm, {.buangTiapKetik = true})
 {
     _pelaksana = new PelaksanaAksi({.muatUlang = _opsi.muatUlang, .tanya = _opsi.tanya}, this);
+    _asal = _opsi.dariBooking && _opsi.dariBooking->asal ? _opsi.dariBooking->asal : _pelaksana->asal();
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &FormWoBaruState::berubah);
     connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &FormWoBaruState::berubah);
     connect(this, &FormWoBaruState::berubah, this, &FormWoBaruState::_cekTolakan);
@@ -223,11 +226,14 @@ QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah, 
         if (diri) {
             _galat.reset();
             _putus = false;
-            _keadaanPutus.clear();
+            _keadaanBooking.clear();
             Q_EMIT berubah();
         }
         return kirim();
     };
+    // What the service holds after a lost answer, said after its line once
+    // the runner has read it.
+    const std::function<QString()> keadaan = langkah.tanpaId ? langkah.tanpaId->keadaan : nullptr;
     langkah.hasil = [this, diri, cekDulu](std::exception_ptr e) {
         if (!diri)
             return;
@@ -237,10 +243,18 @@ QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah, 
         Q_EMIT berubah();
     };
     const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
-    co_return diri && tersimpan;
+    if (!diri)
+        co_return false;
+    if (_putus && _galat && keadaan) {
+        if (const QString k = keadaan(); !k.isEmpty()) {
+            *_galat += u' ' + k;
+            Q_EMIT berubah();
+        }
+    }
+    co_return tersimpan;
 }
 
-PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool estimasi)
+PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool estimasi, QString sidik)
 {
     // Both saves make a record of this vehicle: after a lost answer of one,
     // the other asks too, as does a new form (or a booking) of that plate
@@ -249,86 +263,53 @@ PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool es
     QList<KunciRekaman> kunci{KunciRekaman::plat(plat)};
     if (_opsi.dariBooking && !_opsi.dariBooking->kode.isEmpty())
         kunci << KunciRekaman::kode(_opsi.dariBooking->kode);
+    // The plate's records read at the press and after a drop: the one that
+    // appeared between is the found one, and only what appeared is named.
+    const temuan_bengkel::Bacaan bacaan;
+    const QString jenis = estimasi ? QStringLiteral("estimasi") : QStringLiteral("WO");
+    const auto keadaan = [this, bacaan, jenis, plat] {
+        QStringList kalimat{temuan_bengkel::kalimatMuncul(bacaan, jenis, plat), _keadaanBooking};
+        kalimat.removeAll(QString());
+        return kalimat.join(u' ');
+    };
     return {.kiriman = kiriman + u' ' + plat,
-            .jenis = estimasi ? QStringLiteral("estimasi-baru") : QStringLiteral("wo-baru"),
+            .jenis = estimasi ? jenis_tulisan::estimasiBaru : jenis_tulisan::woBaru,
             .baru = true,
             .kunci = kunci,
             .nama = plat,
-            .keadaan = [this, kunci = KunciRekaman::plat(plat)] { return _keadaanPlat(kunci); },
-            .muatTersentuh = [this, estimasi, plat] { return _bacaSetelahPutus(estimasi, plat); }};
+            .sidik = std::move(sidik),
+            .asal = _asal,
+            .keadaan = keadaan,
+            .cariTemuan =
+                estimasi ? temuan_bengkel::estimasi(plat, bacaan) : temuan_bengkel::wo(plat, bacaan),
+            .muatTersentuh = [this] { return _bacaBooking(); }};
 }
 
-QString FormWoBaruState::_keadaanPlat(const KunciRekaman& kunci) const
+QCoro::Task<void> FormWoBaruState::_bacaBooking()
 {
-    if (!_keadaanPutus.isEmpty())
-        return _keadaanPutus;
-    // A form that lost nothing itself knows the plate's records as the
-    // session read them after its drop.
-    const QList<const IngatanTakPasti::Catatan*> pada = _pelaksana->ingatan()->pada(kunci);
-    for (auto c = pada.crbegin(); c != pada.crend(); ++c)
-        if (!(*c)->keadaan.isEmpty())
-            return (*c)->keadaan;
-    return {};
-}
-
-QCoro::Task<void> FormWoBaruState::_bacaSetelahPutus(bool estimasi, QString plat)
-{
-    if (!_putus)
+    // The booking the form came from, as the service holds it now.
+    const std::optional<wo_api::BookingUntukWo> b = _opsi.dariBooking;
+    if (!_putus || !b || b->kode.isEmpty())
         co_return;
     const QPointer<FormWoBaruState> diri(this);
-    const QString norm = wo_baru::normPlat(plat);
-    QStringList ada;
-    bool terbaca = true;
     try {
-        if (estimasi) {
-            const HalamanEstimasi h = co_await estimasi_api::muatHalamanEstimasi(1, plat, std::nullopt, 50);
-            for (const EstimasiRuvo& e : h.baris)
-                if (wo_baru::normPlat(e.plat) == norm)
-                    ada << e.kode + QStringLiteral(" (") + e.status.label() + u')';
-        } else {
-            const HalamanWoRuvo h = co_await wo_api::muatHalamanWo(1, plat, 50);
-            for (const WoRuvo& w : h.rows)
-                if (wo_baru::normPlat(w.plat) == norm)
-                    ada << w.kode + QStringLiteral(" (") + w.tahapWo().label() + u')';
-        }
+        const BookingRuvo baru = co_await booking_api::muatBooking(b->id, b->kode);
+        if (diri)
+            _keadaanBooking =
+                b->kode + QStringLiteral(" sekarang ") + status_booking::label(baru.status) + u'.';
     } catch (...) {
-        terbaca = false;
-        qCWarning(catatan::woForm) << "daftar" << plat
+        qCWarning(catatan::woForm) << "booking" << b->kode
                                    << "tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
-    if (!diri)
-        co_return;
-    const QString jenis = estimasi ? QStringLiteral("estimasi") : QStringLiteral("WO");
-    QStringList kalimat;
-    if (terbaca)
-        kalimat << (ada.isEmpty() ? QStringLiteral("Belum ada %1 untuk %2 di daftar.").arg(jenis, plat)
-                                  : QStringLiteral("Di daftar ada %1 untuk %2: %3.")
-                                        .arg(jenis, plat, ada.join(QStringLiteral(", "))));
-    // The booking the form came from, as the service holds it now.
-    if (const std::optional<wo_api::BookingUntukWo> b = _opsi.dariBooking; b && !b->kode.isEmpty()) {
-        try {
-            const BookingRuvo baru = co_await booking_api::muatBooking(b->id, b->kode);
-            if (!diri)
-                co_return;
-            kalimat << b->kode + QStringLiteral(" sekarang ") + status_booking::label(baru.status) + u'.';
-        } catch (...) {
-            qCWarning(catatan::woForm) << "booking" << b->kode
-                                       << "tidak termuat:" << galat_halaman::teks(std::current_exception());
-        }
-    }
-    if (!diri)
-        co_return;
-    _keadaanPutus = kalimat.join(u' ');
-    if (_galat && !_keadaanPutus.isEmpty())
-        *_galat += u' ' + _keadaanPutus;
-    Q_EMIT berubah();
 }
 
 QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
 {
     auto hasil = std::make_shared<HasilBuat>();
-    PelaksanaAksi::Langkah langkah{.kirim = [hasil, p = susunPermintaan()] { return buatWo(hasil, p); },
-                                   .tanpaId = _tanpaId(QStringLiteral("WO baru"), false)};
+    const PermintaanWoBaru p = susunPermintaan();
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [hasil, p] { return buatWo(hasil, p); },
+        .tanpaId = _tanpaId(QStringLiteral("WO baru"), false, IngatanTakPasti::sidikDari(p.json()))};
     // Nothing of the form is touched unless it saved and is still there.
     const QString cekDulu = QStringLiteral("WO mungkin sudah tersimpan — cek daftar dulu sebelum mencoba lagi agar "
                                            "tidak ganda.");
@@ -340,10 +321,13 @@ QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString>
                                                           QString catatan)
 {
     auto hasil = std::make_shared<HasilBuat>();
+    const PermintaanWoBaru p = susunPermintaan();
+    const QString sidik =
+        IngatanTakPasti::sidikDari(estimasi_api::susunBadanEstimasi(p, berlakuSampai, catatan));
     PelaksanaAksi::Langkah langkah{
-        .kirim = [hasil, p = susunPermintaan(), berlakuSampai,
+        .kirim = [hasil, p, berlakuSampai,
                   catatan] { return buatEstimasi(hasil, p, berlakuSampai, catatan); },
-        .tanpaId = _tanpaId(QStringLiteral("Estimasi baru"), true)};
+        .tanpaId = _tanpaId(QStringLiteral("Estimasi baru"), true, sidik)};
     const QString cekDulu = QStringLiteral("Estimasi mungkin sudah tersimpan — cek layar Estimasi dulu sebelum mencoba "
                                            "lagi agar tidak ganda.");
     if (co_await _kirimSimpan(std::move(langkah), cekDulu) && _opsi.saatEstimasiTersimpan)

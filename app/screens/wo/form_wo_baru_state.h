@@ -152,16 +152,13 @@ private:
     QCoro::Task<void> _muatKatalogForm(bool mobil);
     QCoro::Task<void> _muatMasterForm();
     // What both saves name after a lost answer: the vehicle's plate as its
-    // key and as shown, the booking the form came from, and the vehicle's
-    // work orders or estimates as read again from the service.
-    PelaksanaAksi::TanpaId _tanpaId(const QString& kiriman, bool estimasi);
-    // After a lost answer: the plate's work orders (or estimates) and the
-    // booking the form came from, read again; their sentence is kept for
-    // the question and added to the error line.
-    QCoro::Task<void> _bacaSetelahPutus(bool estimasi, QString plat);
-    // What the service holds for the plate: as read after this form's drop,
-    // else as the session kept it from an earlier one; empty when unknown.
-    QString _keadaanPlat(const KunciRekaman& kunci) const;
+    // key and as shown, the booking the form came from, what exactly is
+    // sent (`sidik`: a corrected form is another write), the record of the
+    // plate that appeared after the send (the found one) and the booking
+    // as read again.
+    PelaksanaAksi::TanpaId _tanpaId(const QString& kiriman, bool estimasi, QString sidik);
+    // After a lost answer: the booking the form came from, read again.
+    QCoro::Task<void> _bacaBooking();
     // The size refusal shows while the content still passes the largest
     // amount; it goes once the content is fixed.
     bool _lewatBatas() const;
@@ -180,10 +177,13 @@ private:
     std::optional<QString> _galat;
     // _galat is the size refusal.
     bool _galatTolakan = false;
-    // The latest save's answer was lost; the sentence of what the service
-    // holds for the plate (and the booking) once read again.
+    // The number the saves carry as their sender (the booking page's when
+    // it handed the booking over after asking).
+    quint64 _asal = 0;
+    // The latest save's answer was lost; the booking's sentence once read
+    // again.
     bool _putus = false;
-    QString _keadaanPutus;
+    QString _keadaanBooking;
     QList<TipePelangganRuvo> _tipe;
 
     CariTertunda<KendaraanDitemukan> _cariPlat;

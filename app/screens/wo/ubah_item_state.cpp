@@ -4,6 +4,7 @@
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/wo_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "utils/bulat.h"
 #include "utils/catatan.h"
 
@@ -219,15 +220,20 @@ QCoro::Task<bool> UbahItemState::simpan()
     // step, a decision) asks after a lost answer, naming the lines the
     // reload shows. The lines sent tell one change from another: only the
     // same lines are offered to be sent again.
+    const auto berlaku = [tersimpan = _opsi.tersimpan, dikirim] {
+        const std::optional<SumberUbahItem> s = tersimpan ? tersimpan() : std::nullopt;
+        return s && ubah_item::samaIsi(dikirim, s->baris);
+    };
     PelaksanaAksi::Langkah langkah{
         .kirim = kirim,
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = QStringLiteral("Item ") + _sumber.kode,
-            .jenis = QStringLiteral("item"),
+            .jenis = jenis_tulisan::item,
             .kunci = {KunciRekaman::kode(_sumber.kode)},
             .sidik = IngatanTakPasti::sidikDari(wo_api::badanUbahItem(ubah_item::permintaan(_baris))),
-            .keadaan = keadaan}};
+            .keadaan = keadaan,
+            .berlaku = berlaku}};
     const bool ok = co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri)
         co_return ok;

@@ -29,9 +29,10 @@ public:
         // lost; the question asked before that save goes again.
         std::function<QCoro::Task<void>()> muatUlang{};
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
-        // The record as the opener shows it after that reload; none when it
-        // no longer shows it. Its lines name it in the question, and when
-        // they are the lines sent the editor takes them as stored.
+        // The record with its stored lines as the opener shows them after
+        // that reload; none when it no longer shows it. The question names
+        // those lines, and when they are the lines sent the save is known
+        // stored.
         std::function<std::optional<SumberUbahItem>()> tersimpan{};
     };
 

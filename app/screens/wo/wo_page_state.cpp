@@ -6,6 +6,7 @@
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
@@ -275,8 +276,8 @@ std::optional<SumberUbahItem> WoPageState::itemTersimpan(qint64 id) const
     return SumberUbahItem::dariWo(*detail());
 }
 
-QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString jenis, Aksi kirim, QString teksSukses,
-                                    Aksi sesudah)
+QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString jenis, Berlaku berlaku,
+                                    Aksi kirim, QString teksSukses, Aksi sesudah)
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
         if (gagal)
@@ -287,6 +288,15 @@ QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString j
     // The work order's own record as the reload holds it (kept selected
     // by the board's list when a stage step takes it off the tab shown).
     const auto keadaanWo = [this, id = wo.id] { return keadaan(id); };
+    // Read from the record as reloaded (else its row): what it held at the
+    // press never shows the change, so a reload that failed tells nothing.
+    const auto diterapkan = [this, id = wo.id, berlaku = std::move(berlaku)] {
+        std::optional<WoRuvo> kini = detail() && detail()->id == id ? detail() : std::nullopt;
+        for (const WoRuvo& w : _data)
+            if (!kini && w.id == id)
+                kini = w;
+        return kini && berlaku && berlaku(*kini);
+    };
     PelaksanaAksi::Langkah langkah{
         .kirim = std::move(kirim),
         .hasil = hasil,
@@ -295,6 +305,7 @@ QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString j
                                           .jenis = std::move(jenis),
                                           .kunci = {KunciRekaman::kode(wo.kode)},
                                           .keadaan = keadaanWo,
+                                          .berlaku = diterapkan,
                                           .muatTersentuh = [this] { return muatDetail(); }}};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }
@@ -313,10 +324,30 @@ QCoro::Task<void> kirimCentang(QPointer<WoPageState> s, qint64 idWo, qint64 idBa
 
 QCoro::Task<void> WoPageState::centang(const WoRuvo& wo, const ItemWoRuvo& baris)
 {
-    return _centang(wo.id, wo.kode, baris.id, baris.nama);
+    return _centang(wo.id, wo.kode, baris.id, baris.nama, !baris.selesai);
 }
 
-QCoro::Task<void> WoPageState::_centang(qint64 idWo, QString kodeWo, qint64 idBaris, QString namaBaris)
+QCoro::Task<void> WoPageState::_bacaBaris(qint64 idWo, qint64 idBaris,
+                                          std::shared_ptr<std::optional<bool>> selesai)
+{
+    // Read here, not from the record shown: that one shows the tick flipped
+    // ahead of the answer.
+    const QPointer<WoPageState> diri(this);
+    const WoRuvo wo = co_await wo_api::muatDetailWo(idWo);
+    if (!diri)
+        co_return;
+    for (const ItemWoRuvo& i : wo.item)
+        if (i.id == idBaris)
+            *selesai = i.selesai;
+    if (!detail() || detail()->id != idWo)
+        co_return;
+    _detail.batalkan();
+    _detail.ubah([&wo](WoRuvo& kini) { kini = wo; });
+    Q_EMIT pilihanBerubah();
+}
+
+QCoro::Task<void> WoPageState::_centang(qint64 idWo, QString kodeWo, qint64 idBaris, QString namaBaris,
+                                        bool jadiSelesai)
 {
     const auto hasil = [this, idWo, idBaris](std::exception_ptr gagal) {
         if (!gagal)
@@ -338,16 +369,23 @@ QCoro::Task<void> WoPageState::_centang(qint64 idWo, QString kodeWo, qint64 idBa
                                              : QStringLiteral(" sekarang belum tercentang."));
         return QString();
     };
+    // The way it goes, as the line showed at the press: the other way is
+    // another write.
+    const QString kiriman = (jadiSelesai ? QStringLiteral("Centang ") : QStringLiteral("Hapus centang ")) +
+        namaBaris + QStringLiteral(" (") + kodeWo + u')';
+    auto tersimpan = std::make_shared<std::optional<bool>>();
     PelaksanaAksi::Langkah langkah{
         .kirim = [s = QPointer<WoPageState>(this), idWo, idBaris] { return kirimCentang(s, idWo, idBaris); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Centang ") + namaBaris +
-                                                     QStringLiteral(" (") + kodeWo + u')',
-                                          .jenis = QStringLiteral("centang-wo"),
-                                          .kunci = {KunciRekaman::kode(QString::number(idBaris), QStringLiteral("baris-wo"))},
-                                          .nama = namaBaris,
-                                          .keadaan = keadaanBaris,
-                                          .muatTersentuh = [this] { return muatDetail(); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = kiriman,
+            .jenis = jenis_tulisan::centangWo,
+            .kunci = {KunciRekaman::kode(QString::number(idBaris), QStringLiteral("baris-wo"))},
+            .nama = namaBaris,
+            .keadaan = keadaanBaris,
+            .berlaku = [tersimpan, jadiSelesai] { return *tersimpan == jadiSelesai; },
+            .muatTersentuh = [this, idWo, idBaris,
+                              tersimpan] { return _bacaBaris(idWo, idBaris, tersimpan); }}};
     co_await _pelaksanaCentang->jalankan(std::move(langkah));
 }
 
@@ -432,6 +470,7 @@ QCoro::Task<QString> WoPageState::_selesaikanBooking(wo_api::BookingUntukWo book
     const QString kode = booking.kode.isEmpty() ? QStringLiteral("Booking ") + booking.plat : booking.kode;
     auto pesan = std::make_shared<QString>();
     auto terkirim = std::make_shared<bool>(false);
+    auto tercatat = std::make_shared<bool>(false);
     const auto hasil = [this, kode, pesan](std::exception_ptr gagal) {
         if (!gagal)
             return;
@@ -450,11 +489,14 @@ QCoro::Task<QString> WoPageState::_selesaikanBooking(wo_api::BookingUntukWo book
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = QStringLiteral("Selesai ") + kode,
-            .jenis = QStringLiteral("status-booking"),
-            .kunci = {booking.kode.isEmpty() ? KunciRekaman::kode(QString::number(booking.id), QStringLiteral("booking"))
-                                             : KunciRekaman::kode(booking.kode)},
+            .jenis = jenis_tulisan::statusBooking,
+            .kunci = {booking.kode.isEmpty()
+                          ? KunciRekaman::kode(QString::number(booking.id), QStringLiteral("booking"))
+                          : KunciRekaman::kode(booking.kode)},
             .nama = kode,
-            .muatTersentuh = [this, id = booking.id, kode, pesan] { return _bacaBooking(id, kode, pesan); }}};
+            .berlaku = [tercatat] { return *tercatat; },
+            .muatTersentuh = [this, id = booking.id, kode, pesan,
+                              tercatat] { return _bacaBooking(id, kode, pesan, tercatat); }}};
     QPointer<WoPageState> diri(this);
     const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri || selesai)
@@ -466,7 +508,8 @@ QCoro::Task<QString> WoPageState::_selesaikanBooking(wo_api::BookingUntukWo book
     co_return *pesan;
 }
 
-QCoro::Task<void> WoPageState::_bacaBooking(qint64 id, QString kode, std::shared_ptr<QString> pesan)
+QCoro::Task<void> WoPageState::_bacaBooking(qint64 id, QString kode, std::shared_ptr<QString> pesan,
+                                            std::shared_ptr<bool> selesai)
 {
     // Only a lost answer leaves the booking's state to be read again.
     if (pesan->isEmpty())
@@ -481,6 +524,7 @@ QCoro::Task<void> WoPageState::_bacaBooking(qint64 id, QString kode, std::shared
     }
     if (!diri)
         co_return;
+    *selesai = b && b->status == StatusBooking::selesai;
     if (b)
         *pesan +=
             QLatin1Char(' ') + kode + QStringLiteral(" sekarang ") + status_booking::label(b->status) + u'.';

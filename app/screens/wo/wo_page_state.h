@@ -39,6 +39,9 @@ public:
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
     using Aksi = std::function<QCoro::Task<void>()>;
+    // Whether the work order, as the reload after a lost answer shows it,
+    // holds the change sent (the stage reached, the mechanic, the km).
+    using Berlaku = std::function<bool(const WoRuvo&)>;
 
     static inline const QStringList tabs{QStringLiteral("Aktif"), QStringLiteral("Menunggu"),
                                          QStringLiteral("Dikerjakan"), QStringLiteral("Tunggu Part"),
@@ -121,19 +124,24 @@ public:
     // sends ("→ Selesai WO-2412-0035"): when its answer is lost the board
     // and the record reload, and the next action on that work order asks
     // first, naming it and the stage the reload shows. `jenis` is the kind
-    // of change ("tahap-wo"): after a drop, a change of that kind on
-    // another work order asks until the user picks one.
-    QCoro::Task<bool> aksi(const WoRuvo& wo, QString kiriman, QString jenis, Aksi kirim, QString teksSukses,
-                           Aksi sesudah = {});
+    // of change (jenis_tulisan::tahapWo): after a drop, a change of that
+    // kind on another work order asks until the user picks one. When the
+    // reload shows the change applied (`berlaku`) its outcome is known: the
+    // doors no longer name it, and the same spot still asks while the user
+    // stays on that work order.
+    QCoro::Task<bool> aksi(const WoRuvo& wo, QString kiriman, QString jenis, Berlaku berlaku, Aksi kirim,
+                           QString teksSukses, Aksi sesudah = {});
     // A line's done tick, beside the board's guard (one tick at a time):
-    // flipped at once, sent, taken back on a refusal; a lost answer
-    // reloads and the next tick of that line asks first.
+    // flipped at once, sent, taken back on a refusal. Its words say which
+    // way it goes ("Centang …", "Hapus centang …"): after a lost answer the
+    // reload shows the line as stored, and the next press on it (the other
+    // way when the tick is stored) asks first, naming that state.
     QCoro::Task<void> centang(const WoRuvo& wo, const ItemWoRuvo& baris);
     // "<kode> sekarang <tahap>." of the work order as the board shows it
     // now; empty when it is not shown.
     QString keadaan(qint64 id) const;
-    // Its lines as the full record shown holds them; none when it is not
-    // the one shown.
+    // Its stored lines as the full record shown holds them, for the item
+    // editor after a lost save; none when it is not the one shown.
     std::optional<SumberUbahItem> itemTersimpan(qint64 id) const;
     // After a note went out: empties the note input and reloads the record.
     QCoro::Task<void> catatanTerkirim();
@@ -162,7 +170,12 @@ Q_SIGNALS:
 private:
     // The tick itself: only what it needs of the records, so that nothing
     // of a record outlives the page in a tick still waiting on a question.
-    QCoro::Task<void> _centang(qint64 idWo, QString kodeWo, qint64 idBaris, QString namaBaris);
+    QCoro::Task<void> _centang(qint64 idWo, QString kodeWo, qint64 idBaris, QString namaBaris,
+                               bool jadiSelesai);
+    // The work order read again after a lost tick: shown when it is the one
+    // selected, the line's stored tick kept in *selesai; fails when it
+    // cannot be read.
+    QCoro::Task<void> _bacaBaris(qint64 idWo, qint64 idBaris, std::shared_ptr<std::optional<bool>> selesai);
     // The id for the mechanic filter; none for "Semua" or an unknown name.
     std::optional<qint64> _mekId() const;
     QCoro::Task<void> _muatMekanik();
@@ -170,7 +183,8 @@ private:
     // board's runner; what went wrong (a refusal, a lost answer with the
     // booking's state read again) is flashed and given back, else "".
     QCoro::Task<QString> _selesaikanBooking(wo_api::BookingUntukWo booking);
-    QCoro::Task<void> _bacaBooking(qint64 id, QString kode, std::shared_ptr<QString> pesan);
+    QCoro::Task<void> _bacaBooking(qint64 id, QString kode, std::shared_ptr<QString> pesan,
+                                   std::shared_ptr<bool> selesai);
     // Takes a work order handed over to be shown (made from an estimate):
     // clears the filters, selects it and loads.
     void _woDiminta();
