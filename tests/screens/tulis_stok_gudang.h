@@ -43,6 +43,8 @@ inline Jalur penyesuaianStok(Fixture& f)
     Jalur j;
     j.path = "/stock/adjust";
     j.kiriman = QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5)");
+    // The stock read again is the one pressed on plus the change.
+    j.diketahui = true;
     j.buka = [&f] {
         katalog::bukaPart(f);
         f.ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5"));

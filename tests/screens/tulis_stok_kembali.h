@@ -367,7 +367,8 @@ inline void sesuaikan(Fixture& f)
     f.klik(QStringLiteral("tombolTerapkan"));
 }
 
-// A stock adjustment of UJI-01 lost at Pusat; at Cabang Depok the same
+// A stock adjustment of UJI-01 lost at Pusat, the part's stock not read
+// again either (its outcome stays unknown); at Cabang Depok the same
 // adjustment of the same part is that branch's own write: sent at once;
 // back at Pusat the lost one asks again ("Kirim ulang?", the stock as it
 // is now), declined.
@@ -378,11 +379,15 @@ inline void cabangLain(Fixture& f)
     if (QTest::currentTestFailed())
         return;
     f.putusSekali(j);
+    f.server->skrip("GET", "/stock/9001",
+                    fake::Balasan::galat(503, QStringLiteral("sibuk"), QStringLiteral("Server sibuk.")), 3);
     j.kirim();
     QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
-    QTRY_VERIFY(j.tampilTersimpan());
+    QTRY_VERIFY(!katalog::s(f)->sibuk());
     QVERIFY(uji::tungguMenganggur());
+    QTRY_COMPARE(IngatanTakPasti::aplikasi().belumJelas().size(), 1);
     f.server->bersihkanGangguan();
+    f.server->bersihkanSkrip();
 
     gantiCabang(f, 1, j.kiriman);
     if (QTest::currentTestFailed())
