@@ -181,6 +181,8 @@ inline Jalur drafOpname(Fixture& f)
     Jalur j;
     j.path = "/stock-opnames";
     j.kiriman = QStringLiteral("Draf opname baru (1 sparepart)");
+    // Found: a draft of that part, stored after.
+    j.diketahui = true;
     j.buka = [&f] {
         bukaOpname(f);
         Json part = Json::array();
@@ -212,6 +214,8 @@ inline Jalur simpanDrafOpname(Fixture& f)
     j.method = "PUT";
     j.path = "/stock-opnames/3";
     j.kiriman = QStringLiteral("Draf opname OP-2412-0003");
+    // The draft read again holds the count sent.
+    j.diketahui = true;
     j.buka = [&f] {
         bukaDrafOpname(f);
         bukaHitungan(f);
@@ -237,6 +241,8 @@ inline Jalur akhiriOpname(Fixture& f, bool posting)
     j.path = posting ? "/stock-opnames/3/post" : "/stock-opnames/3/delete-draft";
     j.kiriman = (posting ? QStringLiteral("Posting opname ") : QStringLiteral("Penghapusan draf opname ")) +
         QStringLiteral("OP-2412-0003");
+    // The session read again stands posted, or is gone.
+    j.diketahui = true;
     j.buka = [&f] { bukaDrafOpname(f); };
     j.kirim = [&f, tombol] {
         f.klik(tombol);
