@@ -63,6 +63,8 @@ inline Jalur kirimTransfer(Fixture& f)
     Jalur j;
     j.path = "/stock-transfers";
     j.kiriman = QStringLiteral("Transfer ke Cabang Depok (1 unit)");
+    // Found: a transfer to that branch with that part, sent after.
+    j.diketahui = true;
     auto awal = std::make_shared<int>(0);
     j.buka = [&f, awal] {
         f.bukaShell(uji::pemilik(), Menu::transferStok, &halamanTransfer);
@@ -98,6 +100,8 @@ inline Jalur aksiTransfer(Fixture& f, bool terima, bool dikirim = false)
     j.path = "/stock-transfers/" + QByteArray::number(id) + (terima ? "/receive" : "/cancel");
     j.kiriman = (terima ? QStringLiteral("Penerimaan transfer ") : QStringLiteral("Pembatalan transfer ")) +
         QStringLiteral("TS-2412-%1").arg(id, 4, 10, QLatin1Char('0'));
+    // The transfer read again stands received or cancelled.
+    j.diketahui = true;
     j.buka = [&f, id, tombol, dikirim] {
         f.bukaShell(uji::pemilik(), Menu::transferStok, &halamanTransfer);
         QTRY_VERIFY(!st(f)->daftar()->memuat());
