@@ -179,15 +179,26 @@ inline void tambahSparepart(Fixture& f, int i)
     QTRY_VERIFY(op(f)->editor()->isAncestorOf(QApplication::focusWidget()));
 }
 
-// A new session with part 6 of the two parts the search offers (6, 7).
-inline Jalur drafOpname(Fixture& f)
+// F4 on the list: a new session with the first `jumlah` of the two parts
+// the search offers (6, 7).
+inline void isiSesiBaru(Fixture& f, int jumlah)
+{
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(so(f)->editor());
+    for (int i = 0; i < jumlah; ++i)
+        tambahSparepart(f, i);
+}
+
+// A new session with part 6 of the two parts the search offers (6, 7), or
+// with both.
+inline Jalur drafOpname(Fixture& f, int jumlah = 1)
 {
     Jalur j;
     j.path = "/stock-opnames";
-    j.kiriman = QStringLiteral("Draf opname baru (1 sparepart)");
+    j.kiriman = QStringLiteral("Draf opname baru (%1 sparepart)").arg(jumlah);
     // Found: a draft of that part, stored after.
     j.diketahui = true;
-    j.buka = [&f] {
+    j.buka = [&f, jumlah] {
         bukaOpname(f);
         Json part = Json::array();
         for (const int id : {6, 7})
@@ -200,9 +211,7 @@ inline Jalur drafOpname(Fixture& f)
                                 {"reserved_wo", 0},
                                 {"reserved_draft", 0}});
         f.server->skrip("GET", "/stock-opnames/pickable-parts", fake::Balasan::data(part), 10);
-        f.tekan(Qt::Key_F4);
-        QTRY_VERIFY(so(f)->editor());
-        tambahSparepart(f, 0);
+        isiSesiBaru(f, jumlah);
     };
     j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
     j.pesan = [&f] { return tanpaTanda(so(f)->kilasan()->pesan()); };
@@ -272,7 +281,7 @@ inline QList<BarisTulis> barisTulisGudang()
          [](Fixture& f) { return aksiTransfer(f, true, true); }},
         {"batalkan transfer di saringan Dikirim", "POST", "/stock-transfers/{id}/{aksi}",
          [](Fixture& f) { return aksiTransfer(f, false, true); }},
-        {"draf opname baru", "POST", "/stock-opnames", &drafOpname},
+        {"draf opname baru", "POST", "/stock-opnames", [](Fixture& f) { return drafOpname(f); }},
         {"simpan draf opname", "PUT", "/stock-opnames/{id}", &simpanDrafOpname},
         {"posting opname", "POST", "/stock-opnames/{id}/{aksi}",
          [](Fixture& f) { return akhiriOpname(f, true); }},

@@ -157,6 +157,42 @@ inline Jalur partBaru(Fixture& f)
     return j;
 }
 
+// A new part that sorts past the list's first page (its stock above its
+// minimum, no search): the page the reload shows does not hold it, and the
+// look-up by its name finds it stored all the same.
+inline Jalur partBaruHalamanLain(Fixture& f)
+{
+    Jalur j;
+    j.path = "/master/parts";
+    j.kiriman = QStringLiteral("Barang baru Busi Iridium Uji");
+    j.diketahui = true;
+    j.buka = [&f] {
+        f.bukaShell(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+        QTRY_VERIFY(!s(f)->daftarPart()->memuat() && !s(f)->satuan().isEmpty());
+        QVERIFY(s(f)->daftarPart()->total() > s(f)->daftarPart()->ukuran());
+        f.tekan(Qt::Key_F4);
+        QTRY_VERIFY(s(f)->baru());
+        f.ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Iridium Uji"));
+        f.ketik(QStringLiteral("isianHargaJual"), QStringLiteral("85000"));
+        f.ketik(QStringLiteral("isianStokAwal"), QStringLiteral("50"));
+    };
+    j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
+    j.pesan = [&f] { return kilasan(f); };
+    // Off the page shown; the memory names it by the code it was stored
+    // under.
+    j.tampilTersimpan = [&f] {
+        QString sku;
+        for (const fake::PartStokSampel& p : f.sampel->bagian<fake::DataStok>().part)
+            if (p.nama == QLatin1String("Busi Iridium Uji"))
+                sku = p.sku;
+        const QList<IngatanTakPasti::Catatan>& c = IngatanTakPasti::aplikasi().semua();
+        return !s(f)->sibuk() && !sku.isEmpty() &&
+            !adaNama(s(f)->daftarPart(), QStringLiteral("Busi Iridium Uji")) && !c.isEmpty() &&
+            c.constLast().temuan && c.constLast().temuan->nama == sku;
+    };
+    return j;
+}
+
 // The panel shows what the service stored once the answer is lost, as
 // after a completed save: the new name and minimum, nothing unsaved; the
 // save pressed again then has nothing to send.
@@ -456,6 +492,7 @@ inline QList<BarisTulis> barisTulisKatalog()
 {
     return {
         {"part baru", "POST", "/master/parts", &partBaru},
+        {"part baru di halaman berikut", "POST", "/master/parts", &partBaruHalamanLain},
         {"ubah part", "PUT", "/master/parts/{id}", &ubahPart},
         {"status part", "POST", "/master/parts/{id}/status", &statusPart},
         {"harga cabang part", "PUT", "/master/parts/{id}/branch-overrides",

@@ -12,6 +12,7 @@
 #include "screens/shell/bar_atas.h"
 #include "screens/shell/sesi.h"
 #include "services/cabang_api.h"
+#include "services/opname_api.h"
 #include "widgets/dialog/overlay.h"
 
 #include "tulis_stok.h"
@@ -226,7 +227,7 @@ inline QList<std::pair<const char*, Kembali>> semua()
               },
           .jumlah = 2}},
         {"draf opname baru, satu sparepart lagi",
-         {.jalur = &gudang::drafOpname,
+         {.jalur = [](Fixture& f) { return gudang::drafOpname(f); },
           .lagi =
               [](Fixture& f) {
                   gudang::tambahSparepart(f, 1);
@@ -240,6 +241,30 @@ inline QList<std::pair<const char*, Kembali>> semua()
                              .arg(terbaru(gudang::so(f)->daftar()).kode) +
                       bukanPerlu;
               }}},
+        // "‹ Kembali" twice ("Buang & kembali"), F4 and the same two
+        // parts: a new session of the lost one's parts asks, naming the
+        // session stored after the send; the service holds one.
+        {"draf opname baru, dibuang lalu editor baru dengan sparepart sama",
+         {.jalur = [](Fixture& f) { return gudang::drafOpname(f, 2); },
+          .lagi =
+              [](Fixture& f) {
+                  f.klik(QStringLiteral("tombolKembaliOpname"));
+                  QTRY_COMPARE(katalog::label(f, QStringLiteral("tombolKembaliOpname")),
+                               QStringLiteral("Buang & kembali"));
+                  f.klik(QStringLiteral("tombolKembaliOpname"));
+                  QTRY_VERIFY(!gudang::so(f)->editor());
+                  gudang::isiSesiBaru(f, 2);
+                  simpanForm(f);
+              },
+          .tanya =
+              [](Fixture&) {
+                  return QStringLiteral("Draf opname baru (2 sparepart) mungkin sudah tersimpan sebagai "
+                                        "OP-2412-0005 saat koneksi terputus tadi. Kirim lagi hanya bila "
+                                        "OP-2412-0005 bukan kiriman itu.");
+              },
+          .rekaman =
+              [](Fixture&) { return int(uji::tunggu(opname_api::muatDaftarOpname(true, 1, 100)).total); },
+          .jumlah = 3}},
         {"transfer, satu unit lagi",
          {.jalur = &gudang::kirimTransfer,
           .lagi =
