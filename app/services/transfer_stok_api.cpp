@@ -21,7 +21,8 @@ QString kueriPasangan(const QList<std::pair<QString, QString>>& pasangan)
     return bagian.join(u'&');
 }
 
-QString jalurDaftar(const std::optional<QString>& arah, const QString& cari, const std::optional<QString>& status)
+QString jalurDaftar(const std::optional<QString>& arah, const QString& cari,
+                    const std::optional<QString>& status, int halaman)
 {
     QList<std::pair<QString, QString>> p;
     if (arah)
@@ -30,7 +31,7 @@ QString jalurDaftar(const std::optional<QString>& arah, const QString& cari, con
         p.append({QStringLiteral("status"), *status});
     if (const QString q = cari.trimmed(); !q.isEmpty())
         p.append({QStringLiteral("q"), q});
-    p.append({QStringLiteral("page"), QStringLiteral("1")});
+    p.append({QStringLiteral("page"), QString::number(halaman)});
     p.append({QStringLiteral("page_size"), QStringLiteral("25")});
     return akar + u'?' + kueriPasangan(p);
 }
@@ -52,9 +53,9 @@ Json badanKirim(const QList<KirimBaris>& baris, qint64 tujuanId)
 }
 
 QCoro::Task<HalamanTransferStok> muatTransferStok(std::optional<QString> arah, QString cari,
-                                                  std::optional<QString> status)
+                                                  std::optional<QString> status, int halaman)
 {
-    const Json data = co_await layanan::klienWajib().ambil(jalurDaftar(arah, cari, status));
+    const Json data = co_await layanan::klienWajib().ambil(jalurDaftar(arah, cari, status, halaman));
     co_return HalamanTransferStok::dariJson(data);
 }
 

@@ -25,15 +25,16 @@ struct KirimBaris {
 // "k=v&…" in the given order, each value encoded as a form query component.
 QString kueriPasangan(const QList<std::pair<QString, QString>>& pasangan);
 // "/stock-transfers?" with "direction", "status" (each when given), "q"
-// (trimmed, when not blank), "page=1", "page_size=25".
-QString jalurDaftar(const std::optional<QString>& arah, const QString& cari, const std::optional<QString>& status);
+// (trimmed, when not blank), "page" (1 unless given), "page_size=25".
+QString jalurDaftar(const std::optional<QString>& arah, const QString& cari,
+                    const std::optional<QString>& status, int halaman = 1);
 // "/stock-transfers/pickable-parts?" with "q" (trimmed) when not blank.
 QString jalurCariPart(const QString& cari);
 // {"to_branch_id", "lines": [{"part_id", "qty"}, …]}.
 Json badanKirim(const QList<KirimBaris>& baris, qint64 tujuanId);
 
 QCoro::Task<HalamanTransferStok> muatTransferStok(std::optional<QString> arah, QString cari,
-                                                  std::optional<QString> status);
+                                                  std::optional<QString> status, int halaman = 1);
 // GET "/stock-transfers/{id}".
 QCoro::Task<DetailTransferStok> muatDetailTransferStok(qint64 id);
 // POST "/stock-transfers": the reply's "transfer_code" (none when the reply

@@ -57,6 +57,7 @@ inline const QString jasaAktif = QStringLiteral("jasa-aktif");
 inline const QString paketBaru = QStringLiteral("paket-baru");
 inline const QString paketUbah = QStringLiteral("paket-ubah");
 inline const QString paketHapus = QStringLiteral("paket-hapus");
+inline const QString paketAktif = QStringLiteral("paket-aktif");
 inline const QString hargaCabang = QStringLiteral("harga-cabang");
 inline const QString tarifCabang = QStringLiteral("tarif-cabang");
 inline const QString opnameBaru = QStringLiteral("opname-baru");

@@ -15,4 +15,27 @@ std::optional<IngatanTakPasti::Temuan> baru(const QList<Calon>& sebelum, const Q
     return hasil;
 }
 
+namespace {
+
+QCoro::Task<QList<Calon>> saringSemua(Cari cari, std::function<QCoro::Task<bool>(qint64 id)> cocok)
+{
+    auto tugas = cari();
+    const QList<Calon> semua = co_await std::move(tugas);
+    QList<Calon> hasil;
+    for (const Calon& c : semua) {
+        auto periksa = cocok(c.id);
+        const bool sama = co_await std::move(periksa);
+        if (sama)
+            hasil.append(c);
+    }
+    co_return hasil;
+}
+
+} // namespace
+
+Cari saring(Cari cari, std::function<QCoro::Task<bool>(qint64 id)> cocok)
+{
+    return [cari = std::move(cari), cocok = std::move(cocok)] { return saringSemua(cari, cocok); };
+}
+
 } // namespace temuan_baru

@@ -74,6 +74,11 @@ Cari semuaHalaman(std::function<QCoro::Task<Halaman<T>>(int halaman)> muat,
     };
 }
 
+// The look-up `cari` keeping the records `cocok` finds to be the same as
+// the new one by what their rows do not carry (the parts of a stock take,
+// the lines of a transfer), asked of each record it found.
+Cari saring(Cari cari, std::function<QCoro::Task<bool>(qint64 id)> cocok);
+
 // Older form, from the rows on the screen only (going).
 template <typename T>
 std::function<std::optional<IngatanTakPasti::Temuan>()>

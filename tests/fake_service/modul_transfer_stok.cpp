@@ -144,6 +144,7 @@ Balasan halamanModulTransferStok(KonteksModulTransferStok c, const Permintaan& p
     const QString status = p.param(QStringLiteral("status"));
     const QString q = p.param(QStringLiteral("q")).trimmed().toLower();
     const int ukuran = std::clamp(p.adaParam(QStringLiteral("page_size")) ? p.param(QStringLiteral("page_size")).toInt() : 25, 1, 100);
+    const int hal = std::max(1, p.param(QStringLiteral("page")).toInt());
     Json rows = Json::array();
     qint64 total = 0, menunggu = 0, dikirim = 0, diterima = 0, cocok = 0;
     for (const TransferSampel& t : c.d.daftar) {
@@ -161,8 +162,9 @@ Balasan halamanModulTransferStok(KonteksModulTransferStok c, const Permintaan& p
             continue;
         if (!q.isEmpty() && !t.kode.toLower().contains(q))
             continue;
-        if (cocok++ < ukuran)
+        if (cocok >= qint64(hal - 1) * ukuran && cocok < qint64(hal) * ukuran)
             rows.push_back(barisModulTransferStok(t, aktif));
+        ++cocok;
     }
     return Balasan::data({{"rows", rows},
                           {"total", cocok},

@@ -144,6 +144,12 @@ QList<std::pair<const char*, BatasIsian>> batasIsian()
 const QStringList tolakan{QStringLiteral("penyesuaian stok"), QStringLiteral("part baru"),
                           QStringLiteral("kirim transfer"), QStringLiteral("draf opname baru")};
 
+// Rows of each way the reload shows a lost write stored: a change shown
+// applied, a record found (also past the first page), a record gone.
+const QStringList diketahui{QStringLiteral("penyesuaian stok"),
+                            QStringLiteral("part baru di halaman berikut"), QStringLiteral("hapus paket"),
+                            QStringLiteral("draf opname baru"), QStringLiteral("terima transfer")};
+
 } // namespace batas_stok
 
 class TstTulisStok : public QObject, uji::tulis::Fixture {
@@ -197,6 +203,35 @@ private Q_SLOTS:
         QFETCH(int, i);
         QVERIFY(i >= 0);
         ditolak(baris[i].buat(*this), QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
+    }
+
+    // A lost write the reload showed stored: the user menu's logout goes at
+    // once, with no question.
+    void keluarSesudahDiketahui_data()
+    {
+        QTest::addColumn<int>("i");
+        for (const QString& n : batas_stok::diketahui)
+            QTest::newRow(qPrintable(n)) << cariBaris(n);
+    }
+    void keluarSesudahDiketahui()
+    {
+        QFETCH(int, i);
+        QVERIFY(i >= 0);
+        uji::tulis::Jalur j = baris[i].buat(*this);
+        siapkan(j);
+        if (QTest::currentTestFailed())
+            return;
+        putusSekali(j);
+        j.kirim();
+        QTRY_VERIFY(j.tampilTersimpan());
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanGangguan();
+        QCOMPARE(IngatanTakPasti::aplikasi().semua().size(), 1);
+        QVERIFY(IngatanTakPasti::aplikasi().belumJelas().isEmpty());
+        menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
+        QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+        QVERIFY(!pertanyaan());
+        QCOMPARE(hitung("POST", "/auth/logout"), 1);
     }
 
     // The largest value, then one digit more: the field refuses the digit

@@ -43,6 +43,8 @@ inline Jalur penyesuaianStok(Fixture& f)
     Jalur j;
     j.path = "/stock/adjust";
     j.kiriman = QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5)");
+    // The stock read again is the one pressed on plus the change.
+    j.diketahui = true;
     j.buka = [&f] {
         katalog::bukaPart(f);
         f.ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5"));
@@ -61,6 +63,8 @@ inline Jalur kirimTransfer(Fixture& f)
     Jalur j;
     j.path = "/stock-transfers";
     j.kiriman = QStringLiteral("Transfer ke Cabang Depok (1 unit)");
+    // Found: a transfer to that branch with that part, sent after.
+    j.diketahui = true;
     auto awal = std::make_shared<int>(0);
     j.buka = [&f, awal] {
         f.bukaShell(uji::pemilik(), Menu::transferStok, &halamanTransfer);
@@ -96,6 +100,8 @@ inline Jalur aksiTransfer(Fixture& f, bool terima, bool dikirim = false)
     j.path = "/stock-transfers/" + QByteArray::number(id) + (terima ? "/receive" : "/cancel");
     j.kiriman = (terima ? QStringLiteral("Penerimaan transfer ") : QStringLiteral("Pembatalan transfer ")) +
         QStringLiteral("TS-2412-%1").arg(id, 4, 10, QLatin1Char('0'));
+    // The transfer read again stands received or cancelled.
+    j.diketahui = true;
     j.buka = [&f, id, tombol, dikirim] {
         f.bukaShell(uji::pemilik(), Menu::transferStok, &halamanTransfer);
         QTRY_VERIFY(!st(f)->daftar()->memuat());
@@ -173,13 +179,26 @@ inline void tambahSparepart(Fixture& f, int i)
     QTRY_VERIFY(op(f)->editor()->isAncestorOf(QApplication::focusWidget()));
 }
 
-// A new session with part 6 of the two parts the search offers (6, 7).
-inline Jalur drafOpname(Fixture& f)
+// F4 on the list: a new session with the first `jumlah` of the two parts
+// the search offers (6, 7).
+inline void isiSesiBaru(Fixture& f, int jumlah)
+{
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(so(f)->editor());
+    for (int i = 0; i < jumlah; ++i)
+        tambahSparepart(f, i);
+}
+
+// A new session with part 6 of the two parts the search offers (6, 7), or
+// with both.
+inline Jalur drafOpname(Fixture& f, int jumlah = 1)
 {
     Jalur j;
     j.path = "/stock-opnames";
-    j.kiriman = QStringLiteral("Draf opname baru (1 sparepart)");
-    j.buka = [&f] {
+    j.kiriman = QStringLiteral("Draf opname baru (%1 sparepart)").arg(jumlah);
+    // Found: a draft of that part, stored after.
+    j.diketahui = true;
+    j.buka = [&f, jumlah] {
         bukaOpname(f);
         Json part = Json::array();
         for (const int id : {6, 7})
@@ -192,9 +211,7 @@ inline Jalur drafOpname(Fixture& f)
                                 {"reserved_wo", 0},
                                 {"reserved_draft", 0}});
         f.server->skrip("GET", "/stock-opnames/pickable-parts", fake::Balasan::data(part), 10);
-        f.tekan(Qt::Key_F4);
-        QTRY_VERIFY(so(f)->editor());
-        tambahSparepart(f, 0);
+        isiSesiBaru(f, jumlah);
     };
     j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
     j.pesan = [&f] { return tanpaTanda(so(f)->kilasan()->pesan()); };
@@ -210,6 +227,8 @@ inline Jalur simpanDrafOpname(Fixture& f)
     j.method = "PUT";
     j.path = "/stock-opnames/3";
     j.kiriman = QStringLiteral("Draf opname OP-2412-0003");
+    // The draft read again holds the count sent.
+    j.diketahui = true;
     j.buka = [&f] {
         bukaDrafOpname(f);
         bukaHitungan(f);
@@ -235,6 +254,8 @@ inline Jalur akhiriOpname(Fixture& f, bool posting)
     j.path = posting ? "/stock-opnames/3/post" : "/stock-opnames/3/delete-draft";
     j.kiriman = (posting ? QStringLiteral("Posting opname ") : QStringLiteral("Penghapusan draf opname ")) +
         QStringLiteral("OP-2412-0003");
+    // The session read again stands posted, or is gone.
+    j.diketahui = true;
     j.buka = [&f] { bukaDrafOpname(f); };
     j.kirim = [&f, tombol] {
         f.klik(tombol);
@@ -260,7 +281,7 @@ inline QList<BarisTulis> barisTulisGudang()
          [](Fixture& f) { return aksiTransfer(f, true, true); }},
         {"batalkan transfer di saringan Dikirim", "POST", "/stock-transfers/{id}/{aksi}",
          [](Fixture& f) { return aksiTransfer(f, false, true); }},
-        {"draf opname baru", "POST", "/stock-opnames", &drafOpname},
+        {"draf opname baru", "POST", "/stock-opnames", [](Fixture& f) { return drafOpname(f); }},
         {"simpan draf opname", "PUT", "/stock-opnames/{id}", &simpanDrafOpname},
         {"posting opname", "POST", "/stock-opnames/{id}/{aksi}",
          [](Fixture& f) { return akhiriOpname(f, true); }},

@@ -140,6 +140,8 @@ inline Jalur partBaru(Fixture& f)
     Jalur j;
     j.path = "/master/parts";
     j.kiriman = QStringLiteral("Barang baru Busi Uji Baru");
+    // The reload finds the stored part by its name.
+    j.diketahui = true;
     j.buka = [&f] {
         bukaPart(f);
         f.tekan(Qt::Key_F4);
@@ -155,6 +157,42 @@ inline Jalur partBaru(Fixture& f)
     return j;
 }
 
+// A new part that sorts past the list's first page (its stock above its
+// minimum, no search): the page the reload shows does not hold it, and the
+// look-up by its name finds it stored all the same.
+inline Jalur partBaruHalamanLain(Fixture& f)
+{
+    Jalur j;
+    j.path = "/master/parts";
+    j.kiriman = QStringLiteral("Barang baru Busi Iridium Uji");
+    j.diketahui = true;
+    j.buka = [&f] {
+        f.bukaShell(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+        QTRY_VERIFY(!s(f)->daftarPart()->memuat() && !s(f)->satuan().isEmpty());
+        QVERIFY(s(f)->daftarPart()->total() > s(f)->daftarPart()->ukuran());
+        f.tekan(Qt::Key_F4);
+        QTRY_VERIFY(s(f)->baru());
+        f.ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Iridium Uji"));
+        f.ketik(QStringLiteral("isianHargaJual"), QStringLiteral("85000"));
+        f.ketik(QStringLiteral("isianStokAwal"), QStringLiteral("50"));
+    };
+    j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
+    j.pesan = [&f] { return kilasan(f); };
+    // Off the page shown; the memory names it by the code it was stored
+    // under.
+    j.tampilTersimpan = [&f] {
+        QString sku;
+        for (const fake::PartStokSampel& p : f.sampel->bagian<fake::DataStok>().part)
+            if (p.nama == QLatin1String("Busi Iridium Uji"))
+                sku = p.sku;
+        const QList<IngatanTakPasti::Catatan>& c = IngatanTakPasti::aplikasi().semua();
+        return !s(f)->sibuk() && !sku.isEmpty() &&
+            !adaNama(s(f)->daftarPart(), QStringLiteral("Busi Iridium Uji")) && !c.isEmpty() &&
+            c.constLast().temuan && c.constLast().temuan->nama == sku;
+    };
+    return j;
+}
+
 // The panel shows what the service stored once the answer is lost, as
 // after a completed save: the new name and minimum, nothing unsaved; the
 // save pressed again then has nothing to send.
@@ -164,6 +202,8 @@ inline Jalur ubahPart(Fixture& f)
     j.method = "PUT";
     j.path = "/master/parts/9001";
     j.kiriman = QStringLiteral("Perubahan Busi Uji Dua");
+    // The part read again holds what was sent.
+    j.diketahui = true;
     j.buka = [&f] {
         bukaPart(f);
         QTRY_COMPARE(f.hitung("GET", "/master/parts/9001/branch-overrides"), 1);
@@ -194,6 +234,7 @@ inline Jalur statusPart(Fixture& f)
     Jalur j;
     j.path = "/master/parts/9001/status";
     j.kiriman = QStringLiteral("Penonaktifan Busi Uji");
+    j.diketahui = true;
     j.buka = [&f] { bukaPart(f); };
     j.kirim = [&f] { klikStatus(f); };
     j.pesan = [&f] { return kilasan(f); };
@@ -212,6 +253,7 @@ inline Jalur jasaBaru(Fixture& f)
     Jalur j;
     j.path = "/master/services";
     j.kiriman = QStringLiteral("Jasa baru Cuci Karburator");
+    j.diketahui = true;
     j.buka = [&f] {
         bukaJasa(f, 0);
         f.tekan(Qt::Key_F4);
@@ -234,6 +276,7 @@ inline Jalur ubahJasa(Fixture& f)
     j.method = "PUT";
     j.path = "/master/services/105";
     j.kiriman = QStringLiteral("Perubahan Jasa Ganti Oli Plus");
+    j.diketahui = true;
     j.buka = [&f] {
         bukaJasa(f, 105);
         f.ketik(QStringLiteral("isianNamaJasa"), QStringLiteral("Jasa Ganti Oli Plus"));
@@ -262,6 +305,7 @@ inline Jalur statusJasa(Fixture& f)
     Jalur j;
     j.path = "/master/services/105/status";
     j.kiriman = QStringLiteral("Penonaktifan Jasa Ganti Oli");
+    j.diketahui = true;
     j.buka = [&f] { bukaJasa(f, 105); };
     j.kirim = [&f] { klikStatus(f); };
     j.pesan = [&f] { return kilasan(f); };
@@ -296,6 +340,7 @@ inline Jalur paketBaru(Fixture& f)
     Jalur j;
     j.path = "/manage/service-packages";
     j.kiriman = QStringLiteral("Paket Uji baru");
+    j.diketahui = true;
     j.buka = [&f] {
         bukaPaket(f, 0);
         isiPaketBaru(f, QStringLiteral("Paket Uji"));
@@ -315,6 +360,7 @@ inline Jalur ubahPaket(Fixture& f)
     j.method = "PUT";
     j.path = "/manage/service-packages/202";
     j.kiriman = QStringLiteral("Perubahan Paket Oli Mobil Baru");
+    j.diketahui = true;
     j.buka = [&f] {
         bukaPaket(f, 202);
         f.klik(QStringLiteral("paket-ubah"));
@@ -348,6 +394,8 @@ inline Jalur hapusPaket(Fixture& f)
     j.method = "DELETE";
     j.path = "/manage/service-packages/202";
     j.kiriman = QStringLiteral("Penghapusan Paket Ganti Oli Mobil");
+    // The service no longer finds the package.
+    j.diketahui = true;
     j.buka = [&f] { bukaPaket(f, 202); };
     j.kirim = [&f] {
         f.klik(QStringLiteral("paket-hapus"));
@@ -368,6 +416,7 @@ inline Jalur statusPaket(Fixture& f)
     Jalur j;
     j.path = "/manage/service-packages/202/status";
     j.kiriman = QStringLiteral("Penonaktifan Paket Ganti Oli Mobil");
+    j.diketahui = true;
     j.buka = [&f] { bukaPaket(f, 202); };
     j.kirim = [&f] { f.klik(QStringLiteral("paket-status")); };
     j.pesan = [&f] { return kilasan(f); };
@@ -387,6 +436,8 @@ inline Jalur hargaCabang(Fixture& f, bool part)
     j.path = part ? "/master/parts/9001/branch-overrides" : "/master/services/105/branch-overrides";
     j.kiriman = part ? QStringLiteral("Pengaturan cabang Busi Uji")
                      : QStringLiteral("Pengaturan cabang Jasa Ganti Oli");
+    // The values loaded again are the ones sent.
+    j.diketahui = true;
     const QString kunci = part ? QStringLiteral("min_stock") : QStringLiteral("price_car");
     j.buka = [&f, part, kunci] {
         if (part)
@@ -416,6 +467,7 @@ inline Jalur tarifPaket(Fixture& f)
     j.method = "PUT";
     j.path = "/manage/service-packages/202/branch-prices";
     j.kiriman = QStringLiteral("Tarif cabang Paket Ganti Oli Mobil");
+    j.diketahui = true;
     j.buka = [&f] {
         bukaPaket(f, 202);
         f.klik(QStringLiteral("paket-tarif-cabang"));
@@ -440,6 +492,7 @@ inline QList<BarisTulis> barisTulisKatalog()
 {
     return {
         {"part baru", "POST", "/master/parts", &partBaru},
+        {"part baru di halaman berikut", "POST", "/master/parts", &partBaruHalamanLain},
         {"ubah part", "PUT", "/master/parts/{id}", &ubahPart},
         {"status part", "POST", "/master/parts/{id}/status", &statusPart},
         {"harga cabang part", "PUT", "/master/parts/{id}/branch-overrides",

@@ -12,6 +12,7 @@
 #include "screens/shell/bar_atas.h"
 #include "screens/shell/sesi.h"
 #include "services/cabang_api.h"
+#include "services/opname_api.h"
 #include "widgets/dialog/overlay.h"
 
 #include "tulis_stok.h"
@@ -226,7 +227,7 @@ inline QList<std::pair<const char*, Kembali>> semua()
               },
           .jumlah = 2}},
         {"draf opname baru, satu sparepart lagi",
-         {.jalur = &gudang::drafOpname,
+         {.jalur = [](Fixture& f) { return gudang::drafOpname(f); },
           .lagi =
               [](Fixture& f) {
                   gudang::tambahSparepart(f, 1);
@@ -240,6 +241,30 @@ inline QList<std::pair<const char*, Kembali>> semua()
                              .arg(terbaru(gudang::so(f)->daftar()).kode) +
                       bukanPerlu;
               }}},
+        // "‹ Kembali" twice ("Buang & kembali"), F4 and the same two
+        // parts: a new session of the lost one's parts asks, naming the
+        // session stored after the send; the service holds one.
+        {"draf opname baru, dibuang lalu editor baru dengan sparepart sama",
+         {.jalur = [](Fixture& f) { return gudang::drafOpname(f, 2); },
+          .lagi =
+              [](Fixture& f) {
+                  f.klik(QStringLiteral("tombolKembaliOpname"));
+                  QTRY_COMPARE(katalog::label(f, QStringLiteral("tombolKembaliOpname")),
+                               QStringLiteral("Buang & kembali"));
+                  f.klik(QStringLiteral("tombolKembaliOpname"));
+                  QTRY_VERIFY(!gudang::so(f)->editor());
+                  gudang::isiSesiBaru(f, 2);
+                  simpanForm(f);
+              },
+          .tanya =
+              [](Fixture&) {
+                  return QStringLiteral("Draf opname baru (2 sparepart) mungkin sudah tersimpan sebagai "
+                                        "OP-2412-0005 saat koneksi terputus tadi. Kirim lagi hanya bila "
+                                        "OP-2412-0005 bukan kiriman itu.");
+              },
+          .rekaman =
+              [](Fixture&) { return int(uji::tunggu(opname_api::muatDaftarOpname(true, 1, 100)).total); },
+          .jumlah = 3}},
         {"transfer, satu unit lagi",
          {.jalur = &gudang::kirimTransfer,
           .lagi =
@@ -367,7 +392,8 @@ inline void sesuaikan(Fixture& f)
     f.klik(QStringLiteral("tombolTerapkan"));
 }
 
-// A stock adjustment of UJI-01 lost at Pusat; at Cabang Depok the same
+// A stock adjustment of UJI-01 lost at Pusat, the part's stock not read
+// again either (its outcome stays unknown); at Cabang Depok the same
 // adjustment of the same part is that branch's own write: sent at once;
 // back at Pusat the lost one asks again ("Kirim ulang?", the stock as it
 // is now), declined.
@@ -378,11 +404,15 @@ inline void cabangLain(Fixture& f)
     if (QTest::currentTestFailed())
         return;
     f.putusSekali(j);
+    f.server->skrip("GET", "/stock/9001",
+                    fake::Balasan::galat(503, QStringLiteral("sibuk"), QStringLiteral("Server sibuk.")), 3);
     j.kirim();
     QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
-    QTRY_VERIFY(j.tampilTersimpan());
+    QTRY_VERIFY(!katalog::s(f)->sibuk());
     QVERIFY(uji::tungguMenganggur());
+    QTRY_COMPARE(IngatanTakPasti::aplikasi().belumJelas().size(), 1);
     f.server->bersihkanGangguan();
+    f.server->bersihkanSkrip();
 
     gantiCabang(f, 1, j.kiriman);
     if (QTest::currentTestFailed())

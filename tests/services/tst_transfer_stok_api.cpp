@@ -41,6 +41,9 @@ private Q_SLOTS:
                                    << "/stock-transfers?q=TS-01&page=1&page_size=25";
         QTest::newRow("arah dan status") << ts::jalurDaftar(QStringLiteral("masuk"), QString(), QStringLiteral("sent"))
                                          << "/stock-transfers?direction=masuk&status=sent&page=1&page_size=25";
+        QTest::newRow("halaman kedua")
+            << ts::jalurDaftar(QStringLiteral("keluar"), QString(), QStringLiteral("sent"), 2)
+            << "/stock-transfers?direction=keluar&status=sent&page=2&page_size=25";
         QTest::newRow("cari dikodekan") << ts::jalurDaftar(std::nullopt, QStringLiteral("a b&c"), std::nullopt)
                                         << "/stock-transfers?q=a+b%26c&page=1&page_size=25";
         QTest::newRow("part kosong") << ts::jalurCariPart(QStringLiteral("  ")) << "/stock-transfers/pickable-parts?";

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Kilasan;
@@ -120,16 +121,20 @@ private:
     void _saring();
     void _ubahan();
     QCoro::Task<bool> _simpan(bool diam);
+    // After a save of entry `nomor`: the list again; after a lost answer
+    // on draft `id`, `berlaku` set when the draft read again holds `badan`
+    // (the editor still holding it then holds nothing unsaved).
+    QCoro::Task<void> _sesudahSimpan(std::optional<qint64> id, Json badan, int nomor,
+                                     std::shared_ptr<bool> berlaku);
     QCoro::Task<void> _muatDetailBaru(qint64 id, int nomor);
-    // For a new session's first save, pressed now: the stored draft the
-    // list shows after a lost answer (temuan_baru).
-    std::function<std::optional<IngatanTakPasti::Temuan>()> _temuanBaru() const;
     // The open session's code (empty before its first save): the record
     // its save, posting and deletion change.
     QString _kodeSesi() const;
     // After a posting or deletion: the list again, and the editor of entry
-    // `nomor` left when the service no longer holds session `id` as a draft.
-    QCoro::Task<void> _tinggalkanBilaUsai(qint64 id, int nomor);
+    // `nomor` left when the service no longer holds session `id` as a draft;
+    // after a lost answer, `berlaku` set when it shows the write applied
+    // (posted, or gone).
+    QCoro::Task<void> _tinggalkanBilaUsai(qint64 id, int nomor, bool posting, std::shared_ptr<bool> berlaku);
 
     Kilasan* _kilasan;
     PelaksanaAksi* _pelaksana;

@@ -7,6 +7,7 @@
 #include "services/api_klien.h"
 #include "services/galat_halaman.h"
 #include "services/opname_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/temuan_baru.h"
@@ -15,7 +16,9 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -32,6 +35,66 @@ QCoro::Task<void> mintaPosting(qint64 id, std::shared_ptr<qint64> disesuaikan)
 }
 
 QCoro::Task<void> mintaHapus(qint64 id) { co_await opname_api::hapusDrafOpname(id); }
+
+// Whether draft `id` holds what a save sent (its rows, counts, note and
+// mode as its body).
+QCoro::Task<bool> drafSama(qint64 id, Json badan)
+{
+    const DetailOpname d = co_await opname_api::muatDetailOpname(id);
+    if (!d.draf)
+        co_return false;
+    co_return opname_api::badanSimpan(d.baris, d.catatan.value_or(QString()), d.hitungRak) == badan;
+}
+
+constexpr int ukuranCariSesi = 50;
+
+QCoro::Task<temuan_baru::Halaman<SesiOpnameRuvo>> halamanDraf(int halaman)
+{
+    HalamanOpname h = co_await opname_api::muatDaftarOpname(true, halaman, ukuranCariSesi);
+    co_return temuan_baru::Halaman<SesiOpnameRuvo>{std::move(h.sesi), int(h.total)};
+}
+
+// Whether session `id` counts exactly these parts (sorted); one the service
+// no longer finds does not.
+QCoro::Task<bool> partSama(qint64 id, QList<qint64> part)
+{
+    try {
+        const DetailOpname d = co_await opname_api::muatDetailOpname(id);
+        QList<qint64> ada;
+        for (const BarisOpname& b : d.baris)
+            ada << b.partId;
+        std::sort(ada.begin(), ada.end());
+        co_return ada == part;
+    } catch (const ApiException& e) {
+        if (e.status != 404)
+            throw;
+    }
+    co_return false;
+}
+
+// The stored drafts that could be a new session of these parts (sorted):
+// the same parts, on every page of the drafts.
+temuan_baru::Cari cariSesiBaru(QList<qint64> part)
+{
+    const qsizetype n = part.size();
+    return temuan_baru::saring(temuan_baru::semuaHalaman<SesiOpnameRuvo>(
+                                   &halamanDraf,
+                                   [n](const SesiOpnameRuvo& s) -> std::optional<temuan_baru::Calon> {
+                                       if (!s.draf || s.jumlahItem != n)
+                                           return std::nullopt;
+                                       return temuan_baru::Calon{s.id, {KunciRekaman::kode(s.kode), s.kode}};
+                                   }),
+                               [part](qint64 id) { return partSama(id, part); });
+}
+
+// A new session as the memory knows it: by its parts (sorted).
+KunciRekaman kunciSesiBaru(const QList<qint64>& part)
+{
+    QStringList teks;
+    for (const qint64 id : part)
+        teks << QString::number(id);
+    return KunciRekaman::nama(QStringLiteral("opname"), teks.join(QLatin1Char(',')));
+}
 
 } // namespace
 
@@ -89,7 +152,11 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
     auto idBaru = std::make_shared<qint64>(0);
     const int nomor = _nomorBuka;
     bool disimpan = false;
-    const auto hasil = [this, idBaru, nomor, diam, &disimpan](std::exception_ptr gagal) {
+    // Completed, or after a lost answer the draft read again holds what
+    // was sent.
+    auto berlaku = std::make_shared<bool>(false);
+    const auto hasil = [this, idBaru, nomor, diam, &disimpan, berlaku](std::exception_ptr gagal) {
+        *berlaku = !gagal;
         if (gagal) {
             _kilasan->kilasGagal(gagal, 6000);
             return;
@@ -107,19 +174,28 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
     // whether a new draft was stored.
     const QString kiriman = _detail ? QStringLiteral("Draf opname ") + _detail->kode
                                     : QStringLiteral("Draf opname baru (%1 sparepart)").arg(_baris.size());
+    // A new session is known by its parts: another editor with the same
+    // parts may be the same session.
+    QList<qint64> part;
+    for (const BarisOpname& b : std::as_const(_baris))
+        part << b.partId;
+    std::sort(part.begin(), part.end());
+    const Json badan = opname_api::badanSimpan(_baris, _catatan, _hitungRak);
     PelaksanaAksi::Langkah langkah{
         .kirim = [baris = _baris, catatan = _catatan, id = _id, rak = _hitungRak,
                   idBaru] { return mintaSimpan(baris, catatan, id, rak, idBaru); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
-                                          .jenis = _id ? QStringLiteral("opname-draf")
-                                                       : QStringLiteral("opname-baru"),
-                                          .baru = !_id,
-                                          .kunci = {KunciRekaman::kode(_kodeSesi())},
-                                          .nama = _kodeSesi(),
-                                          .asal = _asalEditor,
-                                          .temuan = _id ? nullptr : _temuanBaru(),
-                                          .muatTersentuh = [this] { return muat(true); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = kiriman,
+            .jenis = _id ? jenis_tulisan::opnameDraf : jenis_tulisan::opnameBaru,
+            .baru = !_id,
+            .kunci = {_id ? KunciRekaman::kode(_kodeSesi()) : kunciSesiBaru(part)},
+            .nama = _id ? _kodeSesi() : kiriman,
+            .asal = _asalEditor,
+            .cariTemuan = _id ? nullptr : cariSesiBaru(part),
+            .berlaku = [berlaku] { return *berlaku; },
+            .muatTersentuh = [this, id = _id, badan, nomor,
+                              berlaku] { return _sesudahSimpan(id, badan, nomor, berlaku); }}};
     const QPointer<OpnamePageState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri)
@@ -130,15 +206,25 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
     co_return disimpan;
 }
 
-std::function<std::optional<IngatanTakPasti::Temuan>()> OpnamePageState::_temuanBaru() const
+QCoro::Task<void> OpnamePageState::_sesudahSimpan(std::optional<qint64> id, Json badan, int nomor,
+                                                  std::shared_ptr<bool> berlaku)
 {
-    // A draft of as many parts that the reload brought to the list, named
-    // by its code.
-    return temuan_baru::catat<SesiOpnameRuvo>(
-        _daftar, [n = _baris.size()](const SesiOpnameRuvo& s) { return s.draf && s.jumlahItem == n; },
-        [](const SesiOpnameRuvo& s) {
-            return IngatanTakPasti::Temuan{KunciRekaman::kode(s.kode), s.kode};
-        });
+    const QPointer<OpnamePageState> diri(this);
+    co_await muat(true);
+    // A completed save, or a new session's (its found record tells).
+    if (!diri || *berlaku || !id)
+        co_return;
+    auto periksa = drafSama(*id, badan);
+    const bool sama = co_await std::move(periksa);
+    if (!diri)
+        co_return;
+    *berlaku = sama;
+    // The editor still holding what was sent holds nothing unsaved.
+    if (sama && _nomorBuka == nomor && _editor && _berubah &&
+        opname_api::badanSimpan(_baris, _catatan, _hitungRak) == badan) {
+        _berubah = _yakinKembali = false;
+        Q_EMIT editorBerubah();
+    }
 }
 
 QCoro::Task<void> OpnamePageState::_muatDetailBaru(qint64 id, int nomor)
@@ -182,7 +268,9 @@ QCoro::Task<void> OpnamePageState::posting()
         co_return;
     }
     auto disesuaikan = std::make_shared<qint64>(0);
-    const auto hasil = [this, nomor, disesuaikan](std::exception_ptr gagal) {
+    auto berlaku = std::make_shared<bool>(false);
+    const auto hasil = [this, nomor, disesuaikan, berlaku](std::exception_ptr gagal) {
+        *berlaku = !gagal;
         if (gagal) {
             if (_nomorBuka == nomor)
                 _yakinPosting = false;
@@ -207,36 +295,42 @@ QCoro::Task<void> OpnamePageState::posting()
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = *_id, disesuaikan] { return mintaPosting(id, disesuaikan); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
-                                          .jenis = QStringLiteral("opname-posting"),
-                                          .kunci = {KunciRekaman::kode(_kodeSesi())},
-                                          .muatTersentuh = [this, id = *_id, nomor] {
-                                              return _tinggalkanBilaUsai(id, nomor);
-                                          }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = kiriman,
+            .jenis = jenis_tulisan::opnamePosting,
+            .kunci = {KunciRekaman::kode(_kodeSesi())},
+            .berlaku = [berlaku] { return *berlaku; },
+            .muatTersentuh = [this, id = *_id, nomor,
+                              berlaku] { return _tinggalkanBilaUsai(id, nomor, true, berlaku); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
-QCoro::Task<void> OpnamePageState::_tinggalkanBilaUsai(qint64 id, int nomor)
+QCoro::Task<void> OpnamePageState::_tinggalkanBilaUsai(qint64 id, int nomor, bool posting,
+                                                       std::shared_ptr<bool> berlaku)
 {
     const QPointer<OpnamePageState> diri(this);
     co_await muat(true);
-    if (!diri || _nomorBuka != nomor || !_editor)
+    // Completed: the editor was left already.
+    if (!diri || *berlaku)
         co_return;
     // A posting or deletion whose answer was lost: the session as the
-    // service holds it decides whether the editor may stay.
+    // service holds it tells whether it was applied (posted, or gone) and
+    // whether the editor may stay.
     bool usai = false;
     try {
         const DetailOpname d = co_await opname_api::muatDetailOpname(id);
         usai = !d.draf;
+        *berlaku = posting && usai;
     } catch (const ApiException& e) {
         usai = e.status == 404;
+        *berlaku = !posting && usai;
         if (!usai)
             qCWarning(catatan::opname) << "sesi opname" << id << "tidak termuat lagi:" << e.teks();
     } catch (...) {
         qCWarning(catatan::opname) << "sesi opname" << id << "tidak termuat lagi:"
                                    << catatan::sebab(std::current_exception());
     }
-    if (!diri || _nomorBuka != nomor || !usai)
+    if (!diri || _nomorBuka != nomor || !_editor || !usai)
         co_return;
     ++_nomorBuka;
     _editor = _yakinPosting = _yakinHapus = false;
@@ -264,7 +358,9 @@ QCoro::Task<void> OpnamePageState::hapusDraf()
         co_return;
     }
     const int nomor = _nomorBuka;
-    const auto hasil = [this, nomor](std::exception_ptr gagal) {
+    auto berlaku = std::make_shared<bool>(false);
+    const auto hasil = [this, nomor, berlaku](std::exception_ptr gagal) {
+        *berlaku = !gagal;
         if (gagal) {
             if (_nomorBuka == nomor)
                 _yakinHapus = false;
@@ -285,8 +381,10 @@ QCoro::Task<void> OpnamePageState::hapusDraf()
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = QStringLiteral("Penghapusan draf opname ") + (_detail ? _detail->kode : QString()),
-            .jenis = QStringLiteral("opname-hapus"),
+            .jenis = jenis_tulisan::opnameHapus,
             .kunci = {KunciRekaman::kode(_kodeSesi())},
-            .muatTersentuh = [this, id = *_id, nomor] { return _tinggalkanBilaUsai(id, nomor); }}};
+            .berlaku = [berlaku] { return *berlaku; },
+            .muatTersentuh = [this, id = *_id, nomor,
+                              berlaku] { return _tinggalkanBilaUsai(id, nomor, false, berlaku); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

@@ -78,9 +78,9 @@ Isian* isianUang(const QString& nama, AksiTeks saatUbah, QWidget* awalan = nullp
 } // namespace
 
 IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
-                               PelaksanaAksi* pelaksana, DaftarBaris<PaketRuvo>* daftar, QWidget* parent)
+                               PelaksanaAksi* pelaksana, QWidget* parent)
     : QWidget(parent), _s(new IsiPaketState(std::move(paket), tundaCari, this,
-                                            dialog_pembelian::penanyaBahaya(this), pelaksana, daftar)),
+                                            dialog_pembelian::penanyaBahaya(this), pelaksana)),
       _panah(new PanahHasil(this))
 {
     setObjectName(QStringLiteral("dialogPaket"));
@@ -394,10 +394,9 @@ void IsiPaketDialog::_simpan()
 namespace dialog_paket {
 
 QCoro::Task<bool> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
-                                       std::chrono::milliseconds tundaCari, PelaksanaAksi* pelaksana,
-                                       DaftarBaris<PaketRuvo>* daftar)
+                                       std::chrono::milliseconds tundaCari, PelaksanaAksi* pelaksana)
 {
-    auto* isi = new IsiPaketDialog(std::move(paket), tundaCari, pelaksana, daftar);
+    auto* isi = new IsiPaketDialog(std::move(paket), tundaCari, pelaksana);
     auto* kotak = new KotakModal({.lebar = 760, .anak = new TutupDenganEsc(isi)});
     kotak->setObjectName(QStringLiteral("dialog-paket"));
     RuteDialog* rute = RuteDialog::buka(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});

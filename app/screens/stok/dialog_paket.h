@@ -18,17 +18,14 @@
 
 class IsiPaketState;
 class PelaksanaAksi;
-template <typename T> class DaftarBaris;
 class PeringatanHargaPaket;
 
 class IsiPaketDialog : public QWidget {
     Q_OBJECT
 public:
-    // `pelaksana`: the stock page's runner, which the save runs under;
-    // `daftar`: the page's list of packages it reloads.
+    // `pelaksana`: the stock page's runner, which the save runs under.
     IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
-                   PelaksanaAksi* pelaksana = nullptr, DaftarBaris<PaketRuvo>* daftar = nullptr,
-                   QWidget* parent = nullptr);
+                   PelaksanaAksi* pelaksana = nullptr, QWidget* parent = nullptr);
     IsiPaketState* state() const { return _s; }
 
 private:
@@ -66,7 +63,6 @@ namespace dialog_paket {
 
 QCoro::Task<bool> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
                                        std::chrono::milliseconds tundaCari = std::chrono::milliseconds(300),
-                                       PelaksanaAksi* pelaksana = nullptr,
-                                       DaftarBaris<PaketRuvo>* daftar = nullptr);
+                                       PelaksanaAksi* pelaksana = nullptr);
 
 } // namespace dialog_paket

@@ -2,6 +2,7 @@
 
 #include "services/galat_halaman.h"
 #include "services/harga_cabang_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "utils/format.h"
 
 #include <QPointer>
@@ -13,6 +14,18 @@ namespace {
 QString pesan(std::exception_ptr e)
 {
     return galat_halaman::teks(e, QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
+}
+
+// Two bodies with the same members, in whatever order the service keeps
+// them.
+bool isiSama(const Json& a, const Json& b)
+{
+    if (!a.is_object() || !b.is_object() || a.size() != b.size())
+        return false;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        if (!b.contains(it.key()) || b.at(it.key()) != it.value())
+            return false;
+    return true;
 }
 
 } // namespace
@@ -135,19 +148,28 @@ QCoro::Task<bool> HargaCabangState::simpan()
     else
         kirim = [id = _rekaman.id, badan] { return harga_cabang_api::simpanHargaCabangJasa(id, badan); };
     auto takPasti = std::make_shared<bool>(false);
-    PelaksanaAksi::Langkah langkah{
-        .kirim = std::move(kirim),
-        .hasil =
-            [this, diri, takPasti](std::exception_ptr e) {
-                *takPasti = PelaksanaAksi::hasilTakPasti(e);
-                if (!diri)
-                    return;
-                // The line of before (a save that may be stored) stays
-                // until this outcome is known.
-                _galat = e ? std::optional(pesan(e)) : std::nullopt;
-                _galatIsian = false;
-            },
-        .tanpaId = _rekaman.tanpaId(QStringLiteral("Pengaturan cabang ") + _rekaman.nama, QStringLiteral("harga-cabang"), this,
-                                    [this] { return muat(); }, takPasti)};
+    // Shown as sent: the values loaded again give the same body and tiers.
+    const auto berlaku = [this, diri, badan, tingkat = _isian.tingkatTerurut()] {
+        if (!diri || !_data)
+            return false;
+        const auto kini = harga_cabang::IsianHargaCabang::dari(*_data, _untukPart);
+        return isiSama(kini.badan(_data->nilaiCabang), badan) &&
+            (!_untukPart || kini.tingkatTerurut() == tingkat);
+    };
+    const auto hasil = [this, diri, takPasti](std::exception_ptr e) {
+        *takPasti = PelaksanaAksi::hasilTakPasti(e);
+        if (!diri)
+            return;
+        // The line of before (a save that may be stored) stays until this
+        // outcome is known.
+        _galat = e ? std::optional(pesan(e)) : std::nullopt;
+        _galatIsian = false;
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = std::move(kirim),
+                                   .hasil = hasil,
+                                   .tanpaId = _rekaman.tanpaId(
+                                       QStringLiteral("Pengaturan cabang ") + _rekaman.nama,
+                                       jenis_tulisan::hargaCabang, this, [this] { return muat(); }, takPasti,
+                                       berlaku)};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }

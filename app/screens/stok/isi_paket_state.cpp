@@ -3,6 +3,7 @@
 #include "data/stok.h"
 #include "services/galat_halaman.h"
 #include "services/stok_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/temuan_baru.h"
 #include "utils/catatan.h"
 
@@ -44,16 +45,39 @@ QCoro::Task<QList<CalonPaket>> cariCalonPaket(QString teks)
     co_return calon;
 }
 
+// Rows per page of the look-up for a new package's stored record.
+constexpr int ukuranCariPaket = 50;
+
+QCoro::Task<temuan_baru::Halaman<PaketRuvo>> halamanPaket(QString nama, int halaman)
+{
+    HalamanStokRuvo<PaketRuvo> h =
+        co_await stok_api::muatPaketKatalog(halaman, std::move(nama), ukuranCariPaket);
+    co_return temuan_baru::Halaman<PaketRuvo>{std::move(h.baris), int(h.total)};
+}
+
+// The stored packages of that name, on every page of the search by it,
+// named by their code.
+temuan_baru::Cari cariPaketBaru(const QString& nama)
+{
+    const KunciRekaman kunci = KunciRekaman::nama(QStringLiteral("paket"), nama);
+    return temuan_baru::semuaHalaman<PaketRuvo>(
+        [nama](int h) { return halamanPaket(nama, h); },
+        [kunci](const PaketRuvo& k) -> std::optional<temuan_baru::Calon> {
+            if (KunciRekaman::nama(kunci.ruang(), k.nama) != kunci)
+                return std::nullopt;
+            return temuan_baru::Calon{k.id, {KunciRekaman::kode(k.kode, QStringLiteral("paket")), k.kode}};
+        });
+}
+
 } // namespace
 
 IsiPaketState::IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
-                             QObject* parent, PelaksanaAksi::Tanya tanya, PelaksanaAksi* bersama,
-                             DaftarBaris<PaketRuvo>* daftarHalaman)
+                             QObject* parent, PelaksanaAksi::Tanya tanya, PelaksanaAksi* bersama)
     : QObject(parent), _paket(std::move(paket)), _isi(_paket), _awal(_isi.tanda()),
       _cari(
           this, tundaCari, &cariCalonPaket, [this] { Q_EMIT calonBerubah(); }, catatan::stok),
       _pelaksana(bersama ? bersama : new PelaksanaAksi({.tanya = std::move(tanya)}, this)),
-      _daftarHalaman(daftarHalaman), _asal(IngatanTakPasti::asalBaru())
+      _asal(IngatanTakPasti::asalBaru())
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &IsiPaketState::berubah);
     connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &IsiPaketState::berubah);
@@ -111,6 +135,11 @@ QCoro::Task<bool> IsiPaketState::simpan()
                           .hargaMotor = isi_paket::angka(_isi.tarifMotor()),
                           .isi = _isi.kirim()};
     auto takPasti = std::make_shared<bool>(false);
+    // An edit is shown applied when the package loaded again holds what
+    // was sent.
+    const auto berlaku = [this, diri, tanda = _isi.tanda()] {
+        return diri && _paket && IsiPaket(_paket).tanda() == tanda;
+    };
     PelaksanaAksi::Langkah langkah{
         .kirim = [d] { return simpanSaja(d); },
         .hasil =
@@ -130,7 +159,7 @@ QCoro::Task<bool> IsiPaketState::simpan()
                 .kiriman = _paket
                     ? QStringLiteral("Perubahan ") + stok::sebut(QStringLiteral("paket"), d.nama)
                     : stok::sebutBaru(QStringLiteral("paket"), d.nama),
-                .jenis = _paket ? QStringLiteral("paket-ubah") : QStringLiteral("paket-baru"),
+                .jenis = _paket ? jenis_tulisan::paketUbah : jenis_tulisan::paketBaru,
                 .baru = !_paket,
                 .kunci = {_paket ? KunciRekaman::kode(_paket->kode, QStringLiteral("paket"))
                                  : KunciRekaman::nama(QStringLiteral("paket"), d.nama)},
@@ -138,7 +167,8 @@ QCoro::Task<bool> IsiPaketState::simpan()
                 // This dialog's next save asks after its lost one, whatever
                 // was corrected; a dialog opened afresh only by the name.
                 .asal = _asal,
-                .temuan = _temuanBaru(d.nama),
+                .cariTemuan = _paket ? nullptr : cariPaketBaru(d.nama),
+                .berlaku = _paket ? std::function<bool()>(berlaku) : nullptr,
                 .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
                     if (!diri || !*takPasti)
                         return []() -> QCoro::Task<void> { co_return; }();
@@ -146,20 +176,6 @@ QCoro::Task<bool> IsiPaketState::simpan()
                 }}};
     const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
     co_return tersimpan;
-}
-
-std::function<std::optional<IngatanTakPasti::Temuan>()> IsiPaketState::_temuanBaru(const QString& nama) const
-{
-    if (_paket || !_daftarHalaman)
-        return nullptr;
-    // A package of that name the page's reload brought, named by its code.
-    const KunciRekaman kunci = KunciRekaman::nama(QStringLiteral("paket"), nama);
-    return temuan_baru::catat<PaketRuvo>(
-        _daftarHalaman,
-        [kunci](const PaketRuvo& k) { return KunciRekaman::nama(kunci.ruang(), k.nama) == kunci; },
-        [](const PaketRuvo& k) {
-            return IngatanTakPasti::Temuan{KunciRekaman::kode(k.kode, QStringLiteral("paket")), k.kode};
-        });
 }
 
 QCoro::Task<void> IsiPaketState::_muatUlang()

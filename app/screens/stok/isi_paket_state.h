@@ -5,7 +5,6 @@
 // opening for the dirty check, and the save with its error text.
 #include "data/isi_paket.h"
 #include "ui_state/cari_tertunda.h"
-#include "ui_state/daftar_berhalaman.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -23,11 +22,9 @@ public:
     // sent again. With `bersama` (the stock page's runner) the save runs
     // under it: the page's list reloads after it, and a save whose answer
     // was lost is remembered past this editor, so the next editor asks too.
-    // `daftarHalaman`, the page's list of packages that runner reloads,
-    // shows the package a lost new one may have stored.
     IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
                   QObject* parent = nullptr, PelaksanaAksi::Tanya tanya = {},
-                  PelaksanaAksi* bersama = nullptr, DaftarBaris<PaketRuvo>* daftarHalaman = nullptr);
+                  PelaksanaAksi* bersama = nullptr);
 
     const IsiPaket& isi() const { return _isi; }
     bool baru() const { return !_paket; }
@@ -68,16 +65,12 @@ Q_SIGNALS:
 private:
     // The package being edited, as the service now holds it.
     QCoro::Task<void> _muatUlang();
-    // For a new package's save of that name, pressed now: the stored row
-    // the page's list shows after a lost answer (none while editing).
-    std::function<std::optional<IngatanTakPasti::Temuan>()> _temuanBaru(const QString& nama) const;
 
     std::optional<PaketRuvo> _paket;
     IsiPaket _isi;
     QString _awal;
     CariTertunda<CalonPaket> _cari;
     QPointer<PelaksanaAksi> _pelaksana;
-    QPointer<DaftarBaris<PaketRuvo>> _daftarHalaman;
     // This dialog as the sender of its saves.
     quint64 _asal;
     // Saved: the dialog closes and nothing more goes out.

@@ -28,14 +28,17 @@ struct RekamanDialogStok {
     // The save's write on the record: named as the page names it, under
     // the page's key. After it the dialog loads again (`muat`, not once
     // the dialog is gone) and, when the answer was lost (`takPasti`, set by
-    // the step's hasil), the page too.
+    // the step's hasil), the page too; `berlaku` then tells whether the
+    // values loaded again are the ones sent.
     PelaksanaAksi::TanpaId tanpaId(QString kiriman, QString jenis, QPointer<QObject> dialog,
-                                   PelaksanaAksi::Tugas muat, std::shared_ptr<bool> takPasti) const
+                                   PelaksanaAksi::Tugas muat, std::shared_ptr<bool> takPasti,
+                                   std::function<bool()> berlaku) const
     {
         return {.kiriman = std::move(kiriman),
                 .jenis = std::move(jenis),
                 .kunci = {kunci},
                 .nama = kode,
+                .berlaku = std::move(berlaku),
                 .muatTersentuh = [dialog, muat, takPasti, halaman = muatHalaman] {
                     return muatSesudah(dialog, muat, halaman, *takPasti);
                 }};

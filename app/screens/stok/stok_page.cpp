@@ -39,9 +39,8 @@ StokPageState::Opsi opsiStateStokPage(QWidget* page, const StokPage::Opsi& o)
     s.aturCabang = [page](RekamanDialogStok rekaman, bool untukPart) {
         return dialog_harga_cabang::tampilkanDialogHargaCabang(page, std::move(rekaman), untukPart);
     };
-    s.editPaket = [page, o](std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana,
-                            DaftarBaris<PaketRuvo>* daftar) {
-        return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari, pelaksana, daftar);
+    s.editPaket = [page, o](std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana) {
+        return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari, pelaksana);
     };
     s.tarifPaket = [page](RekamanDialogStok rekaman) {
         return dialog_tarif_paket::tampilkanDialogTarifPaket(page, std::move(rekaman));

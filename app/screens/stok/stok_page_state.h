@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Kilasan;
@@ -38,10 +39,8 @@ public:
         std::function<QCoro::Task<bool>(RekamanDialogStok rekaman, bool untukPart)> aturCabang{};
         // The package editor with the package to edit (none: a new one),
         // saving under the page's runner, which reloads the page's list of
-        // packages given too; true when it saved. Absent: the editor is not
-        // offered.
-        std::function<QCoro::Task<bool>(std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana,
-                                        DaftarBaris<PaketRuvo>* daftar)>
+        // packages; true when it saved. Absent: the editor is not offered.
+        std::function<QCoro::Task<bool>(std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana)>
             editPaket{};
         // "Tarif per cabang" of a package; true when it saved.
         std::function<QCoro::Task<bool>(RekamanDialogStok rekaman)> tarifPaket{};
@@ -258,9 +257,9 @@ private:
     void _tutupForm(DaftarBerhalaman* daftar);
     // Clears the forms, detail, new mode and adjustment (a tab switch).
     void _kosongkanForm();
-    // For a new part's or service's save with these keys, pressed now: the
-    // stored row its list shows after a lost answer (temuan_baru).
-    std::function<std::optional<IngatanTakPasti::Temuan>()> _temuanBaru(bool part, QList<KunciRekaman> kunci);
+    // The open form's part or service as the service holds it (its base),
+    // not as typed since.
+    QString _namaTersimpan() const;
     void _yakinHabis();
     // Clears the selected package and the delete arm.
     void _lepasPaket();
@@ -269,6 +268,9 @@ private:
     // After a delete: the package's reloaded row again, or none selected
     // when the reloaded list no longer holds it.
     QCoro::Task<void> _pilihPaketAtauLepas(qint64 id);
+    // The same after a delete whose answer was lost, and `terhapus` set
+    // when the service no longer holds the package.
+    QCoro::Task<void> _sesudahHapus(PaketRuvo baris, std::shared_ptr<bool> terhapus);
     // A record as the page now holds it (the part's detail, else its list
     // row; the selected package, else its list row), none when it holds
     // another: the state a lost write's question names.

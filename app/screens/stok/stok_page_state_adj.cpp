@@ -6,6 +6,7 @@
 #include "data/penyesuaian_stok.h"
 #include "services/galat_halaman.h"
 #include "services/stok_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
@@ -244,7 +245,7 @@ QCoro::Task<void> StokPageState::terapkanAdj()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Penyesuaian stok %1 (%2 %3)").arg(sku, _modeAdj, format::angka(q)),
-                .jenis = QStringLiteral("penyesuaian-stok"),
+                .jenis = jenis_tulisan::penyesuaianStok,
                 .kunci = {kunciRekaman(modePart, sku)},
                 .nama = sku,
                 .keadaan =
@@ -253,6 +254,13 @@ QCoro::Task<void> StokPageState::terapkanAdj()
                         // Said after the lost adjustment, which names the part.
                         return p ? QStringLiteral("Stoknya sekarang %1.").arg(format::angka(p->stok))
                                  : QString();
+                    },
+                // Applied: the stock read again is the one pressed on plus
+                // the change.
+                .berlaku =
+                    [this, diri, id, sesudah = *stok + *delta] {
+                        const std::optional<PartRuvo> p = diri ? _partDari(id) : std::nullopt;
+                        return p && p->stok == sesudah;
                     },
                 .muatTersentuh = [this, id] { return _muatDetail(id); }}};
     co_await _jalankan(Tulisan::penyesuaian, std::move(langkah));

@@ -6,6 +6,7 @@
 #include "services/galat_halaman.h"
 #include "services/harga_cabang_api.h"
 #include "services/stok_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/temuan_baru.h"
@@ -64,6 +65,68 @@ QCoro::Task<void> ubahStatusKe(std::shared_ptr<bool> aktif, QString mode, qint64
         : mode == StokPageState::modeJasa        ? stok_api::ubahStatusJasa(id)
                                                  : stok_api::ubahStatusPaket(id);
     *aktif = co_await std::move(minta);
+}
+
+// The kinds of the writes on a tab's records.
+const QString& jenisBaru(const QString& mode)
+{
+    return mode == StokPageState::modePart ? jenis_tulisan::partBaru : jenis_tulisan::jasaBaru;
+}
+
+const QString& jenisUbah(const QString& mode)
+{
+    return mode == StokPageState::modePart ? jenis_tulisan::partUbah : jenis_tulisan::jasaUbah;
+}
+
+const QString& jenisAktif(const QString& mode)
+{
+    return mode == StokPageState::modePart ? jenis_tulisan::partAktif
+        : mode == StokPageState::modeJasa  ? jenis_tulisan::jasaAktif
+                                           : jenis_tulisan::paketAktif;
+}
+
+// Rows per page of the look-up for a new part's or service's stored record.
+constexpr int ukuranCari = 50;
+
+QCoro::Task<temuan_baru::Halaman<PartRuvo>> halamanPart(QString kata, int halaman)
+{
+    HalamanStokRuvo<PartRuvo> h =
+        co_await stok_api::muatStok(std::move(kata), ukuranCari, {.halaman = halaman});
+    co_return temuan_baru::Halaman<PartRuvo>{std::move(h.baris), int(h.total)};
+}
+
+QCoro::Task<temuan_baru::Halaman<JasaRuvo>> halamanJasa(QString kata, int halaman)
+{
+    HalamanStokRuvo<JasaRuvo> h = co_await stok_api::muatJasa(std::move(kata), ukuranCari, halaman);
+    co_return temuan_baru::Halaman<JasaRuvo>{std::move(h.baris), int(h.total)};
+}
+
+// A stored row that could be the new record of these keys (its code or its
+// name), named by its code as the panel heads it.
+template <typename T>
+std::optional<temuan_baru::Calon> calonBaru(const QList<KunciRekaman>& kunci, const QString& mode, const T& x,
+                                            const QString& kode)
+{
+    const KunciRekaman k = StokPageState::kunciRekaman(mode, kode);
+    if (!bersinggungan(kunci, {k, KunciRekaman::nama(mode, x.nama)}))
+        return std::nullopt;
+    return temuan_baru::Calon{x.id, {k, kode}};
+}
+
+// The stored parts or services that could be the new one, on every page of
+// the search by its code (a part's SKU as typed) or else by its name.
+temuan_baru::Cari cariBaru(const QString& mode, QList<KunciRekaman> kunci, const QString& kode,
+                           const QString& nama)
+{
+    kunci.removeIf([](const KunciRekaman& k) { return k.kosong(); });
+    const QString kata = kode.trimmed().isEmpty() ? nama : kode.trimmed();
+    if (mode == StokPageState::modePart)
+        return temuan_baru::semuaHalaman<PartRuvo>(
+            [kata](int h) { return halamanPart(kata, h); },
+            [kunci](const PartRuvo& p) { return calonBaru(kunci, StokPageState::modePart, p, p.sku); });
+    return temuan_baru::semuaHalaman<JasaRuvo>(
+        [kata](int h) { return halamanJasa(kata, h); },
+        [kunci](const JasaRuvo& j) { return calonBaru(kunci, StokPageState::modeJasa, j, j.kode); });
 }
 
 } // namespace
@@ -283,6 +346,20 @@ QCoro::Task<void> StokPageState::simpan()
     const QList<KunciRekaman> kunci = baru
         ? QList<KunciRekaman>{kunciRekaman(_mode, kode), KunciRekaman::nama(_mode, nama)}
         : QList<KunciRekaman>{kunciRekaman(_mode, kode)};
+    // An edit is shown applied when the reloaded record gives the form sent.
+    const QString sidik = part ? _formPart->sidik() : _formJasa->sidik();
+    const auto berlaku = [this, diri, id, part, sidik] {
+        if (!diri || !*id)
+            return false;
+        if (part) {
+            const std::optional<PartRuvo> p = _partDari(*id);
+            return p && FormPart::dari(*p).sidik() == sidik;
+        }
+        for (const JasaRuvo& j : _jasa->baris())
+            if (j.id == *id)
+                return FormJasa::dari(j).sidik() == sidik;
+        return false;
+    };
     // The saved row again, with both copies of its form rebuilt; after a
     // lost answer the reloaded list shows whether a new one was stored, and
     // an edited one's panel shows it as stored.
@@ -292,43 +369,18 @@ QCoro::Task<void> StokPageState::simpan()
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = baru ? stok::sebutBaru(part ? QStringLiteral("barang") : QStringLiteral("jasa"), nama)
                             : QStringLiteral("Perubahan ") + nama,
-            .jenis = _mode + (baru ? QStringLiteral("-baru") : QStringLiteral("-ubah")),
+            .jenis = baru ? jenisBaru(_mode) : jenisUbah(_mode),
             .baru = baru,
             .kunci = kunci,
             .nama = nama,
             .asal = baru ? _asalForm : 0,
-            .temuan = baru ? _temuanBaru(part, kunci) : nullptr,
+            .cariTemuan = baru ? cariBaru(_mode, kunci, kode, nama) : nullptr,
+            .berlaku = baru ? std::function<bool()>() : berlaku,
             .muatTersentuh = [this, id, part]() -> QCoro::Task<void> {
                 if (*id)
                     co_await _pilihLagi(part, *id);
             }}};
     co_await _jalankan(Tulisan::simpan, std::move(langkah));
-}
-
-std::function<std::optional<IngatanTakPasti::Temuan>()> StokPageState::_temuanBaru(bool part,
-                                                                                   QList<KunciRekaman> kunci)
-{
-    // A row of the list with the new one's code or name that the reload
-    // brought, named by its code as the panel heads it.
-    if (part)
-        return temuan_baru::catat<PartRuvo>(
-            _part,
-            [kunci](const PartRuvo& p) {
-                return bersinggungan(kunci,
-                                     {kunciRekaman(modePart, p.sku), KunciRekaman::nama(modePart, p.nama)});
-            },
-            [](const PartRuvo& p) {
-                return IngatanTakPasti::Temuan{kunciRekaman(modePart, p.sku), p.sku};
-            });
-    return temuan_baru::catat<JasaRuvo>(
-        _jasa,
-        [kunci](const JasaRuvo& j) {
-            return bersinggungan(kunci,
-                                 {kunciRekaman(modeJasa, j.kode), KunciRekaman::nama(modeJasa, j.nama)});
-        },
-        [](const JasaRuvo& j) {
-            return IngatanTakPasti::Temuan{kunciRekaman(modeJasa, j.kode), j.kode};
-        });
 }
 
 void StokPageState::batalUbah()
@@ -359,7 +411,8 @@ QCoro::Task<void> StokPageState::aturCabang()
         part ? (_formPart ? _formPart->id : std::nullopt) : (_formJasa ? _formJasa->id : std::nullopt);
     if (!id || !_opsi.aturCabang)
         co_return;
-    const QString nama = (part ? _formPart->nama : _formJasa->nama).trimmed();
+    // Named as stored, not as typed into the form meanwhile.
+    const QString nama = _namaTersimpan();
     const QString kode = part ? _formPart->sku : _formJasa->kode;
     const QString mode = _mode;
     const QPointer<StokPageState> diri(this);
@@ -373,6 +426,13 @@ QCoro::Task<void> StokPageState::aturCabang()
         co_return;
     _kilasan->kilas(QStringLiteral("Pengaturan cabang %1 tersimpan").arg(nama));
     co_await _muatSesudahCabang(mode, *id);
+}
+
+QString StokPageState::_namaTersimpan() const
+{
+    if (_mode == modePart)
+        return (_dasarPart ? _dasarPart->nama : _formPart ? _formPart->nama : QString()).trimmed();
+    return (_dasarJasa ? _dasarJasa->nama : _formJasa ? _formJasa->nama : QString()).trimmed();
 }
 
 void StokPageState::_yakinHabis()
@@ -404,11 +464,11 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
     QString kode;
     if (part && _formPart && _formPart->id) {
         id = *_formPart->id;
-        nama = _formPart->nama.trimmed();
+        nama = _namaTersimpan();
         kode = _formPart->sku;
     } else if (_mode == modeJasa && _formJasa && _formJasa->id) {
         id = *_formJasa->id;
-        nama = _formJasa->nama.trimmed();
+        nama = _namaTersimpan();
         kode = _formJasa->kode;
     } else if (_mode == modePaket && _paketPilih) {
         id = _paketPilih->id;
@@ -419,6 +479,9 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
     } else {
         co_return;
     }
+    // The state the switch was pressed on (as shown, when the panel gave
+    // none).
+    const std::optional<bool> sebelum = aktifSekarang ? aktifSekarang : _aktifDari(_mode, id);
     auto aktif = std::make_shared<bool>(false);
     auto takPasti = std::make_shared<bool>(false);
     const QPointer<StokPageState> diri(this);
@@ -458,17 +521,22 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
         return *a ? QStringLiteral("Statusnya sekarang aktif.")
                   : QStringLiteral("Statusnya sekarang nonaktif.");
     };
+    // Applied when the record read again shows the other state.
+    const auto berlaku = [this, diri, mode = _mode, id, sebelum] {
+        return diri && sebelum && _aktifDari(mode, id) == std::optional(!*sebelum);
+    };
     PelaksanaAksi::Langkah langkah{.kirim = kirim,
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{
                                        .kiriman = (aktifSekarang == true ? QStringLiteral("Penonaktifan ")
                                                                          : QStringLiteral("Pengaktifan ")) +
                                            nama,
-                                       .jenis = _mode + QStringLiteral("-aktif"),
+                                       .jenis = jenisAktif(_mode),
                                        .kunci = {kunciRekaman(_mode, kode)},
                                        // By its name, as the words above.
                                        .nama = nama,
                                        .keadaan = keadaan,
+                                       .berlaku = berlaku,
                                        .muatTersentuh = muatTersentuh}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

@@ -2,17 +2,34 @@
 // components, the editor, the two-click delete and the per-branch tariffs.
 #include "screens/stok/stok_page_state.h"
 
+#include "services/api_klien.h"
 #include "services/galat_halaman.h"
 #include "services/stok_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 constexpr int msGalatPaket = 6000;
 constexpr int msDiperbarui = 2800;
+
+// Whether the service no longer holds the package: its detail answers
+// that it is not found. Another failure leaves it unknown.
+QCoro::Task<void> periksaTerhapus(PaketRuvo baris, std::shared_ptr<bool> terhapus)
+{
+    try {
+        co_await stok_api::muatRincianPaket(std::move(baris));
+    } catch (const ApiException& e) {
+        if (e.status != 404)
+            throw;
+        *terhapus = true;
+    }
+}
 
 } // namespace
 
@@ -63,7 +80,7 @@ QCoro::Task<void> StokPageState::editPaket(bool baru)
     }
     const std::optional<PaketRuvo> paket = baru ? std::nullopt : _paketPilih;
     const QPointer<StokPageState> diri(this);
-    const bool tersimpan = co_await _opsi.editPaket(paket, _pelaksana, _paket);
+    const bool tersimpan = co_await _opsi.editPaket(paket, _pelaksana);
     if (!diri)
         co_return;
     if (!tersimpan) {
@@ -120,11 +137,14 @@ QCoro::Task<void> StokPageState::hapusPaket()
         Q_EMIT paketBerubah();
         co_return;
     }
-    const qint64 id = _paketPilih->id;
-    const QString nama = _paketPilih->nama;
-    const QString kode = _paketPilih->kode;
+    const PaketRuvo baris = *_paketPilih;
+    const qint64 id = baris.id;
+    const QString nama = baris.nama;
+    const QString kode = baris.kode;
+    auto terhapus = std::make_shared<bool>(false);
     const QPointer<StokPageState> diri(this);
-    const auto hasil = [this, diri, nama](std::exception_ptr e) {
+    const auto hasil = [this, diri, nama, terhapus](std::exception_ptr e) {
+        *terhapus = !e;
         if (!diri)
             return;
         if (e) {
@@ -144,13 +164,29 @@ QCoro::Task<void> StokPageState::hapusPaket()
     PelaksanaAksi::Langkah langkah{
         .kirim = [id] { return stok_api::hapusPaket(id); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan ") +
-                                              stok::sebut(QStringLiteral("paket"), nama),
-                                          .jenis = QStringLiteral("paket-hapus"),
-                                          .kunci = {kunciRekaman(modePaket, kode)},
-                                          .nama = nama,
-                                          .muatTersentuh = [this, id] { return _pilihPaketAtauLepas(id); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = QStringLiteral("Penghapusan ") + stok::sebut(QStringLiteral("paket"), nama),
+            .jenis = jenis_tulisan::paketHapus,
+            .kunci = {kunciRekaman(modePaket, kode)},
+            .nama = nama,
+            .berlaku = [terhapus] { return *terhapus; },
+            .muatTersentuh = [this, baris, terhapus] { return _sesudahHapus(baris, terhapus); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> StokPageState::_sesudahHapus(PaketRuvo baris, std::shared_ptr<bool> terhapus)
+{
+    const QPointer<StokPageState> diri(this);
+    co_await _pilihPaketAtauLepas(baris.id);
+    if (!diri)
+        co_return;
+    if (*terhapus)
+        co_return;
+    // Still listed: not deleted; else the service is asked.
+    for (const PaketRuvo& k : _paket->baris())
+        if (k.id == baris.id)
+            co_return;
+    co_await periksaTerhapus(std::move(baris), std::move(terhapus));
 }
 
 QCoro::Task<void> StokPageState::tarifCabangPaket()

@@ -3,6 +3,7 @@
 #include "data/isi_paket.h"
 #include "services/galat_halaman.h"
 #include "services/harga_cabang_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 
@@ -158,6 +159,13 @@ QCoro::Task<bool> TarifPaketState::simpan()
     }
     const QPointer<TarifPaketState> diri(this);
     auto takPasti = std::make_shared<bool>(false);
+    // Shown as sent: the tariffs loaded again give the same body.
+    const auto berlaku = [this, diri, badan = tarif_cabang_paket::badan(item, baca(true), baca(false))] {
+        if (!diri || !_data)
+            return false;
+        const auto kini = _data->item.isEmpty() ? std::nullopt : std::optional(_data->item);
+        return tarif_cabang_paket::badan(kini, _data->cabangMobil, _data->cabangMotor) == badan;
+    };
     PelaksanaAksi::Langkah langkah{
         .kirim =
             [id = _rekaman.id, item, mobil = baca(true), motor = baca(false)] {
@@ -171,7 +179,8 @@ QCoro::Task<bool> TarifPaketState::simpan()
                 if (diri)
                     _galat = e ? std::optional(pesanGalatTarif(e)) : std::nullopt;
             },
-        .tanpaId = _rekaman.tanpaId(QStringLiteral("Tarif cabang ") + _rekaman.nama, QStringLiteral("tarif-cabang"), this,
-                                    [this] { return muat(); }, takPasti)};
+        .tanpaId = _rekaman.tanpaId(
+            QStringLiteral("Tarif cabang ") + _rekaman.nama, jenis_tulisan::tarifCabang, this,
+            [this] { return muat(); }, takPasti, berlaku)};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }

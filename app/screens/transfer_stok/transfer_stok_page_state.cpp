@@ -5,6 +5,7 @@
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/transfer_stok_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
@@ -156,17 +157,23 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
     };
     // Without a request id; the transfer's detail is loaded again after it
     // (its status, and whether a lost answer's request was carried out).
-    const QString kiriman = (minta == &mintaTerimaTransfer ? QStringLiteral("Penerimaan transfer ")
-                                                   : QStringLiteral("Pembatalan transfer ")) +
-        d.kode;
-    PelaksanaAksi::Langkah langkah{.kirim = [minta, id = d.id] { return minta(id); },
-                                   .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{
-                                       .kiriman = kiriman,
-                                       .jenis = minta == &mintaTerimaTransfer ? QStringLiteral("terima-transfer")
-                                                                              : QStringLiteral("batal-transfer"),
-                                       .kunci = {KunciRekaman::kode(d.kode)},
-                                       .muatTersentuh = [this, id = d.id] { return _muatDetail(id, true); }}};
+    const bool terima = minta == &mintaTerimaTransfer;
+    const QString kiriman =
+        (terima ? QStringLiteral("Penerimaan transfer ") : QStringLiteral("Pembatalan transfer ")) + d.kode;
+    // Applied when the transfer read again stands received or cancelled.
+    const auto berlaku = [this, diri = QPointer<TransferStokPageState>(this), id = d.id,
+                          status = terima ? StatusTransfer::received : StatusTransfer::cancelled] {
+        return diri && detail() && detail()->id == id && detail()->status == status;
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [minta, id = d.id] { return minta(id); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = kiriman,
+            .jenis = terima ? jenis_tulisan::terimaTransfer : jenis_tulisan::batalTransfer,
+            .kunci = {KunciRekaman::kode(d.kode)},
+            .berlaku = berlaku,
+            .muatTersentuh = [this, id = d.id] { return _muatDetail(id, true); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -5,8 +5,10 @@
 
 #include "data/akses.h"
 #include "data/stok.h"
+#include "services/api_klien.h"
 #include "services/galat_halaman.h"
 #include "services/transfer_stok_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/temuan_baru.h"
@@ -103,6 +105,49 @@ QCoro::Task<void> mintaKirim(QList<transfer_stok_api::KirimBaris> baris, qint64 
     *kode = co_await transfer_stok_api::kirimTransferStok(std::move(baris), tujuan);
 }
 
+// A page of the transfers this branch sent that are still on their way.
+QCoro::Task<temuan_baru::Halaman<TransferStokRuvo>> halamanDikirim(int halaman)
+{
+    HalamanTransferStok h = co_await transfer_stok_api::muatTransferStok(
+        QStringLiteral("keluar"), QString(), StatusTransfer(StatusTransfer::sent).kode(), halaman);
+    co_return temuan_baru::Halaman<TransferStokRuvo>{std::move(h.baris), int(h.total)};
+}
+
+// Whether transfer `id` carries exactly these parts (by SKU, sorted); one
+// the service no longer finds does not.
+QCoro::Task<bool> barisSama(qint64 id, QStringList sku)
+{
+    try {
+        const DetailTransferStok d = co_await transfer_stok_api::muatDetailTransferStok(id);
+        QStringList ada;
+        for (const BarisTransfer& b : d.baris)
+            ada << b.sku;
+        ada.sort();
+        co_return ada == sku;
+    } catch (const ApiException& e) {
+        if (e.status != 404)
+            throw;
+    }
+    co_return false;
+}
+
+// The stored transfers that could be a new one to that branch with these
+// parts: sent from here, still on their way, on every page.
+temuan_baru::Cari cariTransferBaru(const QString& tujuan, QStringList sku)
+{
+    sku.sort();
+    const qsizetype n = sku.size();
+    return temuan_baru::saring(
+        temuan_baru::semuaHalaman<TransferStokRuvo>(
+            &halamanDikirim,
+            [tujuan, n](const TransferStokRuvo& t) -> std::optional<temuan_baru::Calon> {
+                if (!t.keluar || t.keCabang != tujuan || t.jumlahItem != n)
+                    return std::nullopt;
+                return temuan_baru::Calon{t.id, {KunciRekaman::kode(t.kode), t.kode}};
+            }),
+        [sku](qint64 id) { return barisSama(id, sku); });
+}
+
 } // namespace
 
 QCoro::Task<void> TransferStokPageState::kirim()
@@ -142,8 +187,11 @@ QCoro::Task<void> TransferStokPageState::kirim()
             namaTujuan = c.nama;
     // A new form to the same branch with the same parts is the same transfer.
     QStringList part;
-    for (const BarisFormTransfer& b : _form->baris)
+    QStringList sku;
+    for (const BarisFormTransfer& b : _form->baris) {
         part << QString::number(b.part.id);
+        sku << b.part.sku;
+    }
     part.sort();
     const QString kiriman =
         QStringLiteral("Transfer ke %1 (%2 unit)").arg(namaTujuan, format::angka(_form->total()));
@@ -155,22 +203,13 @@ QCoro::Task<void> TransferStokPageState::kirim()
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = kiriman,
-            .jenis = QStringLiteral("transfer-stok-baru"),
+            .jenis = jenis_tulisan::transferStokBaru,
             .baru = true,
             .kunci = {KunciRekaman::nama(QStringLiteral("transfer-stok"),
                                          QStringLiteral("%1|%2").arg(*_form->tujuan).arg(part.join(u',')))},
             .nama = namaTujuan,
             .asal = _asalForm,
-            // A transfer of as many lines to that branch that the reload
-            // brought to the list, named by its code.
-            .temuan = temuan_baru::catat<TransferStokRuvo>(
-                _daftar,
-                [namaTujuan, n = _form->baris.size()](const TransferStokRuvo& t) {
-                    return t.keluar && t.keCabang == namaTujuan && t.jumlahItem == n;
-                },
-                [](const TransferStokRuvo& t) {
-                    return IngatanTakPasti::Temuan{KunciRekaman::kode(t.kode), t.kode};
-                }),
+            .cariTemuan = cariTransferBaru(namaTujuan, sku),
             .muatTersentuh = [this]() -> QCoro::Task<void> {
                 const QPointer<TransferStokPageState> diri(this);
                 co_await muat(true);
