@@ -5,6 +5,7 @@
 #include "services/layanan.h"
 #include "services/pelanggan_api.h"
 #include "theme/warna_tetap.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/bulat.h"
 #include "utils/catatan.h"
@@ -240,7 +241,7 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Pelanggan baru %1 (%2)").arg(nama, telepon),
-                .jenis = QStringLiteral("pelanggan-baru"),
+                .jenis = jenis_tulisan::pelangganBaru,
                 .baru = true,
                 .kunci = {KunciRekaman::hp(telepon)},
                 .nama = telepon,

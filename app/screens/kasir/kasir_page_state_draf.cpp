@@ -9,6 +9,7 @@
 #include "data/pengguna.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/bulat.h"
 #include "utils/catatan.h"
@@ -133,7 +134,7 @@ QCoro::Task<bool> KasirPageState::simpanDraf()
                 kosongkan();
             },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
-                                          .jenis = id ? QStringLiteral("nota-tahan-ubah") : QStringLiteral("nota-tahan"),
+                                          .jenis = id ? jenis_tulisan::notaTahanUbah : jenis_tulisan::notaTahan,
                                           .baru = !id,
                                           .kunci = {id ? kunciDraf(*id) : KunciRekaman()},
                                           .nama = id ? QStringLiteral("nota tersimpan #%1").arg(*id) : QString(),
@@ -164,7 +165,7 @@ QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf, std::function<v
             },
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Hapus nota tersimpan \"%1\"").arg(draf.judul()),
-                                   .jenis = QStringLiteral("nota-tahan-hapus"),
+                                   .jenis = jenis_tulisan::notaTahanHapus,
                                    .kunci = {kunciDraf(draf.id)},
                                    .nama = QStringLiteral("nota tersimpan \"%1\"").arg(draf.judul()),
                                    .keadaan = [this] { return _keadaanDraf(); },

@@ -16,6 +16,7 @@
 #include "services/shift_api.h"
 #include "theme/tema.h"
 #include "theme/warna_tetap.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -503,7 +504,7 @@ QCoro::Task<void> LoginScreen::_bukaShift()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Buka shift (kas awal %1)").arg(format::rp(nominal)),
-                .jenis = QStringLiteral("buka-shift"),
+                .jenis = jenis_tulisan::bukaShift,
                 .baru = true,
                 .kunci = {KunciRekaman::nama(QStringLiteral("shift"), QStringLiteral("buka"))},
                 .nama = QStringLiteral("shift kas"),

@@ -12,6 +12,7 @@
 #include "services/pelanggan_api.h"
 #include "ui_state/ingatan_tak_pasti.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
@@ -447,8 +448,8 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
     const KunciRekaman kunci = _kunci(f);
     const bool pelangganBaru = !maju->id && !k.kendaraan;
     PelaksanaAksi::TanpaId t{.kiriman = k.teks,
-                             .jenis = pelangganBaru ? QStringLiteral("pelanggan-baru")
-                                                    : QStringLiteral("pelanggan-ubah"),
+                             .jenis =
+                                 pelangganBaru ? jenis_tulisan::pelangganBaru : jenis_tulisan::pelangganUbah,
                              .baru = pelangganBaru,
                              .kunci = {kunci}};
     t.nama = pelangganBaru ? f.telepon.trimmed() : (_asli ? _asli->nama : f.nama).trimmed();
@@ -469,9 +470,9 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
             for (const FormKend& x : _asli->kendaraan)
                 if (x.id == v.id)
                     plat = x.plat;
-        t.jenis = v.dihapus ? QStringLiteral("kendaraan-hapus")
-                  : v.id    ? QStringLiteral("kendaraan-ubah")
-                            : QStringLiteral("kendaraan-baru");
+        t.jenis = v.dihapus ? jenis_tulisan::kendaraanHapus
+                  : v.id    ? jenis_tulisan::kendaraanUbah
+                            : jenis_tulisan::kendaraanBaru;
         t.baru = !v.id;
         t.kunci = {kunciKendaraan(plat)};
         // A new vehicle is sent by its own buffer: its next save asks after
@@ -853,7 +854,7 @@ QCoro::Task<void> PelangganPageState::ubahStatus()
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman =
                 (_form->aktif ? QStringLiteral("Penonaktifan ") : QStringLiteral("Pengaktifan ")) + nama,
-            .jenis = QStringLiteral("pelanggan-status"),
+            .jenis = jenis_tulisan::pelangganStatus,
             .kunci = {kunci},
             .nama = nama,
             .keadaan = keadaan,

@@ -4,6 +4,7 @@
 #include "services/kasir_api.h"
 #include "services/layanan.h"
 #include "services/riwayat_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "utils/catatan.h"
 #include "utils/frt.h"
 
@@ -277,7 +278,7 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
                 Q_EMIT berubah();
             },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanRetur(_nota, kembali),
-                                          .jenis = QStringLiteral("retur"),
+                                          .jenis = jenis_tulisan::retur,
                                           .kunci = {KunciRekaman::kode(_nota.kode)},
                                           .keadaan = [this] { return _keadaan(); },
                                           .muatTersentuh = [this] { return _muatNota(); }}};

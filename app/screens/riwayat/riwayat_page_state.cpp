@@ -4,6 +4,7 @@
 #include "services/kasir_api.h"
 #include "services/riwayat_api.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
@@ -425,7 +426,7 @@ QCoro::Task<void> RiwayatPageState::batalkanNota(NotaRiwayat n)
         // the note is void (and closes the box when it is).
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + kode,
-                                   .jenis = QStringLiteral("nota-batal"),
+                                   .jenis = jenis_tulisan::notaBatal,
                                    .kunci = {KunciRekaman::kode(kode)},
                                    .keadaan = [this, id = n.id] { return keadaanNota(id); },
                                    .muatTersentuh = [this, id = n.id, kode] { return _muatSemat(id, kode); },

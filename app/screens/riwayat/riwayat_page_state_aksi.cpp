@@ -13,6 +13,7 @@
 #include "services/pengaturan_cetak.h"
 #include "services/riwayat_api.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
@@ -120,7 +121,7 @@ QCoro::Task<void> RiwayatPageState::terima(NotaRiwayat n, qint64 dibukukan, qint
         // the receivable as the service has it.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(dibukukan) +
                                               QStringLiteral(" untuk ") + n.kode,
-                                          .jenis = QStringLiteral("nota-bayar"),
+                                          .jenis = jenis_tulisan::notaBayar,
                                           .kunci = {KunciRekaman::kode(n.kode)},
                                           .keadaan = [this, id = n.id] { return keadaanNota(id); },
                                           .muatTersentuh = [this, id = n.id,

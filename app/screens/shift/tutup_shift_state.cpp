@@ -5,6 +5,7 @@
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/shift_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
@@ -197,7 +198,7 @@ QCoro::Task<void> TutupShiftState::tutup()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Tutup shift (kas fisik %1)").arg(format::rp(kas)),
-                .jenis = QStringLiteral("tutup-shift"),
+                .jenis = jenis_tulisan::tutupShift,
                 .kunci = {KunciRekaman::kode(QStringLiteral("berjalan"), QStringLiteral("shift"))},
                 .nama = QStringLiteral("shift kas"),
                 .keadaan = [] { return QStringLiteral("Shift kas masih tercatat berjalan."); },
