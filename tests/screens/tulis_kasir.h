@@ -310,6 +310,8 @@ inline QList<BarisTulis> barisTulisKasir()
              j.tanpaUlang = [&f] {
                  return !f.w(QStringLiteral("kotakBatal")) && !f.w(QStringLiteral("riwayat-batalkan"));
              };
+             // The note reads BATAL: known.
+             j.diketahui = true;
              return j;
          }},
         // Under the "Lunas" tab the void takes the note off the tab: it stays
@@ -352,6 +354,8 @@ inline QList<BarisTulis> barisTulisKasir()
                          return false;
                  return f.hitung("POST", "/sales/502/void") == 0;
              };
+             // The note reads BATAL: known.
+             j.diketahui = true;
              return j;
          }},
         {"receivable payment", "POST", "/receivables/{id}/payments",
@@ -373,6 +377,8 @@ inline QList<BarisTulis> barisTulisKasir()
                  return !riwayat(f)->sibuk() && riwayat(f)->kini() &&
                      riwayat(f)->kini()->sisaPiutang == 60000;
              };
+             // The receivable shows the payment taken off: known.
+             j.diketahui = true;
              return j;
          }},
         {"return", "POST", "/sales/{id}/returns",
@@ -408,6 +414,8 @@ inline QList<BarisTulis> barisTulisKasir()
                      !riwayat(f)->kini()->retur.isEmpty() &&
                      (!dialog || (sisa && sisa->teks().startsWith(QStringLiteral("Sisa bisa diretur: 1 "))));
              };
+             // The note shows the return: known.
+             j.diketahui = true;
              return j;
          }},
         {"cash session close", "POST", "/cash-sessions/close",
@@ -438,6 +446,8 @@ inline QList<BarisTulis> barisTulisKasir()
                  return uji::tampak::cari(QStringLiteral("tutup-shift-cetak")) != nullptr;
              };
              j.tanpaUlang = [] { return !uji::tampak::cari(QStringLiteral("tutup-shift-tutup")); };
+             // The running session is gone: known.
+             j.diketahui = true;
              return j;
          }},
         {"cash session open", "POST", "/cash-sessions/open",
@@ -465,6 +475,8 @@ inline QList<BarisTulis> barisTulisKasir()
              j.tanpaUlang = [layar] {
                  return !uji::cari<QWidget>((*layar).get(), QStringLiteral("tombol-buka-shift"));
              };
+             // The running session read again: known.
+             j.diketahui = true;
              return j;
          }},
         // The service issues a token pair and the answer is lost: the screen

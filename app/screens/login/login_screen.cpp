@@ -508,7 +508,13 @@ QCoro::Task<void> LoginScreen::_bukaShift()
                 .baru = true,
                 .kunci = {KunciRekaman::nama(QStringLiteral("shift"), QStringLiteral("buka"))},
                 .nama = QStringLiteral("shift kas"),
-                .keadaan = [] { return QStringLiteral("Shift kas belum tercatat terbuka."); },
+                .keadaan =
+                    [dibuka] {
+                        return *dibuka ? QStringLiteral("Shift kas sudah tercatat terbuka.")
+                                       : QStringLiteral("Shift kas belum tercatat terbuka.");
+                    },
+                // The running session read again: opened.
+                .berlaku = [dibuka] { return *dibuka; },
                 .muatTersentuh = [takPasti, dibuka] { return periksaShiftDibuka(takPasti, dibuka); }},
     };
     const bool berhasil = co_await _pelaksanaShift->jalankan(std::move(langkah));

@@ -201,7 +201,13 @@ QCoro::Task<void> TutupShiftState::tutup()
                 .jenis = jenis_tulisan::tutupShift,
                 .kunci = {KunciRekaman::kode(QStringLiteral("berjalan"), QStringLiteral("shift"))},
                 .nama = QStringLiteral("shift kas"),
-                .keadaan = [] { return QStringLiteral("Shift kas masih tercatat berjalan."); },
+                .keadaan =
+                    [this] {
+                        return _hasil ? QStringLiteral("Shift kas sudah tercatat ditutup.")
+                                      : QStringLiteral("Shift kas masih tercatat berjalan.");
+                    },
+                // The running session read again is gone: closed.
+                .berlaku = [this] { return _hasil.has_value(); },
                 .muatTersentuh = [this, kas, catatan,
                                   dihitung] { return _periksaTutup(kas, catatan, dihitung); }},
     };
