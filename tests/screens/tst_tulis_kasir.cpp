@@ -624,23 +624,32 @@ private Q_SLOTS:
         QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
     }
 
-    // A held note (F8) whose answer is lost, then the way back: the same
-    // note with one quantity changed asks before it is held again, and
-    // "Kembali" leaves one held note; a note emptied with Esc, or the next
-    // note after this one is sold, is another note and holds with no
-    // question.
+    // A held note (F8) whose answer is lost, then the way back. The reload
+    // finds the held note stored: the same note with one quantity changed
+    // asks before it is held again, and so does a note with the same lines
+    // (emptied with Esc and rung up again, or the next note after this one
+    // is sold), naming that held note; "Kembali" leaves one held note, the
+    // parts held once. When the reload cannot read the held notes the hold
+    // stays unknown: Esc asks before the note is emptied ("Kembali" keeps
+    // it), and the same lines held again ask "Kirim ulang?". A note with
+    // another item holds with no question.
     void drafSesudahHilang_data()
     {
         QTest::addColumn<QString>("jalan");
-        QTest::addColumn<bool>("tanya");
-        QTest::newRow("quantity changed") << "qty" << true;
-        QTest::newRow("note emptied, rung up again") << "esc" << false;
-        QTest::newRow("note sold, the next one") << "jual" << false;
+        QTest::addColumn<bool>("tanpaBaca");
+        // The question before the next hold; empty: none.
+        QTest::addColumn<QString>("judul");
+        QTest::newRow("quantity changed") << "qty" << false << "Periksa dulu";
+        QTest::newRow("note emptied, rung up again") << "esc" << false << "Periksa dulu";
+        QTest::newRow("held notes unread, Esc asks, rung up again") << "esc" << true << "Kirim ulang?";
+        QTest::newRow("note sold, the same item next") << "jual" << false << "Periksa dulu";
+        QTest::newRow("note emptied, another item") << "lain" << false << "";
     }
     void drafSesudahHilang()
     {
         QFETCH(QString, jalan);
-        QFETCH(bool, tanya);
+        QFETCH(bool, tanpaBaca);
+        QFETCH(QString, judul);
         namespace kt = uji::tulis::kasir_tulis;
         const auto cetak = tanpaCetakOtomatis();
         kt::bukaKasir(*this);
@@ -652,21 +661,53 @@ private Q_SLOTS:
         fake::Gangguan putus = fake::Gangguan::terputus();
         putus.kali = 1;
         server->gangguan("POST:/drafts", putus);
+        // The held notes cannot be read after the hold: its reload and the
+        // look-up for the held note fail.
+        QObject bacaGagal;
+        if (tanpaBaca)
+            connect(server.get(), &fake::FakeServer::diterima, &bacaGagal, [this](const fake::Permintaan& p) {
+                if (p.method == "POST" && p.jalur == "/drafts")
+                    server->skrip("GET", "/drafts",
+                                  fake::Balasan::galat(503, QStringLiteral("busy"), QStringLiteral("Sibuk.")),
+                                  2);
+            });
         tekan(Qt::Key_F8);
-        QTRY_VERIFY2(
-            kt::pesanKasir(*this).startsWith(QStringLiteral("Nota 1 item, Rp 49.950 ") + uji::tulis::mungkin),
-            qPrintable(kt::pesanKasir(*this)));
-        QTRY_VERIFY(!s.menyimpanDraf() && s.daftarDraf().size() == 1);
+        const QString kiriman = QStringLiteral("Nota 1 item, Rp 49.950");
+        QTRY_VERIFY2(kt::pesanKasir(*this).startsWith(kiriman + u' ' + uji::tulis::mungkin),
+                     qPrintable(kt::pesanKasir(*this)));
+        QTRY_VERIFY(!s.menyimpanDraf());
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(s.daftarDraf().size(), tanpaBaca ? 0 : 1);
         QCOMPARE(s.baris().size(), 1);
         QCOMPARE(draf.size(), 1);
+        QCOMPARE(
+            bool(tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar)),
+            tanpaBaca);
 
         if (jalan == QLatin1String("qty")) {
             tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
             QTRY_COMPARE(s.baris().first().qty, 2.0);
-        } else if (jalan == QLatin1String("esc")) {
-            tekan(Qt::Key_Escape);
+        } else if (jalan == QLatin1String("esc") || jalan == QLatin1String("lain")) {
+            if (tanpaBaca) {
+                // Asked, naming the hold; "Kembali" keeps the note.
+                tekan(Qt::Key_Escape);
+                const auto [judulEsc, teks] = jawab(false);
+                QCOMPARE(judulEsc, QStringLiteral("Nota tersimpan belum jelas"));
+                QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
+                QVERIFY(uji::tungguMenganggur());
+                QCOMPARE(s.baris().size(), 1);
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+                tekan(Qt::Key_Escape);
+                jawab(true);
+            } else {
+                tekan(Qt::Key_Escape);
+            }
             QTRY_VERIFY(s.baris().isEmpty());
-            tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+            QVERIFY(!pertanyaan());
+            if (jalan == QLatin1String("lain"))
+                tambahKode(QStringLiteral("BUSI-CPR9"), 1);
+            else
+                tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
         } else {
             tekan(Qt::Key_F12);
             QTRY_VERIFY(s.hasil().has_value());
@@ -677,16 +718,21 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         tekan(Qt::Key_F8);
-        if (tanya) {
-            const auto [judul, teks] = jawab(false);
-            QCOMPARE(judul, QStringLiteral("Periksa dulu"));
-            QVERIFY2(teks.startsWith(QStringLiteral("Nota 1 item, Rp 49.950 ") + uji::tulis::mungkin),
-                     qPrintable(teks));
+        if (!judul.isEmpty()) {
+            const auto [judulTahan, teks] = jawab(false);
+            QCOMPARE(judulTahan, judul);
+            QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
+            // Named as the list of held notes shows it.
+            if (!tanpaBaca)
+                QVERIFY2(teks.contains(QStringLiteral(" sebagai nota tersimpan \"Nota tanpa nama\" pukul ")),
+                         qPrintable(teks));
+            tanpaKunciDalam(teks);
             QVERIFY(uji::tungguMenganggur());
             QCOMPARE(hitung("POST", "/drafts"), 1);
             QCOMPARE(draf.size(), 1);
             QCOMPARE(s.baris().size(), 1);
-            QCOMPARE(s.baris().first().qty, 2.0);
+            QCOMPARE(s.baris().first().qty, jalan == QLatin1String("qty") ? 2.0 : 1.0);
+            QTRY_COMPARE(kt::tertahanKatalog(*this, 4), qint64(1));
         } else {
             QTRY_VERIFY(s.baris().isEmpty() && !s.menyimpanDraf());
             QVERIFY(!pertanyaan());

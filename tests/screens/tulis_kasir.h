@@ -198,6 +198,9 @@ inline QList<BarisTulis> barisTulisKasir()
                      f.sampel->bagian<fake::DataKasir>().draft.size() == 1 &&
                      kasir(f)->state().baris().size() == 1 && tertahanKatalog(f, 4) == 1;
              };
+             // The held note that appeared in the list since the send is the one
+             // stored: known.
+             j.diketahui = true;
              return j;
          }},
         {"held note delete", "DELETE", "/drafts/{id}",
@@ -253,6 +256,8 @@ inline QList<BarisTulis> barisTulisKasir()
                  return f.hitung("DELETE", "/drafts/" + QByteArray::number(id - 1)) == 0 && d.size() == 1 &&
                      d.first().id == id - 1;
              };
+             // The list no longer holds it: known.
+             j.diketahui = true;
              return j;
          }},
         // The cashier's new customer ("Simpan & Pakai"): the lost answer is
