@@ -742,20 +742,23 @@ private Q_SLOTS:
     }
 
     // A new customer's save lost in the cashier's dialog, the dialog closed
-    // and opened again for a customer: another phone goes with no question
-    // (another customer); the same phone asks, naming the customer stored
-    // under it, and "Kembali" leaves one.
+    // and opened again for a customer (also after a restart): another phone
+    // goes with no question (another customer); the same phone asks, naming
+    // the customer stored under it, and "Kembali" leaves one.
     void pelangganSesudahHilang_data()
     {
         QTest::addColumn<QString>("hp");
         QTest::addColumn<bool>("tanya");
-        QTest::newRow("another phone") << "081399887766" << false;
-        QTest::newRow("same phone") << "081377772222" << true;
+        QTest::addColumn<bool>("mulaiUlang");
+        QTest::newRow("another phone") << "081399887766" << false << false;
+        QTest::newRow("same phone") << "081377772222" << true << false;
+        QTest::newRow("same phone after a restart") << "081377772222" << true << true;
     }
     void pelangganSesudahHilang()
     {
         QFETCH(QString, hp);
         QFETCH(bool, tanya);
+        QFETCH(bool, mulaiUlang);
         namespace kt = uji::tulis::kasir_tulis;
         const QString nama = QStringLiteral("Joko Susilo");
         const QString hpHilang = QStringLiteral("081377772222");
@@ -785,6 +788,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
         QVERIFY(uji::tungguMenganggur());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
+        if (mulaiUlang) {
+            masukLagi(Menu::kasir, true);
+            QTRY_VERIFY(!kt::kasir(*this)->state().memuatKatalog() && kt::kasir(*this)->state().toko());
+        }
 
         kt::isiPelangganBaru(*this, nama, hp);
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));

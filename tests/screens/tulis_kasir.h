@@ -279,7 +279,8 @@ inline QList<BarisTulis> barisTulisKasir()
                  return uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")) &&
                      jumlahDenganHp(f, hp) == 1;
              };
-             // One customer in the end; the one stored is taken for the note.
+             // One customer in the end; the one stored is taken for the note,
+             // and that ends the lost save.
              j.lainTidakTersentuh = [&f, hp] {
                  QTest::qWait(QApplication::doubleClickInterval() + 50);
                  uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")));
@@ -288,8 +289,12 @@ inline QList<BarisTulis> barisTulisKasir()
                             return p && p->nama == QStringLiteral("Joko Susilo");
                         }) &&
                      !uji::tampak::cari(QStringLiteral("isiPelangganBaru")) && jumlahDenganHp(f, hp) == 1 &&
-                     f.hitung("POST", "/master/customers") == 1;
+                     f.hitung("POST", "/master/customers") == 1 &&
+                     !IngatanTakPasti::aplikasi().ada(KunciRekaman::hp(hp));
              };
+             // The customer that appeared under the phone since the send is the
+             // one stored: known.
+             j.diketahui = true;
              return j;
          }},
         {"void", "POST", "/sales/{id}/void",
