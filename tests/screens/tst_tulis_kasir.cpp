@@ -6,6 +6,8 @@
 #include "tulis_kasir.h"
 
 #include "data/jual_terkirim.h"
+#include "screens/login/kartu_pilih.h"
+#include "screens/root/penjaga_tutup.h"
 #include "services/koneksi.h"
 #include "services/pengaturan_cetak.h"
 #include "utils/bulat.h"
@@ -522,6 +524,12 @@ private Q_SLOTS:
             menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
             jawab(true);
             QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+            // Leaving is no check-off: the page going away keeps the sale
+            // as it was, and asks for nothing more.
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(kt::kasir(*this)->state().jualTakPasti());
+            QVERIFY(!kt::kasir(*this)->state().galatBayar().value_or(QString()).contains(
+                QStringLiteral("diperiksa")));
             bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::kasir);
         } else {
             masukLagi(Menu::kasir, jalan == QLatin1String("mulai ulang"));
@@ -560,6 +568,144 @@ private Q_SLOTS:
         QVERIFY(satuIdPermintaan());
         QCOMPARE(jualDiingat(), 0);
         QVERIFY(!pertanyaan());
+    }
+
+    // A sale whose answer is lost, checked off in the list of kept writes
+    // (the user menu's "Kiriman belum jelas…"): its entry says "Selesaikan
+    // sekarang" sends it, and "Sudah saya periksa" asks first; Enter and
+    // "Kembali" end nothing. Confirmed, the note it locked is free and
+    // empty with a line saying so, and the logout then goes at once.
+    void jualDiperiksa()
+    {
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        kt::bukaKasir(*this);
+        KasirPageState& s = kt::kasir(*this)->state();
+        jualHilang();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(jualDiingat(), 1);
+        const QString id = IngatanTakPasti::aplikasi().semua().constLast().id;
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        menuPengguna(QStringLiteral("Kiriman belum jelas…"));
+        QWidget* baris = nullptr;
+        QTRY_VERIFY((baris = uji::tampak::cari(QStringLiteral("kiriman-") + id)));
+        QStringList isi;
+        for (Paragraf* p : baris->findChildren<Paragraf*>())
+            isi << p->teks();
+        QVERIFY2(isi.contains(QStringLiteral("Penjualan 1 item, Rp 49.950")), qPrintable(isi.join(u'|')));
+        QVERIFY2(isi.join(u'|').contains(QStringLiteral("“Selesaikan sekarang” mengirimnya lagi")),
+                 qPrintable(isi.join(u'|')));
+        const auto periksa = [&] {
+            uji::tampak::klik(baris->findChild<QWidget*>(QStringLiteral("tombol-periksa")));
+        };
+        periksa();
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QVERIFY2(
+            tanya->teks().startsWith(QStringLiteral("Penjualan 1 item, Rp 49.950 belum jelas tersimpan.")),
+            qPrintable(tanya->teks()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : jendela.get(),
+                        Qt::Key_Return);
+        QVERIFY(pertanyaan());
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(jualDiingat(), 1);
+        QVERIFY(s.jualTakPasti());
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        periksa();
+        QTRY_VERIFY(pertanyaan());
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
+        QTRY_COMPARE(jualDiingat(), 0);
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("kiriman-") + id));
+        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("daftar-tak-pasti-kosong")));
+        QVERIFY(!s.jualTakPasti() && !s.terkunci());
+        QVERIFY(s.baris().isEmpty());
+        QCOMPARE(s.galatBayar().value_or(QString()),
+                 QStringLiteral("Penjualan 1 item, Rp 49.950 ditandai sudah diperiksa; nota dikosongkan."));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-tutup")));
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("daftar-tak-pasti")));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+
+        // Nothing unknown is left: the logout goes at once.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
+        QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+        QVERIFY(!pertanyaan());
+    }
+
+    // The login screen's cash-session step after a typed login, with a sale
+    // of this user kept from before: "← Bukan saya, ganti pengguna", Esc and
+    // the window's close ask as the other doors do, naming the sale;
+    // "Kembali" stays at the step, the red button goes.
+    void pintuLangkahShift_data()
+    {
+        QTest::addColumn<QString>("pintu");
+        QTest::newRow("back") << "kembali";
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("window close") << "tutup";
+    }
+    void pintuLangkahShift()
+    {
+        QFETCH(QString, pintu);
+        // A sale of `kasir` kept from an earlier login.
+        masukSebagai(QStringLiteral("kasir"), QStringLiteral("kasir123"));
+        QVERIFY(IngatanTakPasti::aplikasi().lingkup());
+        const QString kiriman = QStringLiteral("Penjualan 2 item, Rp 97.680");
+        IngatanTakPasti::aplikasi().catatPenjualan(QStringLiteral("uji-shift"), kiriman, Json::object());
+        uji::tunggu(layanan::keluar());
+        QVERIFY(!IngatanTakPasti::aplikasi().lingkup());
+        server->bersihkanLog();
+
+        auto layar = std::make_unique<LoginScreen>();
+        uji::tampilkan(*layar);
+        new PenjagaTutup(layar.get(), layar.get());
+        const auto fokus = [] { return QApplication::focusWidget(); };
+        // The account saved by the earlier login, picked with Enter, its
+        // password typed.
+        QTRY_VERIFY(qobject_cast<KartuPilih*>(layar->kartu()) && fokus() == layar.get());
+        QTest::keyClick(layar.get(), Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<KartuAkun*>(layar->kartu()) &&
+                    fokus() == qobject_cast<KartuAkun*>(layar->kartu())->isianSandi()->editor());
+        QTest::keyClicks(fokus(), QStringLiteral("kasir123"));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QTRY_VERIFY(layar->status().langkah == LangkahLogin::shift &&
+                    qobject_cast<KartuShift*>(layar->kartu()));
+        QVERIFY(!layanan::penggunaAktif().nilai());
+        QVERIFY(uji::tungguMenganggur());
+        const auto tekanPintu = [&] {
+            if (pintu == QLatin1String("kembali"))
+                uji::tampak::klik(uji::cari<QWidget>(layar.get(), QStringLiteral("tautan-bukan-saya")));
+            else if (pintu == QLatin1String("esc"))
+                QTest::keyClick(fokus() ? fokus() : layar.get(), Qt::Key_Escape);
+            else
+                layar->close();
+        };
+        tekanPintu();
+        const auto [judul, teks] = jawab(false);
+        QCOMPARE(judul, QStringLiteral("Ada kiriman belum jelas"));
+        QVERIFY2(teks.startsWith(kiriman + QStringLiteral(" belum jelas")), qPrintable(teks));
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(layar->isVisible());
+        QCOMPARE(layar->status().langkah, LangkahLogin::shift);
+        QVERIFY(layanan::penggunaMasuk().nilai());
+        QCOMPARE(hitung("POST", "/auth/logout"), 0);
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        tekanPintu();
+        QTRY_VERIFY(pertanyaan());
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
+        if (pintu == QLatin1String("tutup")) {
+            QTRY_VERIFY(!layar->isVisible());
+        } else {
+            QTRY_COMPARE(layar->status().langkah, LangkahLogin::akun);
+            QTRY_VERIFY(!layanan::penggunaMasuk().nilai());
+            QCOMPARE(hitung("POST", "/auth/logout"), 1);
+        }
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 0);
     }
 
     // A kept unknown sale that cannot be read (not what this build writes,

@@ -608,7 +608,8 @@ inline QList<BarisTulis> barisTulisPelanggan()
          khusus([](Fixture& f) { kendaraanBaruPlatTersimpan(f, true); })},
         {"kendaraan baru, plat sama lagi", "POST", "/master/vehicles",
          khusus([](Fixture& f) { kendaraanBaruPlatTersimpan(f, false); })},
-        {"pelanggan nonaktif, nama diketik", "POST", "/master/customers/{id}/status", khusus(statusNamaDiketik)},
+        {"pelanggan nonaktif, nama diketik", "POST", "/master/customers/{id}/status",
+         khusus(statusNamaDiketik)},
         {"pelanggan baru", "POST", "/master/customers",
          [](Fixture& f) {
              // The panel holds the customer the service stored under the

@@ -297,6 +297,8 @@ private:
     std::optional<QString> _galatBayar;
     kasir_api::IdPermintaanNota _idPermintaan;
     std::optional<JualTerkirim> _takPasti;
+    // The user and branch the memory kept that sale for.
+    std::optional<IngatanTakPasti::Lingkup> _lingkupJual;
     // Catalog loads after an unknown sale under way.
     int _memuatTakPasti = 0;
     bool _menanyaJual = false;
