@@ -774,8 +774,8 @@ private Q_SLOTS:
     // finds the held note stored: the same note with one quantity changed
     // asks before it is held again, and so does a note with the same lines
     // (emptied with Esc and rung up again, or the next note after this one
-    // is sold), naming that held note; "Kembali" leaves one held note, the
-    // parts held once. When the reload cannot read the held notes the hold
+    // is sold, or after a restart), naming that held note; "Kembali" leaves
+    // one held note, the parts held once. When the reload cannot read the held notes the hold
     // stays unknown: Esc asks before the note is emptied ("Kembali" keeps
     // it), and the same lines held again ask "Kirim ulang?". A note with
     // another item holds with no question.
@@ -789,6 +789,7 @@ private Q_SLOTS:
         QTest::newRow("note emptied, rung up again") << "esc" << false << "Periksa dulu";
         QTest::newRow("held notes unread, Esc asks, rung up again") << "esc" << true << "Kirim ulang?";
         QTest::newRow("note sold, the same item next") << "jual" << false << "Periksa dulu";
+        QTest::newRow("the same item after a restart") << "mulai ulang" << false << "Periksa dulu";
         QTest::newRow("note emptied, another item") << "lain" << false << "";
     }
     void drafSesudahHilang()
@@ -854,13 +855,18 @@ private Q_SLOTS:
                 tambahKode(QStringLiteral("BUSI-CPR9"), 1);
             else
                 tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
-        } else {
+        } else if (jalan == QLatin1String("jual")) {
             tekan(Qt::Key_F12);
             QTRY_VERIFY(s.hasil().has_value());
             klik(QStringLiteral("tombolTransaksiBaru"));
             QTRY_VERIFY(!s.hasil() && s.baris().isEmpty());
             tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+        } else {
+            masukLagi(Menu::kasir, true);
+            QTRY_VERIFY(!kt::kasir(*this)->state().memuatKatalog() && kt::kasir(*this)->state().toko());
+            tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
         }
+        KasirPageState& k = kt::kasir(*this)->state();
         QVERIFY(uji::tungguMenganggur());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         tekan(Qt::Key_F8);
@@ -876,11 +882,11 @@ private Q_SLOTS:
             QVERIFY(uji::tungguMenganggur());
             QCOMPARE(hitung("POST", "/drafts"), 1);
             QCOMPARE(draf.size(), 1);
-            QCOMPARE(s.baris().size(), 1);
-            QCOMPARE(s.baris().first().qty, jalan == QLatin1String("qty") ? 2.0 : 1.0);
+            QCOMPARE(k.baris().size(), 1);
+            QCOMPARE(k.baris().first().qty, jalan == QLatin1String("qty") ? 2.0 : 1.0);
             QTRY_COMPARE(kt::tertahanKatalog(*this, 4), qint64(1));
         } else {
-            QTRY_VERIFY(s.baris().isEmpty() && !s.menyimpanDraf());
+            QTRY_VERIFY(k.baris().isEmpty() && !k.menyimpanDraf());
             QVERIFY(!pertanyaan());
             QCOMPARE(hitung("POST", "/drafts"), 2);
             QCOMPARE(draf.size(), 2);
