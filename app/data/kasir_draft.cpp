@@ -1,6 +1,9 @@
 #include "data/kasir_draft.h"
 
 #include "data/baca_json.h"
+#include "data/kasir_tahan.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -76,6 +79,24 @@ Json susunCartDraft(const QList<BarisNota>& baris, const std::optional<DiskonNot
         cart["manualDisc"] = std::move(m);
     }
     return cart;
+}
+
+QString sidikBarisDraft(const QList<Json>& items)
+{
+    QStringList baris;
+    for (const Json& it : items) {
+        const QString jenis = baca::teksAtau(it, "type");
+        const QString apa = manualDraft(it) ? QStringLiteral("manual:%1@%2")
+                                                  .arg(baca::teksAtau(it, "name").simplified().toCaseFolded())
+                                                  .arg(baca::utuh(it, "price"))
+                                            : QString::number(baca::utuh(it, "id"));
+        QString b = QStringLiteral("%1:%2x%3").arg(jenis, apa).arg(qtyItemDraft(it));
+        if (const auto paket = paketDraft(it))
+            b += QStringLiteral("/paket:%1").arg(*paket);
+        baris << b;
+    }
+    baris.sort();
+    return baris.join(QLatin1Char(';'));
 }
 
 } // namespace kasir

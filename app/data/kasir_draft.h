@@ -3,6 +3,7 @@
 #include "data/kasir.h"
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -12,5 +13,11 @@ namespace kasir {
 // the vehicle kind and the customer.
 Json susunCartDraft(const QList<BarisNota>& baris, const std::optional<DiskonNota>& diskon, bool mobil,
     const std::optional<Pelanggan>& pelanggan);
+
+// A held cart's lines as one text, whatever their order: a part or a
+// service by its id, a manual line by its name and price, each with its
+// quantity and its package. Two notes with the same lines give the same
+// text; a changed quantity or another item gives another.
+QString sidikBarisDraft(const QList<Json>& items);
 
 } // namespace kasir

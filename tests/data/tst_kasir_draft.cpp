@@ -67,6 +67,18 @@ QList<BarisNota> notaContoh()
     return baris;
 }
 
+// A held cart's items: a part, a service at 1.5, a manual line.
+const char* const barisDasar = R"([{"type": "part", "id": 4, "qty": 1, "manual": false},
+                                   {"type": "jasa", "id": 101, "qty": 1.5, "manual": false},
+                                   {"type": "part", "id": "m-2", "name": "Busi  bekas", "price": 15000, "qty": 2,
+                                    "manual": true}])";
+
+QString sidik(const QString& items)
+{
+    const Json j = Json::parse(items.toStdString());
+    return kasir::sidikBarisDraft(QList<Json>(j.begin(), j.end()));
+}
+
 } // namespace
 
 class TstKasirDraft : public QObject {
@@ -195,6 +207,54 @@ private Q_SLOTS:
         QVERIFY(!d->kodeVoucher);
         QVERIFY_THROWS_EXCEPTION(GalatBaca, cart(R"({"items": [1]})").items());
         QVERIFY_THROWS_EXCEPTION(GalatBaca, cart(R"({"items": {}})").items());
+    }
+
+    // The lines of a held cart as one text: the same lines in another
+    // order, a manual line typed in other letters, are the same; another
+    // quantity, item, price or package is not.
+    void sidikBaris_data()
+    {
+        QTest::addColumn<QString>("lain");
+        QTest::addColumn<bool>("sama");
+        QTest::newRow("the same") << QString::fromUtf8(barisDasar) << true;
+        QTest::newRow("another order, the name in other letters")
+            << R"([{"type": "part", "id": "m-0", "name": "busi bekas ", "price": 15000, "qty": 2, "manual": true},
+                  {"type": "jasa", "id": 101, "qty": 1.5}, {"type": "part", "id": 4}])"
+            << true;
+        QTest::newRow("another quantity")
+            << R"([{"type": "part", "id": 4, "qty": 2}, {"type": "jasa", "id": 101, "qty": 1.5},
+                  {"type": "part", "id": "m-2", "name": "Busi bekas", "price": 15000, "qty": 2, "manual": true}])"
+            << false;
+        QTest::newRow("a service of the part's id")
+            << R"([{"type": "jasa", "id": 4, "qty": 1}, {"type": "jasa", "id": 101, "qty": 1.5},
+                  {"type": "part", "id": "m-2", "name": "Busi bekas", "price": 15000, "qty": 2, "manual": true}])"
+            << false;
+        QTest::newRow("a manual line at another price")
+            << R"([{"type": "part", "id": 4, "qty": 1}, {"type": "jasa", "id": 101, "qty": 1.5},
+                  {"type": "part", "id": "m-2", "name": "Busi bekas", "price": 16000, "qty": 2, "manual": true}])"
+            << false;
+        QTest::newRow("in a package")
+            << R"([{"type": "part", "id": 4, "qty": 1, "packageId": 3}, {"type": "jasa", "id": 101, "qty": 1.5},
+                  {"type": "part", "id": "m-2", "name": "Busi bekas", "price": 15000, "qty": 2, "manual": true}])"
+            << false;
+        QTest::newRow("a line less")
+            << R"([{"type": "part", "id": 4, "qty": 1}, {"type": "jasa", "id": 101, "qty": 1.5}])" << false;
+    }
+    void sidikBaris()
+    {
+        QFETCH(QString, lain);
+        QFETCH(bool, sama);
+        QCOMPARE(sidik(lain) == sidik(QString::fromUtf8(barisDasar)), sama);
+    }
+
+    // The cart the cashier writes gives its lines' text in any order.
+    void sidikBarisCart()
+    {
+        const Json cart = kasir::susunCartDraft(notaContoh(), std::nullopt, false, std::nullopt);
+        QList<Json> tulis(cart["items"].begin(), cart["items"].end());
+        QList<Json> balik(tulis.crbegin(), tulis.crend());
+        QCOMPARE(kasir::sidikBarisDraft(balik), kasir::sidikBarisDraft(tulis));
+        QVERIFY(!kasir::sidikBarisDraft(tulis).isEmpty());
     }
 };
 

@@ -6,6 +6,8 @@
 #include "tulis_kasir.h"
 
 #include "data/jual_terkirim.h"
+#include "screens/login/kartu_pilih.h"
+#include "screens/root/penjaga_tutup.h"
 #include "services/koneksi.h"
 #include "services/pengaturan_cetak.h"
 #include "utils/bulat.h"
@@ -522,6 +524,12 @@ private Q_SLOTS:
             menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
             jawab(true);
             QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+            // Leaving is no check-off: the page going away keeps the sale
+            // as it was, and asks for nothing more.
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(kt::kasir(*this)->state().jualTakPasti());
+            QVERIFY(!kt::kasir(*this)->state().galatBayar().value_or(QString()).contains(
+                QStringLiteral("diperiksa")));
             bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::kasir);
         } else {
             masukLagi(Menu::kasir, jalan == QLatin1String("mulai ulang"));
@@ -560,6 +568,144 @@ private Q_SLOTS:
         QVERIFY(satuIdPermintaan());
         QCOMPARE(jualDiingat(), 0);
         QVERIFY(!pertanyaan());
+    }
+
+    // A sale whose answer is lost, checked off in the list of kept writes
+    // (the user menu's "Kiriman belum jelas…"): its entry says "Selesaikan
+    // sekarang" sends it, and "Sudah saya periksa" asks first; Enter and
+    // "Kembali" end nothing. Confirmed, the note it locked is free and
+    // empty with a line saying so, and the logout then goes at once.
+    void jualDiperiksa()
+    {
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        kt::bukaKasir(*this);
+        KasirPageState& s = kt::kasir(*this)->state();
+        jualHilang();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(jualDiingat(), 1);
+        const QString id = IngatanTakPasti::aplikasi().semua().constLast().id;
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        menuPengguna(QStringLiteral("Kiriman belum jelas…"));
+        QWidget* baris = nullptr;
+        QTRY_VERIFY((baris = uji::tampak::cari(QStringLiteral("kiriman-") + id)));
+        QStringList isi;
+        for (Paragraf* p : baris->findChildren<Paragraf*>())
+            isi << p->teks();
+        QVERIFY2(isi.contains(QStringLiteral("Penjualan 1 item, Rp 49.950")), qPrintable(isi.join(u'|')));
+        QVERIFY2(isi.join(u'|').contains(QStringLiteral("“Selesaikan sekarang” mengirimnya lagi")),
+                 qPrintable(isi.join(u'|')));
+        const auto periksa = [&] {
+            uji::tampak::klik(baris->findChild<QWidget*>(QStringLiteral("tombol-periksa")));
+        };
+        periksa();
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QVERIFY2(
+            tanya->teks().startsWith(QStringLiteral("Penjualan 1 item, Rp 49.950 belum jelas tersimpan.")),
+            qPrintable(tanya->teks()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : jendela.get(),
+                        Qt::Key_Return);
+        QVERIFY(pertanyaan());
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(jualDiingat(), 1);
+        QVERIFY(s.jualTakPasti());
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        periksa();
+        QTRY_VERIFY(pertanyaan());
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
+        QTRY_COMPARE(jualDiingat(), 0);
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("kiriman-") + id));
+        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("daftar-tak-pasti-kosong")));
+        QVERIFY(!s.jualTakPasti() && !s.terkunci());
+        QVERIFY(s.baris().isEmpty());
+        QCOMPARE(s.galatBayar().value_or(QString()),
+                 QStringLiteral("Penjualan 1 item, Rp 49.950 ditandai sudah diperiksa; nota dikosongkan."));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-tutup")));
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("daftar-tak-pasti")));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+
+        // Nothing unknown is left: the logout goes at once.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
+        QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+        QVERIFY(!pertanyaan());
+    }
+
+    // The login screen's cash-session step after a typed login, with a sale
+    // of this user kept from before: "← Bukan saya, ganti pengguna", Esc and
+    // the window's close ask as the other doors do, naming the sale;
+    // "Kembali" stays at the step, the red button goes.
+    void pintuLangkahShift_data()
+    {
+        QTest::addColumn<QString>("pintu");
+        QTest::newRow("back") << "kembali";
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("window close") << "tutup";
+    }
+    void pintuLangkahShift()
+    {
+        QFETCH(QString, pintu);
+        // A sale of `kasir` kept from an earlier login.
+        masukSebagai(QStringLiteral("kasir"), QStringLiteral("kasir123"));
+        QVERIFY(IngatanTakPasti::aplikasi().lingkup());
+        const QString kiriman = QStringLiteral("Penjualan 2 item, Rp 97.680");
+        IngatanTakPasti::aplikasi().catatPenjualan(QStringLiteral("uji-shift"), kiriman, Json::object());
+        uji::tunggu(layanan::keluar());
+        QVERIFY(!IngatanTakPasti::aplikasi().lingkup());
+        server->bersihkanLog();
+
+        auto layar = std::make_unique<LoginScreen>();
+        uji::tampilkan(*layar);
+        new PenjagaTutup(layar.get(), layar.get());
+        const auto fokus = [] { return QApplication::focusWidget(); };
+        // The account saved by the earlier login, picked with Enter, its
+        // password typed.
+        QTRY_VERIFY(qobject_cast<KartuPilih*>(layar->kartu()) && fokus() == layar.get());
+        QTest::keyClick(layar.get(), Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<KartuAkun*>(layar->kartu()) &&
+                    fokus() == qobject_cast<KartuAkun*>(layar->kartu())->isianSandi()->editor());
+        QTest::keyClicks(fokus(), QStringLiteral("kasir123"));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QTRY_VERIFY(layar->status().langkah == LangkahLogin::shift &&
+                    qobject_cast<KartuShift*>(layar->kartu()));
+        QVERIFY(!layanan::penggunaAktif().nilai());
+        QVERIFY(uji::tungguMenganggur());
+        const auto tekanPintu = [&] {
+            if (pintu == QLatin1String("kembali"))
+                uji::tampak::klik(uji::cari<QWidget>(layar.get(), QStringLiteral("tautan-bukan-saya")));
+            else if (pintu == QLatin1String("esc"))
+                QTest::keyClick(fokus() ? fokus() : layar.get(), Qt::Key_Escape);
+            else
+                layar->close();
+        };
+        tekanPintu();
+        const auto [judul, teks] = jawab(false);
+        QCOMPARE(judul, QStringLiteral("Ada kiriman belum jelas"));
+        QVERIFY2(teks.startsWith(kiriman + QStringLiteral(" belum jelas")), qPrintable(teks));
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(layar->isVisible());
+        QCOMPARE(layar->status().langkah, LangkahLogin::shift);
+        QVERIFY(layanan::penggunaMasuk().nilai());
+        QCOMPARE(hitung("POST", "/auth/logout"), 0);
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        tekanPintu();
+        QTRY_VERIFY(pertanyaan());
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
+        if (pintu == QLatin1String("tutup")) {
+            QTRY_VERIFY(!layar->isVisible());
+        } else {
+            QTRY_COMPARE(layar->status().langkah, LangkahLogin::akun);
+            QTRY_VERIFY(!layanan::penggunaMasuk().nilai());
+            QCOMPARE(hitung("POST", "/auth/logout"), 1);
+        }
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 0);
     }
 
     // A kept unknown sale that cannot be read (not what this build writes,
@@ -624,23 +770,33 @@ private Q_SLOTS:
         QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
     }
 
-    // A held note (F8) whose answer is lost, then the way back: the same
-    // note with one quantity changed asks before it is held again, and
-    // "Kembali" leaves one held note; a note emptied with Esc, or the next
-    // note after this one is sold, is another note and holds with no
-    // question.
+    // A held note (F8) whose answer is lost, then the way back. The reload
+    // finds the held note stored: the same note with one quantity changed
+    // asks before it is held again, and so does a note with the same lines
+    // (emptied with Esc and rung up again, or the next note after this one
+    // is sold, or after a restart), naming that held note; "Kembali" leaves
+    // one held note, the parts held once. When the reload cannot read the held notes the hold
+    // stays unknown: Esc asks before the note is emptied ("Kembali" keeps
+    // it), and the same lines held again ask "Kirim ulang?". A note with
+    // another item holds with no question.
     void drafSesudahHilang_data()
     {
         QTest::addColumn<QString>("jalan");
-        QTest::addColumn<bool>("tanya");
-        QTest::newRow("quantity changed") << "qty" << true;
-        QTest::newRow("note emptied, rung up again") << "esc" << false;
-        QTest::newRow("note sold, the next one") << "jual" << false;
+        QTest::addColumn<bool>("tanpaBaca");
+        // The question before the next hold; empty: none.
+        QTest::addColumn<QString>("judul");
+        QTest::newRow("quantity changed") << "qty" << false << "Periksa dulu";
+        QTest::newRow("note emptied, rung up again") << "esc" << false << "Periksa dulu";
+        QTest::newRow("held notes unread, Esc asks, rung up again") << "esc" << true << "Kirim ulang?";
+        QTest::newRow("note sold, the same item next") << "jual" << false << "Periksa dulu";
+        QTest::newRow("the same item after a restart") << "mulai ulang" << false << "Periksa dulu";
+        QTest::newRow("note emptied, another item") << "lain" << false << "";
     }
     void drafSesudahHilang()
     {
         QFETCH(QString, jalan);
-        QFETCH(bool, tanya);
+        QFETCH(bool, tanpaBaca);
+        QFETCH(QString, judul);
         namespace kt = uji::tulis::kasir_tulis;
         const auto cetak = tanpaCetakOtomatis();
         kt::bukaKasir(*this);
@@ -652,43 +808,85 @@ private Q_SLOTS:
         fake::Gangguan putus = fake::Gangguan::terputus();
         putus.kali = 1;
         server->gangguan("POST:/drafts", putus);
+        // The held notes cannot be read after the hold: its reload and the
+        // look-up for the held note fail.
+        QObject bacaGagal;
+        if (tanpaBaca)
+            connect(server.get(), &fake::FakeServer::diterima, &bacaGagal, [this](const fake::Permintaan& p) {
+                if (p.method == "POST" && p.jalur == "/drafts")
+                    server->skrip("GET", "/drafts",
+                                  fake::Balasan::galat(503, QStringLiteral("busy"), QStringLiteral("Sibuk.")),
+                                  2);
+            });
         tekan(Qt::Key_F8);
-        QTRY_VERIFY2(
-            kt::pesanKasir(*this).startsWith(QStringLiteral("Nota 1 item, Rp 49.950 ") + uji::tulis::mungkin),
-            qPrintable(kt::pesanKasir(*this)));
-        QTRY_VERIFY(!s.menyimpanDraf() && s.daftarDraf().size() == 1);
+        const QString kiriman = QStringLiteral("Nota 1 item, Rp 49.950");
+        QTRY_VERIFY2(kt::pesanKasir(*this).startsWith(kiriman + u' ' + uji::tulis::mungkin),
+                     qPrintable(kt::pesanKasir(*this)));
+        QTRY_VERIFY(!s.menyimpanDraf());
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(s.daftarDraf().size(), tanpaBaca ? 0 : 1);
         QCOMPARE(s.baris().size(), 1);
         QCOMPARE(draf.size(), 1);
+        QCOMPARE(
+            bool(tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar)),
+            tanpaBaca);
 
         if (jalan == QLatin1String("qty")) {
             tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
             QTRY_COMPARE(s.baris().first().qty, 2.0);
-        } else if (jalan == QLatin1String("esc")) {
-            tekan(Qt::Key_Escape);
+        } else if (jalan == QLatin1String("esc") || jalan == QLatin1String("lain")) {
+            if (tanpaBaca) {
+                // Asked, naming the hold; "Kembali" keeps the note.
+                tekan(Qt::Key_Escape);
+                const auto [judulEsc, teks] = jawab(false);
+                QCOMPARE(judulEsc, QStringLiteral("Nota tersimpan belum jelas"));
+                QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
+                QVERIFY(uji::tungguMenganggur());
+                QCOMPARE(s.baris().size(), 1);
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+                tekan(Qt::Key_Escape);
+                jawab(true);
+            } else {
+                tekan(Qt::Key_Escape);
+            }
             QTRY_VERIFY(s.baris().isEmpty());
-            tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
-        } else {
+            QVERIFY(!pertanyaan());
+            if (jalan == QLatin1String("lain"))
+                tambahKode(QStringLiteral("BUSI-CPR9"), 1);
+            else
+                tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+        } else if (jalan == QLatin1String("jual")) {
             tekan(Qt::Key_F12);
             QTRY_VERIFY(s.hasil().has_value());
             klik(QStringLiteral("tombolTransaksiBaru"));
             QTRY_VERIFY(!s.hasil() && s.baris().isEmpty());
             tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+        } else {
+            masukLagi(Menu::kasir, true);
+            QTRY_VERIFY(!kt::kasir(*this)->state().memuatKatalog() && kt::kasir(*this)->state().toko());
+            tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
         }
+        KasirPageState& k = kt::kasir(*this)->state();
         QVERIFY(uji::tungguMenganggur());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         tekan(Qt::Key_F8);
-        if (tanya) {
-            const auto [judul, teks] = jawab(false);
-            QCOMPARE(judul, QStringLiteral("Periksa dulu"));
-            QVERIFY2(teks.startsWith(QStringLiteral("Nota 1 item, Rp 49.950 ") + uji::tulis::mungkin),
-                     qPrintable(teks));
+        if (!judul.isEmpty()) {
+            const auto [judulTahan, teks] = jawab(false);
+            QCOMPARE(judulTahan, judul);
+            QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
+            // Named as the list of held notes shows it.
+            if (!tanpaBaca)
+                QVERIFY2(teks.contains(QStringLiteral(" sebagai nota tersimpan \"Nota tanpa nama\" pukul ")),
+                         qPrintable(teks));
+            tanpaKunciDalam(teks);
             QVERIFY(uji::tungguMenganggur());
             QCOMPARE(hitung("POST", "/drafts"), 1);
             QCOMPARE(draf.size(), 1);
-            QCOMPARE(s.baris().size(), 1);
-            QCOMPARE(s.baris().first().qty, 2.0);
+            QCOMPARE(k.baris().size(), 1);
+            QCOMPARE(k.baris().first().qty, jalan == QLatin1String("qty") ? 2.0 : 1.0);
+            QTRY_COMPARE(kt::tertahanKatalog(*this, 4), qint64(1));
         } else {
-            QTRY_VERIFY(s.baris().isEmpty() && !s.menyimpanDraf());
+            QTRY_VERIFY(k.baris().isEmpty() && !k.menyimpanDraf());
             QVERIFY(!pertanyaan());
             QCOMPARE(hitung("POST", "/drafts"), 2);
             QCOMPARE(draf.size(), 2);
@@ -696,20 +894,23 @@ private Q_SLOTS:
     }
 
     // A new customer's save lost in the cashier's dialog, the dialog closed
-    // and opened again for a customer: another phone goes with no question
-    // (another customer); the same phone asks, naming the customer stored
-    // under it, and "Kembali" leaves one.
+    // and opened again for a customer (also after a restart): another phone
+    // goes with no question (another customer); the same phone asks, naming
+    // the customer stored under it, and "Kembali" leaves one.
     void pelangganSesudahHilang_data()
     {
         QTest::addColumn<QString>("hp");
         QTest::addColumn<bool>("tanya");
-        QTest::newRow("another phone") << "081399887766" << false;
-        QTest::newRow("same phone") << "081377772222" << true;
+        QTest::addColumn<bool>("mulaiUlang");
+        QTest::newRow("another phone") << "081399887766" << false << false;
+        QTest::newRow("same phone") << "081377772222" << true << false;
+        QTest::newRow("same phone after a restart") << "081377772222" << true << true;
     }
     void pelangganSesudahHilang()
     {
         QFETCH(QString, hp);
         QFETCH(bool, tanya);
+        QFETCH(bool, mulaiUlang);
         namespace kt = uji::tulis::kasir_tulis;
         const QString nama = QStringLiteral("Joko Susilo");
         const QString hpHilang = QStringLiteral("081377772222");
@@ -739,6 +940,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
         QVERIFY(uji::tungguMenganggur());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
+        if (mulaiUlang) {
+            masukLagi(Menu::kasir, true);
+            QTRY_VERIFY(!kt::kasir(*this)->state().memuatKatalog() && kt::kasir(*this)->state().toko());
+        }
 
         kt::isiPelangganBaru(*this, nama, hp);
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));

@@ -76,7 +76,8 @@ inline void buka(Fixture& f, qint64 id)
 // The line names the vehicle's request; the reloaded list row and the
 // panel, selected again from the service, show what was stored (the panel
 // clean, its vehicles as the service holds them), so "Simpan" pressed again
-// has nothing to send and "Reset" keeps the stored vehicle.
+// has nothing to send and "Reset" keeps the stored vehicle; the doors no
+// longer name it.
 inline Jalur jalurKendaraan(Fixture& f, const QByteArray& method, const QByteArray& path,
                             const QString& kendaraan, std::function<void()> ubah,
                             std::function<bool(const PelangganRuvo&)> tersimpan,
@@ -104,7 +105,9 @@ inline Jalur jalurKendaraan(Fixture& f, const QByteArray& method, const QByteArr
                          f.klik(QStringLiteral("tombolSimpan"));
                          f.klik(QStringLiteral("tombolBatal"));
                          return uji::tungguMenganggur() && tampil();
-                     }};
+                     },
+                 // The vehicles read again show it stored, changed or gone: known.
+                 .diketahui = true};
 }
 
 // The customers the sample service holds under a phone (its digits), and
@@ -461,11 +464,14 @@ inline void kendaraanLainSetelahUbah(Fixture& f)
 }
 
 // A new vehicle with the answer lost; the service holds its plate: under
-// another customer (it refused the vehicle), or under this one (stored).
-// The plate typed again, "Simpan" asks "Periksa dulu" naming the vehicle
-// as stored (with its customer when another), never "belum tercatat" with
-// an invitation to send; declined, nothing more is stored. A vehicle of
-// this customer, changed, settles the lost one.
+// another customer since before the send (it refused the vehicle), or
+// under this one (stored). The plate typed again, "Simpan" asks, never
+// "belum tercatat": stored here, "Periksa dulu" naming the vehicle as
+// stored; under the other customer, the state read names that customer,
+// and the vehicle listed before the send is never what the lost one may
+// be stored as. Declined, nothing more is stored. Then the vehicle of this
+// customer, changed, ends the lost one; the other's plate sent again is
+// refused and the refusal ends it.
 inline void kendaraanBaruPlatTersimpan(Fixture& f, bool pelangganLain)
 {
     const Contoh x = contoh(f);
@@ -507,22 +513,37 @@ inline void kendaraanBaruPlatTersimpan(Fixture& f, bool pelangganLain)
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     f.klik(QStringLiteral("tombolSimpan"));
     const Tanya t = jawab(false);
-    QCOMPARE(t.judul, QStringLiteral("Periksa dulu"));
-    QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
+    QCOMPARE(t.judul, pelangganLain ? QStringLiteral("Kirim ulang?") : QStringLiteral("Periksa dulu"));
+    QCOMPARE(t.tombol, pelangganLain ? QStringLiteral("Kirim Lagi") : QStringLiteral("Tetap Kirim"));
     QCOMPARE(t.simpan, QStringLiteral("Simpan"));
     QVERIFY2(t.teks.startsWith(kiriman + u' ' + mungkin), qPrintable(t.teks));
     QVERIFY2(!t.teks.contains(QStringLiteral("belum tercatat")), qPrintable(t.teks));
-    if (pelangganLain)
-        QVERIFY2(t.teks.contains(plat + QStringLiteral(" milik ") + pemilikLain), qPrintable(t.teks));
-    else
+    if (pelangganLain) {
+        QVERIFY2(t.teks.contains(QStringLiteral("daftar kendaraan memuat ") + plat +
+                                 QStringLiteral(" milik ") + pemilikLain),
+                 qPrintable(t.teks));
+        QVERIFY2(!t.teks.contains(QStringLiteral(" sebagai ")), qPrintable(t.teks));
+    } else {
         QVERIFY2(t.teks.contains(plat + QStringLiteral(" tercatat pada ") + x.c.nama), qPrintable(t.teks));
+    }
     QCOMPARE(t.teks.count(kiriman), 1);
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/master/vehicles"), 0);
     QCOMPARE(jumlahKendaraan(f, x.c.id), pelangganLain ? awal : awal + 1);
     QVERIFY(masihHilang(KunciRekaman::plat(plat)));
-    if (pelangganLain)
+    if (pelangganLain) {
+        // Sent again: the service refuses the plate, its line says why, and
+        // the lost one ends.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        f.klik(QStringLiteral("tombolSimpan"));
+        jawab(true);
+        QTRY_COMPARE(kilasan(f), QStringLiteral("No. polisi %1 sudah terdaftar.").arg(plat));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(f.hitung("POST", "/master/vehicles"), 1);
+        QCOMPARE(jumlahKendaraan(f, x.c.id), awal);
+        QVERIFY(!masihHilang(KunciRekaman::plat(plat)));
         return;
+    }
 
     // The stored vehicle changed: the lost one is settled.
     f.klik(QStringLiteral("tombolBatal"));
@@ -535,6 +556,34 @@ inline void kendaraanBaruPlatTersimpan(Fixture& f, bool pelangganLain)
     QVERIFY(uji::tungguMenganggur());
     QVERIFY(!Fixture::pertanyaan());
     QVERIFY(!masihHilang(KunciRekaman::plat(plat)));
+}
+
+// The status switched while the name field holds an unsaved edit with
+// doubled blanks: the lost switch is named by the customer as stored, not
+// as typed, in its line and in the question before the next switch.
+inline void statusNamaDiketik(Fixture& f)
+{
+    const Contoh x = contoh(f);
+    const QByteArray path = "/master/customers/" + QByteArray::number(x.c.id) + "/status";
+    buka(f, x.c.id);
+    f.ketik(QStringLiteral("isianNama"), x.c.nama + QStringLiteral("  Baru "));
+    QTRY_VERIFY(s(f)->kotor());
+    f.putusSekali({.path = path});
+    f.klik(QStringLiteral("tombolStatus"));
+    const QString kiriman = QStringLiteral("Penonaktifan ") + x.c.nama;
+    QTRY_VERIFY2(kilasan(f).startsWith(kiriman + u' ' + mungkin), qPrintable(kilasan(f)));
+    QTRY_VERIFY(!s(f)->mengubahStatus());
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    f.klik(QStringLiteral("tombolStatus"));
+    const Tanya t = jawab(false);
+    QVERIFY2(t.teks.startsWith(kiriman + u' ' + mungkin), qPrintable(t.teks));
+    QVERIFY2(!t.teks.contains(QStringLiteral("Baru")) && !t.teks.contains(QStringLiteral("  ")),
+             qPrintable(t.teks));
+    QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", path), 1);
 }
 
 inline QList<BarisTulis> barisTulisPelanggan()
@@ -559,6 +608,8 @@ inline QList<BarisTulis> barisTulisPelanggan()
          khusus([](Fixture& f) { kendaraanBaruPlatTersimpan(f, true); })},
         {"kendaraan baru, plat sama lagi", "POST", "/master/vehicles",
          khusus([](Fixture& f) { kendaraanBaruPlatTersimpan(f, false); })},
+        {"pelanggan nonaktif, nama diketik", "POST", "/master/customers/{id}/status",
+         khusus(statusNamaDiketik)},
         {"pelanggan baru", "POST", "/master/customers",
          [](Fixture& f) {
              // The panel holds the customer the service stored under the
@@ -587,7 +638,9 @@ inline QList<BarisTulis> barisTulisPelanggan()
                                   f.tekan(Qt::CTRL | Qt::Key_S);
                                   return uji::tungguMenganggur() && ada() &&
                                       jumlahDenganHp(f, QStringLiteral("081299991111")) == 1;
-                              }};
+                              },
+                          // The customer that appeared under the phone since the send: known.
+                          .diketahui = true};
          }},
         {"pelanggan ubah", "PUT", "/master/customers/{id}",
          [](Fixture& f) {
@@ -615,7 +668,9 @@ inline QList<BarisTulis> barisTulisPelanggan()
                               [&f, tampil] {
                                   f.klik(QStringLiteral("tombolSimpan"));
                                   return uji::tungguMenganggur() && tampil();
-                              }};
+                              },
+                          // The reloaded customer shows the change: known.
+                          .diketahui = true};
          }},
         {"pelanggan nonaktif", "POST", "/master/customers/{id}/status",
          [](Fixture& f) {
@@ -632,7 +687,9 @@ inline QList<BarisTulis> barisTulisPelanggan()
                                   return p && !p->aktif && s(f)->form() && s(f)->form()->id == id &&
                                          !s(f)->form()->aktif;
                               },
-                          .kiriman = QStringLiteral("Penonaktifan ") + x.c.nama};
+                          .kiriman = QStringLiteral("Penonaktifan ") + x.c.nama,
+                          // The reloaded row shows it switched: known.
+                          .diketahui = true};
          }},
         {"pelanggan aktif dari filter Nonaktif", "POST", "/master/customers/{id}/status",
          [](Fixture& f) {
@@ -669,7 +726,9 @@ inline QList<BarisTulis> barisTulisPelanggan()
                              p->id == id && p->aktif && f.w(QStringLiteral("ringkasanPelanggan")) &&
                              uji::tampak::tampil(format::angka(p->jumlahKunjungan) + QStringLiteral("× "));
                      },
-                 .kiriman = QStringLiteral("Pengaktifan ") + nama};
+                 .kiriman = QStringLiteral("Pengaktifan ") + nama,
+                 // The customer read again shows it switched: known.
+                 .diketahui = true};
          }},
         {"kendaraan baru", "POST", "/master/vehicles",
          [](Fixture& f) {

@@ -198,6 +198,9 @@ inline QList<BarisTulis> barisTulisKasir()
                      f.sampel->bagian<fake::DataKasir>().draft.size() == 1 &&
                      kasir(f)->state().baris().size() == 1 && tertahanKatalog(f, 4) == 1;
              };
+             // The held note that appeared in the list since the send is the one
+             // stored: known.
+             j.diketahui = true;
              return j;
          }},
         {"held note delete", "DELETE", "/drafts/{id}",
@@ -253,6 +256,8 @@ inline QList<BarisTulis> barisTulisKasir()
                  return f.hitung("DELETE", "/drafts/" + QByteArray::number(id - 1)) == 0 && d.size() == 1 &&
                      d.first().id == id - 1;
              };
+             // The list no longer holds it: known.
+             j.diketahui = true;
              return j;
          }},
         // The cashier's new customer ("Simpan & Pakai"): the lost answer is
@@ -274,7 +279,8 @@ inline QList<BarisTulis> barisTulisKasir()
                  return uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")) &&
                      jumlahDenganHp(f, hp) == 1;
              };
-             // One customer in the end; the one stored is taken for the note.
+             // One customer in the end; the one stored is taken for the note,
+             // and that ends the lost save.
              j.lainTidakTersentuh = [&f, hp] {
                  QTest::qWait(QApplication::doubleClickInterval() + 50);
                  uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")));
@@ -283,8 +289,12 @@ inline QList<BarisTulis> barisTulisKasir()
                             return p && p->nama == QStringLiteral("Joko Susilo");
                         }) &&
                      !uji::tampak::cari(QStringLiteral("isiPelangganBaru")) && jumlahDenganHp(f, hp) == 1 &&
-                     f.hitung("POST", "/master/customers") == 1;
+                     f.hitung("POST", "/master/customers") == 1 &&
+                     !IngatanTakPasti::aplikasi().ada(KunciRekaman::hp(hp));
              };
+             // The customer that appeared under the phone since the send is the
+             // one stored: known.
+             j.diketahui = true;
              return j;
          }},
         {"void", "POST", "/sales/{id}/void",
@@ -310,6 +320,8 @@ inline QList<BarisTulis> barisTulisKasir()
              j.tanpaUlang = [&f] {
                  return !f.w(QStringLiteral("kotakBatal")) && !f.w(QStringLiteral("riwayat-batalkan"));
              };
+             // The note reads BATAL: known.
+             j.diketahui = true;
              return j;
          }},
         // Under the "Lunas" tab the void takes the note off the tab: it stays
@@ -352,6 +364,8 @@ inline QList<BarisTulis> barisTulisKasir()
                          return false;
                  return f.hitung("POST", "/sales/502/void") == 0;
              };
+             // The note reads BATAL: known.
+             j.diketahui = true;
              return j;
          }},
         {"receivable payment", "POST", "/receivables/{id}/payments",
@@ -373,6 +387,8 @@ inline QList<BarisTulis> barisTulisKasir()
                  return !riwayat(f)->sibuk() && riwayat(f)->kini() &&
                      riwayat(f)->kini()->sisaPiutang == 60000;
              };
+             // The receivable shows the payment taken off: known.
+             j.diketahui = true;
              return j;
          }},
         {"return", "POST", "/sales/{id}/returns",
@@ -408,6 +424,8 @@ inline QList<BarisTulis> barisTulisKasir()
                      !riwayat(f)->kini()->retur.isEmpty() &&
                      (!dialog || (sisa && sisa->teks().startsWith(QStringLiteral("Sisa bisa diretur: 1 "))));
              };
+             // The note shows the return: known.
+             j.diketahui = true;
              return j;
          }},
         {"cash session close", "POST", "/cash-sessions/close",
@@ -438,6 +456,8 @@ inline QList<BarisTulis> barisTulisKasir()
                  return uji::tampak::cari(QStringLiteral("tutup-shift-cetak")) != nullptr;
              };
              j.tanpaUlang = [] { return !uji::tampak::cari(QStringLiteral("tutup-shift-tutup")); };
+             // The running session is gone: known.
+             j.diketahui = true;
              return j;
          }},
         {"cash session open", "POST", "/cash-sessions/open",
@@ -465,6 +485,8 @@ inline QList<BarisTulis> barisTulisKasir()
              j.tanpaUlang = [layar] {
                  return !uji::cari<QWidget>((*layar).get(), QStringLiteral("tombol-buka-shift"));
              };
+             // The running session read again: known.
+             j.diketahui = true;
              return j;
          }},
         // The service issues a token pair and the answer is lost: the screen

@@ -1,14 +1,14 @@
 #include "screens/kasir/dialog_pelanggan_baru.h"
 
 #include "data/form_pelanggan.h"
+#include "screens/pelanggan/temuan_pelanggan_state.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/pelanggan_api.h"
 #include "theme/warna_tetap.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/bulat.h"
-#include "utils/catatan.h"
-#include "utils/format.h"
 #include "utils/telepon.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
@@ -22,7 +22,7 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
-#include <QLoggingCategory>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -111,10 +111,8 @@ IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, PelaksanaAksi* pelaksana, Q
     kaki->setSpacing(8);
     kaki->addStretch(1);
     kaki->addWidget(new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { dialog::tutup(this); }}));
-    _pakai = new Tbl({.label = QStringLiteral("Pakai yang Tersimpan"), .saatTekan = [this] {
-                          if (_s.tersimpan && !_pelaksana->sibuk())
-                              dialog::jawab(this, *_s.tersimpan);
-                      }});
+    _pakai = new Tbl(
+        {.label = QStringLiteral("Pakai yang Tersimpan"), .saatTekan = [this] { _pakaiTersimpan(); }});
     _pakai->setObjectName(QStringLiteral("tombolPakaiTersimpan"));
     kaki->addWidget(_pakai);
     _simpan = new Tbl({.label = QStringLiteral("Simpan & Pakai"), .saatTekan = [this] { simpan(); },
@@ -193,11 +191,6 @@ QCoro::Task<void> kirimPelangganBaru(QString telepon, QString nama, qint64 tipe,
     *id = co_await pelanggan_api::simpanPelanggan(std::move(telepon), std::move(nama), tipe);
 }
 
-QCoro::Task<void> tanpaApa()
-{
-    co_return;
-}
-
 // The saved customer handed back: the dialog closes.
 QCoro::Task<void> jawab(QPointer<IsiPelangganBaru> self, Pelanggan p)
 {
@@ -207,6 +200,22 @@ QCoro::Task<void> jawab(QPointer<IsiPelangganBaru> self, Pelanggan p)
 }
 
 } // namespace
+
+void IsiPelangganBaru::_pakaiTersimpan()
+{
+    if (!_s.tersimpan || _pelaksana->sibuk())
+        return;
+    // The user takes the customer the lost save stored: that save is known
+    // now, and ends.
+    IngatanTakPasti* ingatan = _pelaksana->ingatan();
+    QStringList selesai;
+    for (const IngatanTakPasti::Catatan* c : ingatan->pada(KunciRekaman::hp(_s.tersimpan->telepon)))
+        if (c->jenis == jenis_tulisan::pelangganBaru)
+            selesai << c->id;
+    for (const QString& id : std::as_const(selesai))
+        ingatan->periksa(id);
+    dialog::jawab(this, *_s.tersimpan);
+}
 
 QCoro::Task<void> IsiPelangganBaru::simpan()
 {
@@ -223,11 +232,13 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
     _segarkan();
     const QPointer<IsiPelangganBaru> self(this);
     const QString telepon = _s.telepon.trimmed();
-    const QString hp = format::hanyaDigit(telepon);
     const QString nama = _s.nama.trimmed();
     const StatusPelangganBaru dikirim = _s;
     auto id = std::make_shared<qint64>(0);
     auto hilang = std::make_shared<bool>(false);
+    // The customers stored under the phone, before the send and after a
+    // drop: the one that came between is the one the save made.
+    const temuan_pelanggan::Cari<PelangganRuvo> cari = temuan_pelanggan::pelanggan(telepon);
     // The same name and phone sent again is the same write; another name
     // under that phone is the same customer record.
     PelaksanaAksi::Langkah langkah{
@@ -252,58 +263,34 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Pelanggan baru %1 (%2)").arg(nama, telepon),
-                .jenis = QStringLiteral("pelanggan-baru"),
+                .jenis = jenis_tulisan::pelangganBaru,
                 .baru = true,
                 .kunci = {KunciRekaman::hp(telepon)},
-                .nama = telepon,
+                .nama = nama,
                 .asal = _asal,
                 .keadaan =
-                    [self] {
-                        if (!self || !self->_s.tersimpan)
-                            return QString();
-                        return QStringLiteral("Sudah terdaftar: %1.").arg(namaTersimpan(*self->_s.tersimpan));
+                    [cari] {
+                        const std::optional<PelangganRuvo> p = cari.ditemukan();
+                        return p
+                            ? QStringLiteral("Sudah terdaftar: %1.").arg(temuan_pelanggan::namaPelanggan(*p))
+                            : QString();
                     },
-                // The customer the reload found under the phone, named as
-                // the customers' list names it: a later change of that
-                // customer settles the lost save.
-                .temuan = [self]() -> std::optional<IngatanTakPasti::Temuan> {
-                    if (!self || !self->_s.tersimpan)
-                        return std::nullopt;
-                    const Pelanggan& p = *self->_s.tersimpan;
-                    return IngatanTakPasti::Temuan{KunciRekaman::hp(p.telepon), p.nama};
-                },
-                .muatTersentuh = [self, hp,
-                                  hilang] { return *hilang ? _cariTersimpan(self, hp) : tanpaApa(); }}};
+                .cariTemuan = cari.cari()}};
     co_await _pelaksana->jalankan(std::move(langkah));
+    // The customer the lost save stored, offered as it is stored.
+    if (self && *hilang) {
+        if (const std::optional<PelangganRuvo> p = cari.ditemukan())
+            self->_s.tersimpan =
+                pelangganNota(p->id, p->nama, p->telepon, p->tipeId, self->_s.daftarTipe, p->tipe);
+        else
+            self->_s.tersimpan.reset();
+        self->_segarkan();
+    }
     // Declined to send again.
     if (self && self->_s.menyimpan && !self->_pelaksana->sibuk()) {
         self->_s.menyimpan = false;
         self->_segarkan();
     }
-}
-
-QCoro::Task<void> IsiPelangganBaru::_cariTersimpan(QPointer<IsiPelangganBaru> self, QString hp)
-{
-    HalamanPelanggan cocok;
-    try {
-        pelanggan_api::OpsiPelanggan o;
-        o.kata = hp;
-        cocok = co_await pelanggan_api::muatPelanggan(10, o);
-    } catch (...) {
-        qCWarning(catatan::kasirPelanggan)
-            << "pelanggan baru tidak dicari ulang:" << catatan::sebab(std::current_exception());
-        co_return;
-    }
-    if (!self)
-        co_return;
-    self->_s.tersimpan.reset();
-    for (const PelangganRuvo& p : cocok.baris)
-        if (format::hanyaDigit(p.telepon) == hp) {
-            self->_s.tersimpan =
-                pelangganNota(p.id, p.nama, p.telepon, p.tipeId, self->_s.daftarTipe, p.tipe);
-            break;
-        }
-    self->_segarkan();
 }
 
 namespace dialog_pelanggan_baru {

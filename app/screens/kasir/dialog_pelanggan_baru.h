@@ -1,9 +1,9 @@
 #pragma once
 // The cashier's new-customer dialog: name, mobile phone and tier, saved to
 // the customers' master data (through the cashier's runner) and handed back
-// as the note's customer. When the save's answer is lost the customer is
-// looked for by its phone, and one found is offered as it is stored (and
-// kept as the record the lost save may have made).
+// as the note's customer. When the save's answer is lost, the customer
+// stored under its phone since the send (the customers page's look-up) is
+// offered as it is stored; taking it ends the lost save.
 #include "data/kasir.h"
 #include "data/pelanggan.h"
 #include "widgets/kit_fwd.h"
@@ -48,8 +48,9 @@ public:
 private:
     QCoro::Task<void> _muatTipe();
     void _segarkan();
-    // Looks for the customer stored under the phone digits after a lost answer.
-    static QCoro::Task<void> _cariTersimpan(QPointer<IsiPelangganBaru> self, QString hp);
+    // "Pakai yang Tersimpan": the customer the lost save stored, for the
+    // note; that save ends.
+    void _pakaiTersimpan();
 
     PelaksanaAksi* _pelaksana;
     // This dialog as the sender of its saves: its next save asks after its

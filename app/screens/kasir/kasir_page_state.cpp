@@ -6,6 +6,7 @@
 #include "services/layanan.h"
 #include "services/preferensi.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/tanya_tak_pasti.h"
 #include "utils/jam.h"
 
 #include <QLoggingCategory>
@@ -432,8 +433,14 @@ void KasirPageState::kosongkan()
         tanyaJualTakPasti();
         return;
     }
-    if (terkunci())
+    if (terkunci() || _menanyaKosong)
         return;
+    // A hold of this note whose outcome is unknown: emptied and held again,
+    // its parts would be held twice.
+    if (const IngatanTakPasti::Catatan* c = _tahanBelumJelas()) {
+        _tanyaKosongkan(c->kiriman, tanya_tak_pasti::dibacaTadi(*c));
+        return;
+    }
     _kosongkanNota();
     muatDp();
 }

@@ -210,7 +210,9 @@ public:
     // F8 and "Simpan": holds the note. Holding and deleting held notes run
     // one at a time (a second press while one runs sends nothing); after
     // a lost answer the list reloads, the note stays, and holding it again
-    // asks first.
+    // asks first, as does a new note with the same lines (naming the held
+    // note found for it). While the hold's outcome stays unknown, emptying
+    // the note (Esc, "Batal") asks first.
     QCoro::Task<void> tahan();
     // Whether a held-note write runs.
     bool menyimpanDraf() const;
@@ -267,6 +269,11 @@ private:
     void _pasangJualTakPasti();
     // What the held-note list shows now, for the question before a resend.
     QString _keadaanDraf() const;
+    // The lost hold of the note on screen whose outcome is still unknown;
+    // null when none.
+    const IngatanTakPasti::Catatan* _tahanBelumJelas() const;
+    // The question before that note is emptied; a yes empties it.
+    QCoro::Task<void> _tanyaKosongkan(QString kiriman, QString keadaan);
     DataStruk _susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t,
                           const RingkasBayar& r, const PilihanBayar& p) const;
 
@@ -290,9 +297,13 @@ private:
     std::optional<QString> _galatBayar;
     kasir_api::IdPermintaanNota _idPermintaan;
     std::optional<JualTerkirim> _takPasti;
+    // The user and branch the memory kept that sale for.
+    std::optional<IngatanTakPasti::Lingkup> _lingkupJual;
     // Catalog loads after an unknown sale under way.
     int _memuatTakPasti = 0;
     bool _menanyaJual = false;
+    // The question before a note with an unknown hold is emptied is open.
+    bool _menanyaKosong = false;
     bool _memulihkanJual = false;
     std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> _tanya;
     std::optional<HasilBayar> _hasil;

@@ -9,7 +9,9 @@
 #include "data/pengguna.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 #include "utils/bulat.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
@@ -79,6 +81,13 @@ QCoro::Task<void> mintaHapusDraf(qint64 id)
     co_await kasir_api::hapusDraft(id);
 }
 
+QCoro::Task<temuan_baru::Halaman<RingkasanDraft>> muatSemuaDraf()
+{
+    QList<RingkasanDraft> semua = co_await kasir_api::daftarDraft();
+    const int total = int(semua.size());
+    co_return temuan_baru::Halaman<RingkasanDraft>{std::move(semua), total};
+}
+
 // A failed held-note write: an unknown outcome says so in its own words,
 // any other failure after what was tried.
 QString pesanGagalDraf(const QString& awal, std::exception_ptr gagal)
@@ -102,6 +111,23 @@ KunciRekaman kunciDraf(qint64 id)
     return KunciRekaman::kode(QString::number(id), QStringLiteral("nota-tahan"));
 }
 
+// The held notes whose lines could be a new one's (of its count and total),
+// as the questions name them: what a lost hold may have stored. The list
+// is one page of every held note.
+temuan_baru::Cari cariNotaTahan(qint64 jumlah, qint64 total)
+{
+    const auto muat = [](int) { return muatSemuaDraf(); };
+    const auto calon = [jumlah, total](const RingkasanDraft& r) -> std::optional<temuan_baru::Calon> {
+        if (r.kodeWo || r.jumlahItem != jumlah || r.total != total)
+            return std::nullopt;
+        return temuan_baru::Calon{
+            r.id,
+            {kunciDraf(r.id),
+             QStringLiteral("nota tersimpan \"%1\" pukul %2").arg(r.judul(), format::jamMenit(r.diubah))}};
+    };
+    return temuan_baru::semuaHalaman<RingkasanDraft>(muat, calon, 1);
+}
+
 } // namespace
 
 QCoro::Task<bool> KasirPageState::simpanDraf()
@@ -120,6 +146,11 @@ QCoro::Task<bool> KasirPageState::simpanDraf()
     // and held again is a change of that one.
     const QString kiriman = id ? QStringLiteral("Perubahan nota tersimpan #%1 (%2)").arg(*id).arg(isi)
                                : QStringLiteral("Nota %1").arg(isi);
+    // A new held note is known by its lines: another note with the same
+    // lines, emptied and rung up again, asks after a lost hold of these.
+    const KunciRekaman kunciBaris =
+        KunciRekaman::nama(QStringLiteral("nota-tahan"),
+                           kasir::sidikBarisDraft(QList<Json>(cart["items"].begin(), cart["items"].end())));
     // Named before awaiting: GCC 12 destroys a lambda or braced temporary of
     // an awaited expression twice.
     PelaksanaAksi::Langkah langkah{
@@ -130,17 +161,68 @@ QCoro::Task<bool> KasirPageState::simpanDraf()
                     _kilas(pesanGagalDraf(QStringLiteral("Gagal menyimpan nota: "), gagal), true, 6000);
                     return;
                 }
-                kosongkan();
+                _kosongkanNota();
+                muatDp();
             },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
-                                          .jenis = id ? QStringLiteral("nota-tahan-ubah") : QStringLiteral("nota-tahan"),
-                                          .baru = !id,
-                                          .kunci = {id ? kunciDraf(*id) : KunciRekaman()},
-                                          .nama = id ? QStringLiteral("nota tersimpan #%1").arg(*id) : QString(),
-                                          .asal = _asalNota,
-                                          .keadaan = [this] { return _keadaanDraf(); }},
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = kiriman,
+                                   .jenis = id ? jenis_tulisan::notaTahanUbah : jenis_tulisan::notaTahan,
+                                   .baru = !id,
+                                   .kunci = {id ? kunciDraf(*id) : kunciBaris},
+                                   .nama = id ? QStringLiteral("nota tersimpan #%1").arg(*id)
+                                              : QStringLiteral("nota ini"),
+                                   .asal = _asalNota,
+                                   .keadaan = [this] { return _keadaanDraf(); }},
     };
+    if (id)
+        // The list shows the held note at the total sent.
+        langkah.tanpaId->berlaku = [this, id = *id, total = t.total] {
+            return std::any_of(_daftarDraf.cbegin(), _daftarDraf.cend(),
+                               [&](const RingkasanDraft& r) { return r.id == id && r.total == total; });
+        };
+    else
+        langkah.tanpaId->cariTemuan = cariNotaTahan(_nota.baris.size(), t.total);
     co_return co_await _pelaksanaDraf->jalankan(std::move(langkah));
+}
+
+const IngatanTakPasti::Catatan* KasirPageState::_tahanBelumJelas() const
+{
+    for (const IngatanTakPasti::Catatan& c : _pelaksanaDraf->ingatan()->semua())
+        if (c.asal == _asalNota && c.jenis == jenis_tulisan::notaTahan && c.belumJelas())
+            return &c;
+    return nullptr;
+}
+
+QCoro::Task<void> KasirPageState::_tanyaKosongkan(QString kiriman, QString keadaan)
+{
+    if (!_tanya) {
+        _kilas(QStringLiteral("Periksa dulu daftar nota tersimpan (F3): %1 mungkin sudah tersimpan.")
+                   .arg(kiriman),
+               true, 5000);
+        co_return;
+    }
+    QString pesan = kiriman +
+        QStringLiteral(" mungkin sudah tersimpan di daftar nota tersimpan — jawabannya "
+                       "tidak sampai.");
+    if (!keadaan.isEmpty())
+        pesan += QLatin1Char(' ') + keadaan;
+    pesan +=
+        QStringLiteral(" Bila nota ini dikosongkan lalu disimpan lagi, part-nya tertahan dua kali. Periksa "
+                       "daftar nota tersimpan (F3) dulu.");
+    _menanyaKosong = true;
+    const QPointer<KasirPageState> self(this);
+    // Named before awaiting (GCC 12).
+    const auto tanya = _tanya;
+    const QString judul = QStringLiteral("Nota tersimpan belum jelas");
+    const QString tombol = QStringLiteral("Tetap Kosongkan");
+    const bool kosongkan = co_await tanya(judul, pesan, tombol);
+    if (!self)
+        co_return;
+    _menanyaKosong = false;
+    if (!kosongkan || terkunci())
+        co_return;
+    _kosongkanNota();
+    muatDp();
 }
 
 void KasirPageState::dipilihDraf(qint64 id)
@@ -164,10 +246,17 @@ QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf, std::function<v
             },
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Hapus nota tersimpan \"%1\"").arg(draf.judul()),
-                                   .jenis = QStringLiteral("nota-tahan-hapus"),
+                                   .jenis = jenis_tulisan::notaTahanHapus,
                                    .kunci = {kunciDraf(draf.id)},
                                    .nama = QStringLiteral("nota tersimpan \"%1\"").arg(draf.judul()),
                                    .keadaan = [this] { return _keadaanDraf(); },
+                                   // The list no longer holds it.
+                                   .berlaku =
+                                       [this, id = draf.id] {
+                                           return std::none_of(
+                                               _daftarDraf.cbegin(), _daftarDraf.cend(),
+                                               [id](const RingkasanDraft& r) { return r.id == id; });
+                                       },
                                    .semat = std::move(semat)},
     };
     co_await _pelaksanaDraf->jalankan(std::move(langkah));

@@ -119,6 +119,7 @@ QCoro::Task<bool> KasirPageState::_kirimJual(JualTerkirim jual)
     if (!id.isEmpty())
         IngatanTakPasti::aplikasi().catatPenjualan(id, jual_terkirim::kiriman(jual),
                                                    jual_terkirim::keJson(jual));
+    const std::optional<IngatanTakPasti::Lingkup> lingkup = IngatanTakPasti::aplikasi().lingkup();
     QPointer<KasirPageState> self(this);
     try {
         const HasilBayar hasil = co_await bayarTercatat(jual.badan, jual_terkirim::kiriman(jual), id);
@@ -138,6 +139,7 @@ QCoro::Task<bool> KasirPageState::_kirimJual(JualTerkirim jual)
         _membayar = false;
         if (mungkin) {
             _takPasti = std::move(jual);
+            _lingkupJual = lingkup;
             _galatBayar = pesanTakPasti(e);
         } else {
             // Refused: not stored. The note is free again, its request id
@@ -159,8 +161,10 @@ QCoro::Task<bool> KasirPageState::_kirimJual(JualTerkirim jual)
         if (!self)
             co_return false;
         _membayar = false;
-        if (sudahTakPasti)
+        if (sudahTakPasti) {
             _takPasti = std::move(jual);
+            _lingkupJual = lingkup;
+        }
         _galatBayar = layanan::pesanGalat(e);
     }
     // Still unknown: the catalog as the service holds it, the sale's parts
@@ -255,6 +259,10 @@ void KasirPageState::_jualDiperiksa()
 {
     if (!_takPasti || _membayar)
         return;
+    // The memory follows another user or branch now (a logout, a branch
+    // switch): the sale stays kept where it was sent, not checked off.
+    if (IngatanTakPasti::aplikasi().lingkup() != _lingkupJual)
+        return;
     const QString id = jual_terkirim::idPermintaan(*_takPasti);
     const QList<IngatanTakPasti::Catatan>& semua = IngatanTakPasti::aplikasi().semua();
     if (id.isEmpty() || std::any_of(semua.cbegin(), semua.cend(),
@@ -314,6 +322,7 @@ void KasirPageState::_pulihkanJual()
         _pilihan = pulih->pilihan;
         _idPermintaan.lepas();
         _takPasti = std::move(pulih);
+        _lingkupJual = IngatanTakPasti::aplikasi().lingkup();
         _asalNota = IngatanTakPasti::asalBaru();
         const QDateTime lokal = _takPasti->waktu.toLocalTime();
         rusak.prepend(

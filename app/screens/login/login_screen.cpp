@@ -16,6 +16,7 @@
 #include "services/shift_api.h"
 #include "theme/tema.h"
 #include "theme/warna_tetap.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -503,11 +504,17 @@ QCoro::Task<void> LoginScreen::_bukaShift()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Buka shift (kas awal %1)").arg(format::rp(nominal)),
-                .jenis = QStringLiteral("buka-shift"),
+                .jenis = jenis_tulisan::bukaShift,
                 .baru = true,
                 .kunci = {KunciRekaman::nama(QStringLiteral("shift"), QStringLiteral("buka"))},
                 .nama = QStringLiteral("shift kas"),
-                .keadaan = [] { return QStringLiteral("Shift kas belum tercatat terbuka."); },
+                .keadaan =
+                    [dibuka] {
+                        return *dibuka ? QStringLiteral("Shift kas sudah tercatat terbuka.")
+                                       : QStringLiteral("Shift kas belum tercatat terbuka.");
+                    },
+                // The running session read again: opened.
+                .berlaku = [dibuka] { return *dibuka; },
                 .muatTersentuh = [takPasti, dibuka] { return periksaShiftDibuka(takPasti, dibuka); }},
     };
     const bool berhasil = co_await _pelaksanaShift->jalankan(std::move(langkah));

@@ -11,6 +11,7 @@
 #include "data/menu.h"
 #include "data/pelanggan.h"
 #include "data/pengguna.h"
+#include "screens/pelanggan/temuan_pelanggan_state.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
 #include "ui_state/opsi_halaman.h"
@@ -173,12 +174,10 @@ private:
         bool hilang = false;
         // The request that ended the save was sent (not declined).
         bool terkirim = false;
-        // A new customer whose answer was lost, as the service holds it
-        // under the phone sent (found again by that phone).
-        std::optional<PelangganRuvo> ditemukan;
-        // A new vehicle whose answer was lost, when the service holds its
-        // plate under another customer.
-        std::optional<KendaraanRuvo> platLain;
+        // The look-up of the new customer (by its phone) or the new vehicle
+        // (by its plate) the save sends, and what it read.
+        std::optional<temuan_pelanggan::Cari<PelangganRuvo>> cariPelanggan;
+        std::optional<temuan_pelanggan::Cari<KendaraanRuvo>> cariKendaraan;
     };
     // One request of a save: the customer's own, or one vehicle's.
     struct KirimanSimpan {
@@ -204,27 +203,27 @@ private:
     QCoro::Task<void> _pilihSetelahSimpan(qint64 id, QString telepon,
                                           std::optional<qint64> kendaraanId = std::nullopt,
                                           QString plat = {});
-    // After a save whose answer was lost: the customer selected again from
-    // the service (a new one found by its phone), with the vehicle of the
-    // save; what was typed and not sent stays on top of it. `platBaru`: the
-    // plate of a lost new vehicle, looked for under another customer when
-    // this one does not hold it.
+    // After a save whose answer was lost on a stored customer: the customer
+    // selected again from the service, with the vehicle of the save; what
+    // was typed and not sent stays on top of it.
     QCoro::Task<void> _pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
-                                          std::optional<qint64> kendaraanId, QString plat, QString platBaru);
-    QCoro::Task<void> _cariPlatLain(std::shared_ptr<KemajuanSimpanPlg> maju, QString plat);
-    // The stored record the reload shows for a lost new customer (the one
-    // the panel holds, found by its phone) or a lost new vehicle (under
-    // this customer, or its plate under another), as the screen names it.
-    std::optional<IngatanTakPasti::Temuan> _temuanSimpan(const KirimanSimpan& k,
-                                                         const KemajuanSimpanPlg& maju) const;
+                                          std::optional<qint64> kendaraanId, QString plat);
+    // After a new customer whose answer was lost: the customer the runner
+    // found for it (appeared under its phone since the send), selected as
+    // stored, with the vehicles typed on top of it.
+    QCoro::Task<void> _pilihTemuan(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f, QString plat);
+    // New vehicles of `f` typed and not stored stay on customer `id` while
+    // it shows, to be saved; the one with `plat` selected when none was.
+    void _pertahankanKendaraanBaru(const FormPlg& f, qint64 id, std::optional<qint64> kendaraanId,
+                                   const QString& plat);
+    // Whether the reload after a drop shows a save's change or delete
+    // applied (the customer's data, the vehicle as sent, the vehicle gone).
+    bool _berlakuSimpan(const KirimanSimpan& k, const FormPlg& f, qint64 id) const;
     // The vehicle of a save as this customer's reloaded vehicles hold it
     // (by its id, a new one by its plate), or null.
     const FormKend* _kendaraanTersimpan(const FormKend& v, qint64 id) const;
     // The sender of a new vehicle buffer's saves (IngatanTakPasti::asal).
     quint64 _asalKendaraan(qint64 kunci);
-    // The customer of a lost new customer's phone among the service's rows:
-    // the one of the name sent, else the newest.
-    static std::optional<PelangganRuvo> _cocokHp(const QList<PelangganRuvo>& baris, const FormPlg& f);
     // The key of the customer's writes: its stored phone (a new customer's
     // typed one).
     KunciRekaman _kunci(const FormPlg& f) const;

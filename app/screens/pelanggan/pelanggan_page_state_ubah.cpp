@@ -11,9 +11,9 @@
 #include "services/galat_halaman.h"
 #include "services/pelanggan_api.h"
 #include "ui_state/ingatan_tak_pasti.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
-#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/json.h"
 #include "utils/telepon.h"
@@ -351,18 +351,26 @@ QCoro::Task<void> PelangganPageState::_kirimKendaraan(FormKend k, std::shared_pt
 
 namespace {
 
-// A customer as the screen names it: its name and code.
-QString namaPelanggan(const PelangganRuvo& p)
+// A customer's data as the service keeps what was sent (its ends trimmed).
+QString dataTersimpan(const FormPlg& f)
 {
-    return QStringLiteral("%1 (%2)").arg(p.nama.trimmed(), p.kode);
+    const QStringList isi{f.nama.trimmed(), f.telepon.trimmed(), f.alamat.trimmed(), f.catatan.trimmed(),
+                          f.jenis};
+    return isi.join(QLatin1Char('|')) + QLatin1Char('|') + QString::number(f.tipeId);
 }
 
-// A vehicle of another customer, named with that customer.
-QString namaKendaraanLain(const KendaraanRuvo& k)
+// A vehicle as the service keeps what was sent: the plate in capitals,
+// the ends trimmed, the kilometres as a number.
+QString dataTersimpan(const FormKend& k)
 {
-    if (k.pemilik.trimmed().isEmpty())
-        return k.plat.trimmed();
-    return QStringLiteral("%1 milik %2").arg(k.plat.trimmed(), k.pemilik.trimmed());
+    return QStringList{platRapat(k.plat),
+                       k.merek.trimmed(),
+                       k.model.trimmed(),
+                       QString::number(k.tahunAngka().value_or(0)),
+                       QString::number(format::digit(k.km)),
+                       k.catatan.trimmed(),
+                       k.mobil ? QStringLiteral("mobil") : QStringLiteral("motor")}
+        .join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -381,8 +389,8 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
                                            const std::shared_ptr<KemajuanSimpanPlg>& maju) const
 {
     if (!k.kendaraan) {
-        // A new customer found by its phone is named by what was found
-        // (_temuanSimpan): there is nothing more to say of it.
+        // A new customer found by its phone is named by what was found:
+        // there is nothing more to say of it.
         const PelangganRuvo* p = id ? _barisDikenal(id) : nullptr;
         if (!p)
             return {};
@@ -400,11 +408,13 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
         return !ada ? QStringLiteral("%1 sudah tidak tercatat pada %2.").arg(plat, pemilik)
                     : QStringLiteral("%1 masih tercatat pada %2.").arg(plat, pemilik);
     if (!ada) {
-        // Its plate under another customer: that customer is named, never
-        // an invitation to store the plate a second time.
-        if (maju->platLain)
-            return QStringLiteral("Daftar kendaraan memuat %1, bukan milik %2.")
-                .arg(namaKendaraanLain(*maju->platLain), pemilik);
+        // Its plate under another customer (as the look-up of a new vehicle
+        // read it): that customer is named.
+        if (!v.id && maju->cariKendaraan)
+            for (const KendaraanRuvo& r : maju->cariKendaraan->terbaca())
+                if (r.pemilikId != id)
+                    return QStringLiteral("Daftar kendaraan memuat %1, bukan milik %2.")
+                        .arg(temuan_pelanggan::namaKendaraan(r, id), pemilik);
         return QStringLiteral("%1 belum tercatat pada %2.").arg(plat, pemilik);
     }
     QStringList isi{ada->unit()};
@@ -416,25 +426,15 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
     return QStringLiteral("%1 tercatat pada %2: %3.").arg(ada->plat, pemilik, isi.join(QStringLiteral(", ")));
 }
 
-std::optional<IngatanTakPasti::Temuan> PelangganPageState::_temuanSimpan(const KirimanSimpan& k,
-                                                                         const KemajuanSimpanPlg& maju) const
+bool PelangganPageState::_berlakuSimpan(const KirimanSimpan& k, const FormPlg& f, qint64 id) const
 {
-    if (!k.kendaraan) {
-        // The customer the panel holds, found by the phone sent.
-        if (maju.id || !maju.ditemukan || !_form || _form->id != maju.ditemukan->id)
-            return std::nullopt;
-        return IngatanTakPasti::Temuan{KunciRekaman::hp(maju.ditemukan->telepon),
-                                       namaPelanggan(*maju.ditemukan)};
-    }
+    if (!id || !_asli || !_form || _asli->id != id || _form->id != id)
+        return false;
+    if (!k.kendaraan)
+        return dataTersimpan(*_asli) == dataTersimpan(f);
     const FormKend& v = *k.kendaraan;
-    if (v.id)
-        return std::nullopt;
-    if (const FormKend* ada = _kendaraanTersimpan(v, maju.id))
-        return IngatanTakPasti::Temuan{kunciKendaraan(ada->plat), ada->plat.trimmed()};
-    if (maju.platLain)
-        return IngatanTakPasti::Temuan{kunciKendaraan(maju.platLain->plat),
-                                       namaKendaraanLain(*maju.platLain)};
-    return std::nullopt;
+    const FormKend* ada = _kendaraanTersimpan(v, id);
+    return v.dihapus ? !ada : ada && dataTersimpan(*ada) == dataTersimpan(v);
 }
 
 PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, const KirimanSimpan& k, bool baru,
@@ -442,21 +442,25 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
                                                           std::shared_ptr<KemajuanSimpanPlg> maju)
 {
     // Every write of the customer is kept under its phone, as the cashier's
-    // new customer is: a new customer is named by the phone typed, a stored
-    // one by its name. A vehicle's is kept under its plate.
+    // new customer is, and named by its name: a new customer's as sent, a
+    // stored one's as stored. A vehicle's is kept under its plate.
     const KunciRekaman kunci = _kunci(f);
     const bool pelangganBaru = !maju->id && !k.kendaraan;
     PelaksanaAksi::TanpaId t{.kiriman = k.teks,
-                             .jenis = pelangganBaru ? QStringLiteral("pelanggan-baru")
-                                                    : QStringLiteral("pelanggan-ubah"),
+                             .jenis =
+                                 pelangganBaru ? jenis_tulisan::pelangganBaru : jenis_tulisan::pelangganUbah,
                              .baru = pelangganBaru,
                              .kunci = {kunci}};
-    t.nama = pelangganBaru ? f.telepon.trimmed() : (_asli ? _asli->nama : f.nama).trimmed();
+    t.nama = (pelangganBaru || !_asli ? f.nama : _asli->nama).trimmed();
     // The words name a change, not what it holds: another change of the
     // record is another write ("Periksa dulu", not "Kirim ulang?").
     const auto sidik = [](const QString& isi) { return IngatanTakPasti::sidikDari(Json(json::keStd(isi))); };
     if (pelangganBaru) {
         t.asal = _asalForm;
+        // The customers stored under the phone: the one that appears after
+        // the send is the one it made.
+        maju->cariPelanggan = temuan_pelanggan::pelanggan(f.telepon);
+        t.cariTemuan = maju->cariPelanggan->cari();
     } else {
         t.sidik = sidik(f.sidikPelanggan());
         if (const KunciRekaman baruHp = KunciRekaman::hp(f.telepon); baruHp != kunci)
@@ -469,9 +473,9 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
             for (const FormKend& x : _asli->kendaraan)
                 if (x.id == v.id)
                     plat = x.plat;
-        t.jenis = v.dihapus ? QStringLiteral("kendaraan-hapus")
-                  : v.id    ? QStringLiteral("kendaraan-ubah")
-                            : QStringLiteral("kendaraan-baru");
+        t.jenis = v.dihapus ? jenis_tulisan::kendaraanHapus
+            : v.id          ? jenis_tulisan::kendaraanUbah
+                            : jenis_tulisan::kendaraanBaru;
         t.baru = !v.id;
         t.kunci = {kunciKendaraan(plat)};
         // A new vehicle is sent by its own buffer: its next save asks after
@@ -479,6 +483,12 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
         t.asal = v.id ? 0 : _asalKendaraan(v.kunci);
         t.nama = plat.trimmed();
         t.sidik = v.dihapus ? QString() : sidik(v.sidik());
+        // A new vehicle: the vehicles stored with its plate, under whichever
+        // customer.
+        if (!v.id) {
+            maju->cariKendaraan = temuan_pelanggan::kendaraan(v.plat, maju->id);
+            t.cariTemuan = maju->cariKendaraan->cari();
+        }
         // The customer (and in the vehicle list the vehicle) that showed
         // selected stays so through the reload: the lists know their rows
         // by another key than the vehicle's.
@@ -490,18 +500,16 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
         };
     }
     t.keadaan = [this, k, maju] { return _keadaanSimpan(k, maju->id, maju); };
-    // A completed write on what the reload found for a new record (the
-    // corrected customer's edit) settles it, and asks nothing.
-    if (t.baru)
-        t.temuan = [this, k, maju] { return _temuanSimpan(k, *maju); };
+    // A change or a delete the reload shows applied is known.
+    if (!t.baru)
+        t.berlaku = [this, k, f, maju] { return _berlakuSimpan(k, f, maju->id); };
     // After a lost answer the panel shows the customer as the service now
     // holds it (its vehicles, kilometres, count and saved mark), with the
     // vehicle of the save still selected.
     const FormKend* kendSimpan = f.kendPilih(_kendKey);
     t.muatTersentuh = [this, maju, f, kendaraanId = kendSimpan ? kendSimpan->id : std::nullopt,
-                       plat = kendSimpan ? kendSimpan->plat : QString(),
-                       platBaru = k.kendaraan && !k.kendaraan->id ? k.kendaraan->plat : QString()] {
-        return _pilihSetelahHilang(maju, f, kendaraanId, plat, platBaru);
+                       plat = kendSimpan ? kendSimpan->plat : QString()] {
+        return _pilihSetelahHilang(maju, f, kendaraanId, plat);
     };
     // The line of a lost answer stays while the write's own record (the
     // customer's phone, a vehicle's plate) holds a lost write.
@@ -555,6 +563,14 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
         selesai = co_await _pelaksana->jalankan(std::move(langkah));
         if (!self)
             co_return;
+        // A new customer whose answer was lost: the one the runner found
+        // for it, shown as stored.
+        if (!selesai && maju->hilang && !maju->id && maju->cariPelanggan) {
+            const FormKend* kendSimpan = f.kendPilih(_kendKey);
+            co_await _pilihTemuan(maju, f, kendSimpan ? kendSimpan->plat : QString());
+            if (!self)
+                co_return;
+        }
     }
     if (semua.isEmpty())
         _simpanSelesai(f, baru, maju->id);
@@ -620,55 +636,36 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString tel
     _muatKpiLain();
 }
 
-std::optional<PelangganRuvo> PelangganPageState::_cocokHp(const QList<PelangganRuvo>& baris, const FormPlg& f)
-{
-    const KunciRekaman kunci = KunciRekaman::hp(f.telepon);
-    std::optional<PelangganRuvo> hasil;
-    for (const PelangganRuvo& p : baris) {
-        if (KunciRekaman::hp(p.telepon) != kunci)
-            continue;
-        const bool namaSama = p.nama.trimmed() == f.nama.trimmed();
-        const bool namaHasil = hasil && hasil->nama.trimmed() == f.nama.trimmed();
-        if (!hasil || (namaSama && !namaHasil) || (namaSama == namaHasil && p.id > hasil->id))
-            hasil = p;
-    }
-    return hasil;
-}
-
 QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
-                                                          std::optional<qint64> kendaraanId, QString plat,
-                                                          QString platBaru)
+                                                          std::optional<qint64> kendaraanId, QString plat)
 {
-    if (!maju->hilang)
+    // A new customer is shown once the runner found it (_pilihTemuan).
+    if (!maju->hilang || !maju->id)
         co_return;
     QPointer<PelangganPageState> self(this);
-    if (maju->id) {
-        co_await _pilihSetelahSimpan(maju->id, f.telepon, kendaraanId, plat);
-    } else {
-        // A new customer whose own answer was lost: the customer the service
-        // holds under the phone sent, as the cashier's new customer does.
-        std::optional<PelangganRuvo> row;
-        try {
-            pelanggan_api::OpsiPelanggan o;
-            o.kata = format::hanyaDigit(f.telepon);
-            const HalamanPelanggan h = co_await pelanggan_api::muatPelanggan(10, o);
-            row = _cocokHp(h.baris, f);
-        } catch (...) {
-            qCWarning(catatan::pelanggan)
-                << "pelanggan baru tidak dicari ulang:" << catatan::sebab(std::current_exception());
-        }
-        // Still the new customer that was sent.
-        if (!self || !row || !_baru || !_form || _form->id)
-            co_return;
-        maju->ditemukan = row;
-        co_await pilihPelanggan(*row);
-    }
-    if (!self || !_form)
+    co_await _pilihSetelahSimpan(maju->id, f.telepon, kendaraanId, plat);
+    if (self)
+        _pertahankanKendaraanBaru(f, maju->id, kendaraanId, plat);
+}
+
+QCoro::Task<void> PelangganPageState::_pilihTemuan(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
+                                                   QString plat)
+{
+    const std::optional<PelangganRuvo> row = maju->cariPelanggan->ditemukan();
+    // Still the new customer that was sent.
+    if (!row || !_baru || !_form || _form->id)
         co_return;
-    const qint64 id = maju->id ? maju->id : (maju->ditemukan ? maju->ditemukan->id : 0);
-    if (!id || _form->id != id || _baru)
-        co_return;
-    // New vehicles typed and not stored stay on top of it, to be saved.
+    QPointer<PelangganPageState> self(this);
+    co_await pilihPelanggan(*row);
+    if (self)
+        _pertahankanKendaraanBaru(f, row->id, std::nullopt, plat);
+}
+
+void PelangganPageState::_pertahankanKendaraanBaru(const FormPlg& f, qint64 id,
+                                                   std::optional<qint64> kendaraanId, const QString& plat)
+{
+    if (!_form || _form->id != id || _baru)
+        return;
     bool tambah = false;
     for (const FormKend& k : f.kendaraan) {
         if (k.id || k.dihapus || k.kosong())
@@ -691,33 +688,6 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<Kemaju
     }
     if (tambah)
         _kabarDetail();
-    if (!platBaru.trimmed().isEmpty() &&
-        !std::any_of(_form->kendaraan.cbegin(), _form->kendaraan.cend(), [&platBaru](const FormKend& v) {
-            return v.id && platRapat(v.plat) == platRapat(platBaru);
-        }))
-        co_await _cariPlatLain(maju, platBaru);
-}
-
-QCoro::Task<void> PelangganPageState::_cariPlatLain(std::shared_ptr<KemajuanSimpanPlg> maju, QString plat)
-{
-    // Not among this customer's vehicles: the service may hold the plate
-    // under another customer (then the new vehicle was refused).
-    HalamanKendaraan h;
-    try {
-        pelanggan_api::OpsiKendaraan o;
-        o.kata = plat.trimmed();
-        h = co_await pelanggan_api::muatKendaraan(10, o);
-    } catch (...) {
-        qCWarning(catatan::pelanggan)
-            << "no. polisi tidak dicari ulang:" << catatan::sebab(std::current_exception());
-        co_return;
-    }
-    const QString cari = platRapat(plat);
-    for (const KendaraanRuvo& r : h.baris)
-        if (platRapat(r.plat) == cari && r.pemilikId != maju->id) {
-            maju->platLain = r;
-            break;
-        }
 }
 
 // ---- the lines of a failed save ------------------------------------------------------
@@ -837,7 +807,9 @@ QCoro::Task<void> PelangganPageState::ubahStatus()
     // The service flips the status it holds: after a lost answer the
     // customer shows as the reload has it, and the next switch (or save) of
     // this customer asks first, naming what was sent and what shows now.
-    const QString nama = _form->nama.trimmed();
+    // Named as stored, whatever the form holds typed.
+    const QString nama = (_asli ? _asli->nama : _form->nama).trimmed();
+    const bool aktifKini = _form->aktif;
     // Read from the customer's own reloaded row (also when it is kept
     // selected off the list's filter).
     const auto keadaan = [this, id, nama] {
@@ -852,10 +824,16 @@ QCoro::Task<void> PelangganPageState::ubahStatus()
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman =
                 (_form->aktif ? QStringLiteral("Penonaktifan ") : QStringLiteral("Pengaktifan ")) + nama,
-            .jenis = QStringLiteral("pelanggan-status"),
+            .jenis = jenis_tulisan::pelangganStatus,
             .kunci = {kunci},
             .nama = nama,
             .keadaan = keadaan,
+            // The reloaded row shows the status switched.
+            .berlaku =
+                [this, id, aktifKini] {
+                    const PelangganRuvo* p = _barisDikenal(id);
+                    return p && p->aktif != aktifKini;
+                },
             .muatTersentuh = [this, id, telepon = _form->telepon] { return _pilihLagi(id, telepon); }}};
     const QPointer<PelangganPageState> self(this);
     co_await _pelaksana->jalankan(std::move(langkah));

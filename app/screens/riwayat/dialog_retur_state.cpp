@@ -4,6 +4,7 @@
 #include "services/kasir_api.h"
 #include "services/layanan.h"
 #include "services/riwayat_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "utils/catatan.h"
 #include "utils/frt.h"
 
@@ -276,11 +277,15 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
                 _galat = pesanGagal(e);
                 Q_EMIT berubah();
             },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanRetur(_nota, kembali),
-                                          .jenis = QStringLiteral("retur"),
-                                          .kunci = {KunciRekaman::kode(_nota.kode)},
-                                          .keadaan = [this] { return _keadaan(); },
-                                          .muatTersentuh = [this] { return _muatNota(); }}};
+        .tanpaId =
+            PelaksanaAksi::TanpaId{
+                .kiriman = kirimanRetur(_nota, kembali),
+                .jenis = jenis_tulisan::retur,
+                .kunci = {KunciRekaman::kode(_nota.kode)},
+                .keadaan = [this] { return _keadaan(); },
+                // The reloaded note shows a return more.
+                .berlaku = [this, retur = _nota.retur.size()] { return _nota.retur.size() > retur; },
+                .muatTersentuh = [this] { return _muatNota(); }}};
     const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));
     if (!ada || !selesai)
         co_return std::nullopt;

@@ -3,6 +3,7 @@
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/riwayat_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
@@ -425,9 +426,15 @@ QCoro::Task<void> RiwayatPageState::batalkanNota(NotaRiwayat n)
         // the note is void (and closes the box when it is).
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + kode,
-                                   .jenis = QStringLiteral("nota-batal"),
+                                   .jenis = jenis_tulisan::notaBatal,
                                    .kunci = {KunciRekaman::kode(kode)},
                                    .keadaan = [this, id = n.id] { return keadaanNota(id); },
+                                   // The reloaded note shows it void.
+                                   .berlaku =
+                                       [this, id = n.id] {
+                                           const std::optional<NotaRiwayat> kini = nota(id);
+                                           return kini && kini->batal;
+                                       },
                                    .muatTersentuh = [this, id = n.id, kode] { return _muatSemat(id, kode); },
                                    .semat = [this, id = n.id] { _semat(id); }},
     };

@@ -12,6 +12,7 @@
 #include "services/pencetak.h"
 #include "services/pengaturan_cetak.h"
 #include "services/riwayat_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
@@ -120,9 +121,15 @@ QCoro::Task<void> RiwayatPageState::terima(NotaRiwayat n, qint64 dibukukan, qint
         // the receivable as the service has it.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(dibukukan) +
                                               QStringLiteral(" untuk ") + n.kode,
-                                          .jenis = QStringLiteral("nota-bayar"),
+                                          .jenis = jenis_tulisan::notaBayar,
                                           .kunci = {KunciRekaman::kode(n.kode)},
                                           .keadaan = [this, id = n.id] { return keadaanNota(id); },
+                                          // The reloaded receivable shows the payment taken off.
+                                          .berlaku =
+                                              [this, id = n.id, sisa = n.sisaPiutang - dibukukan] {
+                                                  const std::optional<NotaRiwayat> kini = nota(id);
+                                                  return kini && kini->sisaPiutang <= sisa;
+                                              },
                                           .muatTersentuh = [this, id = n.id,
                                                             kode = n.kode] { return _muatSemat(id, kode); },
                                           .semat = [this, id = n.id] { _semat(id); }},

@@ -5,6 +5,7 @@
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/shift_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
@@ -199,10 +200,16 @@ QCoro::Task<void> TutupShiftState::tutup()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Tutup shift (kas fisik %1)").arg(format::rp(kas)),
-                .jenis = QStringLiteral("tutup-shift"),
+                .jenis = jenis_tulisan::tutupShift,
                 .kunci = {KunciRekaman::kode(QStringLiteral("berjalan"), QStringLiteral("shift"))},
                 .nama = QStringLiteral("shift kas"),
-                .keadaan = [] { return QStringLiteral("Shift kas masih tercatat berjalan."); },
+                .keadaan =
+                    [this] {
+                        return _hasil ? QStringLiteral("Shift kas sudah tercatat ditutup.")
+                                      : QStringLiteral("Shift kas masih tercatat berjalan.");
+                    },
+                // The running session read again is gone: closed.
+                .berlaku = [this] { return _hasil.has_value(); },
                 .muatTersentuh = [this, kas, catatan,
                                   dihitung] { return _periksaTutup(kas, catatan, dihitung); }},
     };
