@@ -111,6 +111,10 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
         auto* baris = qobject_cast<Teks*>(f.w(QStringLiteral("woMungkinAda")));
         QVERIFY(baris);
         QVERIFY2(baris->teks().contains(QStringLiteral("WO baru ") + plat), qPrintable(baris->teks()));
+        // Named as the work order the reload found.
+        const QString temuan = f.sampel->bagian<fake::DataKasir>().antrean.last().kode;
+        QVERIFY2(baris->teks().contains(QStringLiteral("sudah ada sebagai ") + temuan + u':'),
+                 qPrintable(baris->teks()));
         f.klik(QStringLiteral("aksi:Buat Work Order"));
         teks = jalan::jawabPertanyaan(false);
         QTRY_VERIFY(!form::bk(f)->sibuk());
