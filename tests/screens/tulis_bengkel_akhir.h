@@ -142,6 +142,20 @@ inline QStringList woLama(Fixture& f, const QString& plat, int lagi)
     return kode;
 }
 
+// F4 on the board with a registered plate, saved once its vehicle is bound
+// (a later binding would change what the save sends).
+inline void woBaruTerdaftar(Fixture& f, const QString& plat)
+{
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(form::formWo(f));
+    f.ketik(QStringLiteral("isianPlat"), plat);
+    QTRY_VERIFY(form::formWo(f)->state()->kendaraanDipakai());
+    pintu::lengkapiForm(f);
+    if (QTest::currentTestFailed())
+        return;
+    pintu::ctrlS(f);
+}
+
 // An intake work order of B 3456 KJT (its WO-2412-0031 and, with `lagi`,
 // more already on the board) saved with its answer lost: the form and its
 // question name the work order that appeared after the send, never one of
@@ -158,7 +172,7 @@ inline void woTemuan(Fixture& f, int lagi, bool mekanik)
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanLog();
     jalan::putusSekali(f, "POST", "/work-orders");
-    umur::woBaru(f, plat);
+    woBaruTerdaftar(f, plat);
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY2(form::galatFormWo(f).startsWith(QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan")),
@@ -203,7 +217,7 @@ inline void woTemuan(Fixture& f, int lagi, bool mekanik)
     QVERIFY(uji::tungguMenganggur());
     QVERIFY(!Fixture::pertanyaan());
     QVERIFY(!diingat(kiriman));
-    umur::woBaru(f, plat);
+    woBaruTerdaftar(f, plat);
     QTRY_VERIFY(!form::formWo(f));
     QVERIFY(uji::tungguMenganggur());
     QVERIFY(!Fixture::pertanyaan());
