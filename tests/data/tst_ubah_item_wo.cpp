@@ -32,6 +32,68 @@ ItemKatalog katalog(qint64 id, bool jasa)
     return k;
 }
 
+// A line as sent or as stored: a catalog item (or a manual one by name and
+// price), its quantity and discount.
+BarisEditorItem barisIsi(bool jasa, std::optional<qint64> katalogId, double qty,
+                         std::optional<qint64> id = {}, std::optional<QString> tipeDiskon = {},
+                         double nilaiDiskon = 0, const QString& nama = {}, qint64 harga = 0)
+{
+    BarisEditorItem b;
+    b.jasa = jasa;
+    b.katalogId = katalogId;
+    b.id = id;
+    b.qty = qty;
+    b.tipeDiskon = std::move(tipeDiskon);
+    b.nilaiDiskon = nilaiDiskon;
+    b.nama = nama.isEmpty() ? QStringLiteral("Item %1").arg(katalogId.value_or(0)) : nama;
+    b.harga = harga;
+    return b;
+}
+
+struct KasusIsi {
+    const char* nama;
+    QList<BarisEditorItem> dikirim;
+    QList<BarisEditorItem> tersimpan;
+    bool sama;
+};
+
+const QList<KasusIsi>& kasusIsi()
+{
+    static const QList<KasusIsi> k{
+        {"urutan lain",
+         {barisIsi(true, 101, 1.1, 5), barisIsi(false, 7, 2, 6)},
+         {barisIsi(false, 7, 2, 6), barisIsi(true, 101, 1.1, 5)},
+         true},
+        {"jumlah belum tersimpan", {barisIsi(true, 101, 1.1, 5)}, {barisIsi(true, 101, 1, 5)}, false},
+        {"diskon belum tersimpan",
+         {barisIsi(true, 101, 1, 5, QStringLiteral("nominal"), 5000)},
+         {barisIsi(true, 101, 1, 5)},
+         false},
+        {"baris baru tersimpan dengan id",
+         {barisIsi(true, 101, 1, 5), barisIsi(false, 9, 1)},
+         {barisIsi(true, 101, 1, 5), barisIsi(false, 9, 1, 40)},
+         true},
+        {"baris baru belum tersimpan",
+         {barisIsi(true, 101, 1, 5), barisIsi(false, 9, 1)},
+         {barisIsi(true, 101, 1, 5)},
+         false},
+        {"baris dihapus belum tersimpan",
+         {barisIsi(true, 101, 1, 5)},
+         {barisIsi(true, 101, 1, 5), barisIsi(false, 9, 1, 40)},
+         false},
+        {"manual sama",
+         {barisIsi(true, std::nullopt, 1, {}, {}, 0, QStringLiteral("Las"), 20000)},
+         {barisIsi(true, std::nullopt, 1, 41, {}, 0, QStringLiteral("Las"), 20000)},
+         true},
+        {"manual harga lain",
+         {barisIsi(true, std::nullopt, 1, {}, {}, 0, QStringLiteral("Las"), 20000)},
+         {barisIsi(true, std::nullopt, 1, 41, {}, 0, QStringLiteral("Las"), 25000)},
+         false},
+        {"jasa dan part sekatalog", {barisIsi(true, 7, 1, 5)}, {barisIsi(false, 7, 1, 5)}, false},
+    };
+    return k;
+}
+
 } // namespace
 
 class TstUbahItemWo : public QObject {
@@ -279,6 +341,20 @@ private Q_SLOTS:
             QCOMPARE(h.diskon->nilai, nilai);
             QCOMPARE(h.diskon->tipe, nilai > 0 ? std::optional<QString>(tipe) : std::nullopt);
         }
+    }
+
+    // Whether the lines a lost save sent are what the record now holds.
+    void samaIsi_data()
+    {
+        QTest::addColumn<int>("i");
+        for (int i = 0; i < kasusIsi().size(); ++i)
+            QTest::newRow(kasusIsi()[i].nama) << i;
+    }
+    void samaIsi()
+    {
+        QFETCH(int, i);
+        const KasusIsi& k = kasusIsi()[i];
+        QCOMPARE(ubah_item::samaIsi(k.dikirim, k.tersimpan), k.sama);
     }
 
     void teksAwalDiskon()

@@ -496,9 +496,12 @@ private Q_SLOTS:
         klik(QStringLiteral("aksi:Buat Work Order"));
         if (boleh) {
             QCOMPARE(menuDibuka, QList<Menu>{Menu::workOrder});
-            QCOMPARE(wo_api::woBaruDariBooking()(),
+            // With the sender number the form is to save under.
+            const std::optional<wo_api::BookingUntukWo> serah = wo_api::woBaruDariBooking()();
+            QVERIFY(serah && serah->asal != 0);
+            QCOMPARE(serah,
                      std::optional<wo_api::BookingUntukWo>(
-                         wo_api::BookingUntukWo{b.id, b.keluhan, b.plat, b.kode}));
+                         wo_api::BookingUntukWo{b.id, b.keluhan, b.plat, b.kode, serah->asal}));
             QCOMPARE(pesan(),
                      QStringLiteral("WO Baru dibuka untuk ") + b.plat +
                          QStringLiteral(". Booking ini otomatis Selesai setelah WO tersimpan."));

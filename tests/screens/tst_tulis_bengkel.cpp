@@ -1,5 +1,6 @@
 // Every write of work orders, estimates, bookings, customers and vehicles with its answer lost: see uji_tulis.h.
 #include "tulis_bengkel.h"
+#include "tulis_bengkel_akhir.h"
 #include "tulis_bengkel_batas.h"
 #include "tulis_bengkel_jalan.h"
 #include "tulis_bengkel_pintu.h"
@@ -31,7 +32,9 @@ private Q_SLOTS:
     void tempatSama()
     {
         QFETCH(int, i);
-        Fixture::tempatSama(tempat[i].buat(*this));
+        const uji::tulis::Jalur j = tempat[i].buat(*this);
+        Fixture::tempatSama(j);
+        periksaPintu(j);
     }
 
     void formDuaSimpan_data()
@@ -79,14 +82,17 @@ private Q_SLOTS:
     void bookingBaruLagi_data()
     {
         QTest::addColumn<QString>("plat");
-        QTest::newRow("plat sama") << QStringLiteral("B 7272 UJI");
-        QTest::newRow("plat tanpa spasi") << QStringLiteral("b7272uji");
-        QTest::newRow("plat lain tanpa tanya") << QStringLiteral("B 3131 RFS");
+        QTest::addColumn<int>("lama");
+        QTest::newRow("plat sama") << QStringLiteral("B 7272 UJI") << 0;
+        QTest::newRow("plat tanpa spasi") << QStringLiteral("b7272uji") << 0;
+        QTest::newRow("plat lain tanpa tanya") << QStringLiteral("B 3131 RFS") << 0;
+        QTest::newRow("plat sama, halaman pertama booking lama") << QStringLiteral("B 7272 UJI") << 55;
     }
     void bookingBaruLagi()
     {
         QFETCH(QString, plat);
-        uji::tulis::pintu::bookingBaruLagi(*this, plat);
+        QFETCH(int, lama);
+        uji::tulis::pintu::bookingBaruLagi(*this, plat, lama);
     }
 
     // The item editor's lost save, known stored or not, then the page's
@@ -127,6 +133,63 @@ private Q_SLOTS:
     }
 
     void woDariBookingLaluJadwal() { uji::tulis::umur::woDariBookingLaluJadwal(*this); }
+
+    // A known change after its drop: the user menu's logout goes at once;
+    // an unknown one is named.
+    void keluarSesudahPutus_data()
+    {
+        QTest::addColumn<bool>("dimuat");
+        QTest::newRow("tersimpan, keluar langsung") << true;
+        QTest::newRow("gagal dimuat, ditanya") << false;
+    }
+    void keluarSesudahPutus()
+    {
+        QFETCH(bool, dimuat);
+        uji::tulis::akhir::keluarSesudahPutus(*this, dimuat);
+    }
+
+    // A lost tick pressed again: the other way, asked; one state stored.
+    void centangLagi_data()
+    {
+        QTest::addColumn<bool>("kirim");
+        QTest::newRow("Kembali: tetap tercentang") << false;
+        QTest::newRow("Tetap Kirim: centang dihapus") << true;
+    }
+    void centangLagi()
+    {
+        QFETCH(bool, kirim);
+        uji::tulis::akhir::centangLagi(*this, kirim);
+    }
+
+    // The intake's found work order: the one that appeared after the send.
+    void woTemuan_data()
+    {
+        QTest::addColumn<int>("lagi");
+        QTest::addColumn<bool>("mekanik");
+        QTest::newRow("WO lama plat sama") << 0 << false;
+        QTest::newRow("WO lama sampai halaman kedua") << 55 << false;
+        QTest::newRow("mekanik di WO temuan mengakhiri") << 0 << true;
+    }
+    void woTemuan()
+    {
+        QFETCH(int, lagi);
+        QFETCH(bool, mekanik);
+        uji::tulis::akhir::woTemuan(*this, lagi, mekanik);
+    }
+
+    void bookingTetapKirim() { uji::tulis::akhir::bookingTetapKirim(*this); }
+
+    void keluhanDibetulkan_data()
+    {
+        QTest::addColumn<bool>("ubah");
+        QTest::newRow("sama: Kirim ulang?") << false;
+        QTest::newRow("keluhan diubah: Periksa dulu") << true;
+    }
+    void keluhanDibetulkan()
+    {
+        QFETCH(bool, ubah);
+        uji::tulis::akhir::keluhanDibetulkan(*this, ubah);
+    }
     void jadikanWoLaluF4() { uji::tulis::umur::jadikanWoLaluF4(*this); }
 
     // Every number field at its largest value and a digit more, every

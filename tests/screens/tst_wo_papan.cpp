@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using fake::Balasan;
 
 namespace {
@@ -400,7 +402,11 @@ private Q_SLOTS:
         uji::tunggu(f.simpan()); // a second save while one runs does nothing
         uji::tunggu(std::move(simpan));
         QCOMPARE(server->hitung("POST", "/work-orders"), 1);
-        QCOMPARE(server->log().first().json(), f.susunPermintaan().json());
+        const QList<fake::Permintaan> log = server->log();
+        const auto kirim = std::find_if(log.cbegin(), log.cend(), [](const fake::Permintaan& p) {
+            return p.method == "POST" && p.jalur == "/work-orders";
+        });
+        QCOMPARE(kirim->json(), f.susunPermintaan().json());
         QVERIFY(tersimpan && tersimpan->second);
         QVERIFY(!f.sibuk() && !f.galat());
         // The board shows the new work order selected on the first page of all
@@ -431,10 +437,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("putus");
         QTest::addColumn<QString>("galat");
-        QTest::newRow("tanpa jawaban")
-            << true
-            << "Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu sebelum mencoba lagi agar tidak "
-               "ganda. Belum ada WO untuk B 1 di daftar.";
+        QTest::newRow("tanpa jawaban") << true
+                                       << "Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu "
+                                          "sebelum mencoba lagi agar tidak "
+                                          "ganda. Belum ada WO baru untuk B 1 di daftar.";
         QTest::newRow("ditolak") << false << "Kendaraan diblokir.";
     }
     void formGagal()

@@ -9,7 +9,8 @@ namespace uji::tulis {
 
 inline QList<BarisTulis> barisTulisBengkel()
 {
-    return wo::barisTulisWo() + form::barisTulisForm() + pelanggan::barisTulisPelanggan();
+    return wo::barisTulisWo() + wo::barisTulisWoAksi() + form::barisTulisForm() +
+        pelanggan::barisTulisPelanggan();
 }
 
 } // namespace uji::tulis

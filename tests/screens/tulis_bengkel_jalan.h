@@ -163,6 +163,8 @@ inline void bookingSetelahWo(Fixture& f, bool putus)
             dibaca = dibaca ||
                 (p.method == "GET" && p.jalur == "/bookings" && p.param(QStringLiteral("q")) == b.kode);
         QVERIFY(dibaca);
+        // Read again as done: known stored, no door names it.
+        Fixture::periksaPintu(Jalur{.kiriman = QStringLiteral("Selesai ") + b.kode, .diketahui = true});
     }
     QVERIFY(uji::tungguMenganggur());
     QVERIFY(!Fixture::pertanyaan());

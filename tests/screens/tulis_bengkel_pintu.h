@@ -111,6 +111,10 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
         auto* baris = qobject_cast<Teks*>(f.w(QStringLiteral("woMungkinAda")));
         QVERIFY(baris);
         QVERIFY2(baris->teks().contains(QStringLiteral("WO baru ") + plat), qPrintable(baris->teks()));
+        // Named as the work order the reload found.
+        const QString temuan = f.sampel->bagian<fake::DataKasir>().antrean.last().kode;
+        QVERIFY2(baris->teks().contains(QStringLiteral("sudah ada sebagai ") + temuan + u':'),
+                 qPrintable(baris->teks()));
         f.klik(QStringLiteral("aksi:Buat Work Order"));
         teks = jalan::jawabPertanyaan(false);
         QTRY_VERIFY(!form::bk(f)->sibuk());
@@ -138,11 +142,28 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
 }
 
 // A new booking's answer lost; its form closed; a new form of the same
-// plate (typed as `platLagi`) saved: asked, declined, one booking. A form
-// of another plate saves with no question.
-inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
+// plate (typed as `platLagi`) saved: asked, naming the booking that
+// appeared after the send (never one of the `lama` bookings the plate had,
+// which fill the list's first page), declined, one booking more. A form of
+// another plate saves with no question.
+inline void bookingBaruLagi(Fixture& f, const QString& platLagi, int lama = 0)
 {
     const QString plat = QStringLiteral("B 7272 UJI");
+    fake::DataBooking& data = f.sampel->bagian<fake::DataBooking>();
+    QStringList kodeLama;
+    for (int i = 0; i < lama; ++i) {
+        fake::BookingSampel b;
+        b.id = data.idBerikut++;
+        b.kode = QStringLiteral("BK-2611-%1").arg(b.id, 4, 10, QLatin1Char('0'));
+        b.tanggal = QDate::currentDate().addDays(-30 + i % 20);
+        b.jam = QStringLiteral("09:00");
+        b.plat = plat;
+        b.pelanggan = QStringLiteral("Uji Booking");
+        b.hp = QStringLiteral("081299990001");
+        b.status = QStringLiteral("done");
+        data.booking.append(b);
+        kodeLama << b.kode;
+    }
     const auto isi = [&f](const QString& p) {
         f.klik(QStringLiteral("tombolBookingBaru"));
         f.ketik(QStringLiteral("isianPlat"), p);
@@ -158,7 +179,9 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
     QTRY_VERIFY2(form::kilasanBk(f).startsWith(QStringLiteral("Booking baru ") + plat + u' ' + mungkin),
                  qPrintable(form::kilasanBk(f)));
     QVERIFY(uji::tungguMenganggur());
-    QCOMPARE(jumlahBooking(f, plat), 1);
+    QCOMPARE(jumlahBooking(f, plat), lama + 1);
+    const QString kodeBaru = data.booking.last().kode;
+    Fixture::periksaPintu(Jalur{.kiriman = QStringLiteral("Booking baru ") + plat, .diketahui = true});
     form::bk(f)->tutupForm();
     QTRY_VERIFY(!form::bk(f)->form());
 
@@ -170,7 +193,7 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
         QVERIFY(uji::tungguMenganggur());
         QVERIFY(!Fixture::pertanyaan());
         QCOMPARE(f.hitung("POST", "/bookings"), 2);
-        QCOMPARE(jumlahBooking(f, plat), 1);
+        QCOMPARE(jumlahBooking(f, plat), lama + 1);
         return;
     }
     const QString teks = jalan::jawabPertanyaan(false);
@@ -178,13 +201,15 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
     QVERIFY2(teks.startsWith(QStringLiteral("Booking baru ") + plat + u' ' + mungkin), qPrintable(teks));
     // The booking of the plate that appeared after the send, as read then.
     QVERIFY2(teks.contains(QStringLiteral("Saat dimuat ulang pukul ")) &&
-                 teks.contains(QStringLiteral("di daftar muncul BK-")) &&
-                 teks.contains(QStringLiteral(" (Terjadwal) untuk ") + plat + u'.'),
+                 teks.contains(QStringLiteral("di daftar muncul ") + kodeBaru +
+                               QStringLiteral(" (Terjadwal) untuk ") + plat + u'.'),
              qPrintable(teks));
+    for (const QString& k : kodeLama)
+        QVERIFY2(!teks.contains(k), qPrintable(k));
     tanpaKunci(teks);
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/bookings"), 1);
-    QCOMPARE(jumlahBooking(f, plat), 1);
+    QCOMPARE(jumlahBooking(f, plat), lama + 1);
     QVERIFY(form::bk(f)->form());
 }
 

@@ -3,7 +3,8 @@
 // whose records leave their tab when written: an estimate's decision, cancel
 // and conversion, a booking's status, a work order's stage step. The record
 // of the drop stays shown and selected with what the service stored, and
-// the second press writes nothing to another one (see Fixture::tempatSama).
+// the second press writes nothing to another one (see Fixture::tempatSama);
+// the reload showed each stored, so no door names it.
 #include "tulis_bengkel_form.h"
 #include "tulis_bengkel_wo.h"
 
@@ -45,7 +46,8 @@ inline BarisTulis barisEstimasi(const char* nama, const QString& tab, qint64 id,
                              .pesan = [&f] { return tanpaTanda(form::est(f)->kilasan()->pesan()); },
                              .tampilTersimpan = [&f, id, jadi] { return estimasiTampil(f, id, jadi); },
                              .kiriman = kiriman + u' ' + kode,
-                             .tempat = tombol};
+                             .tempat = tombol,
+                             .diketahui = true};
             }};
 }
 
@@ -74,7 +76,8 @@ inline BarisTulis barisBooking(const char* nama, const char* aksi, const QString
                              .pesan = [&f] { return form::kilasanBk(f); },
                              .tampilTersimpan = [&f, id = b.id, jadi] { return bookingTampil(f, id, jadi); },
                              .kiriman = kiriman + u' ' + b.kode,
-                             .tempat = tombol};
+                             .tempat = tombol,
+                             .diketahui = true};
             }};
 }
 
@@ -119,7 +122,8 @@ inline QList<BarisTulis> barisTempatSama()
                                   return w && w->id == 2 && w->tahapWo() == TahapWoRuvo::ready;
                               },
                           .kiriman = QStringLiteral("→ Selesai WO-2412-0032"),
-                          .tempat = QStringLiteral("aksi:→ Selesai")};
+                          .tempat = QStringLiteral("aksi:→ Selesai"),
+                          .diketahui = true};
          }},
     };
 }

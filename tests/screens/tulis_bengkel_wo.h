@@ -99,6 +99,167 @@ inline bool editorTersimpan()
     auto* simpan = uji::tampak::cari<Tbl>(QStringLiteral("item-simpan"));
     return uji::tampak::cari(QStringLiteral("daftar-item")) && simpan && simpan->param().mati &&
         !editorAdaBaru();
+// Picks a mechanic in the open mechanic dialog.
+inline void pilihMekanik(const QString& nama)
+{
+    QWidget* m = nullptr;
+    QTRY_VERIFY2((m = uji::tampak::cari(QStringLiteral("mekanik:") + nama)) != nullptr, qPrintable(nama));
+    uji::tampak::klik(m);
+}
+
+// Fills the open reason dialog and sends it.
+inline void isiAlasan(const QString& alasan)
+{
+    KotakIsian* isian = nullptr;
+    QTRY_VERIFY((isian = uji::tampak::cari<KotakIsian>(QStringLiteral("alasan-isian"))) != nullptr);
+    isian->fokuskan();
+    QTest::keyClicks(isian->editor(), alasan);
+    uji::tampak::klik(uji::tampak::cari(QStringLiteral("alasan-kirim")));
+}
+
+// The board with work order id selected and its full record shown.
+inline void bukaWo(Fixture& f, qint64 id)
+{
+    f.bukaShell(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
+    QTRY_VERIFY(!s(f)->daftar()->memuat() && !s(f)->daftarWo().isEmpty());
+    s(f)->pilih(id);
+    QTRY_VERIFY(s(f)->detail() && s(f)->detail()->id == id);
+    QVERIFY(uji::tungguMenganggur());
+}
+
+inline std::optional<WoRuvo> tampilWo(Fixture& f, qint64 id)
+{
+    const std::optional<WoRuvo> d = s(f)->detail();
+    return d && d->id == id ? d : std::nullopt;
+}
+
+// The stage steps, the claim, the cancel, the mechanic and the note: each
+// known stored once the reload shows it.
+inline QList<BarisTulis> barisTulisWoAksi()
+{
+    return {
+        {"wo mulai kerja", "POST", "/work-orders/{id}/{aksi}",
+         [](Fixture& f) {
+             // WO-2412-0035 waits without a mechanic: the picker first, then
+             // the step (its answer lost). Pressed again the work order is
+             // being worked on: "Tunggu Part" is a step of the same kind and
+             // asks.
+             return Jalur{
+                 .path = "/work-orders/5/advance",
+                 .buka = [&f] { bukaWo(f, 5); },
+                 .kirim =
+                     [&f] {
+                         if (f.w(QStringLiteral("aksi:Mulai Kerja"))) {
+                             f.klik(QStringLiteral("aksi:Mulai Kerja"));
+                             pilihMekanik(QStringLiteral("Joko"));
+                         } else {
+                             f.klik(QStringLiteral("aksi:Tunggu Part"));
+                             isiAlasan(QStringLiteral("Kampas rem"));
+                         }
+                     },
+                 .pesan = [&f] { return kilasan(f); },
+                 .tampilTersimpan =
+                     [&f] { return tampilWo(f, 5) && tampilWo(f, 5)->tahapWo() == TahapWoRuvo::work; },
+                 .kiriman = QStringLiteral("Mulai Kerja WO-2412-0035"),
+                 .diketahui = true};
+         }},
+        {"wo tunggu part", "POST", "/work-orders/{id}/{aksi}",
+         [](Fixture& f) {
+             return Jalur{
+                 .path = "/work-orders/2/hold",
+                 .buka = [&f] { buka(f); },
+                 .kirim =
+                     [&f] {
+                         if (f.w(QStringLiteral("aksi:Tunggu Part"))) {
+                             f.klik(QStringLiteral("aksi:Tunggu Part"));
+                             isiAlasan(QStringLiteral("Belt CVT"));
+                         } else {
+                             f.klik(QStringLiteral("aksi:→ Dikerjakan"));
+                         }
+                     },
+                 .pesan = [&f] { return kilasan(f); },
+                 .tampilTersimpan = [&f] { return tampil(f) && tampil(f)->tahapWo() == TahapWoRuvo::hold; },
+                 .kiriman = QStringLiteral("Tunggu Part WO-2412-0032"),
+                 .diketahui = true};
+         }},
+        {"wo ganti mekanik", "POST", "/work-orders/{id}/{aksi}",
+         [](Fixture& f) {
+             // Pressed again it moves the work order to another mechanic:
+             // another change of the same kind, which asks.
+             auto kali = std::make_shared<int>(0);
+             return Jalur{.path = "/work-orders/2/assign-mechanic",
+                          .buka = [&f] { buka(f); },
+                          .kirim =
+                              [&f, kali] {
+                                  f.klik(QStringLiteral("wo-ganti-mekanik"));
+                                  pilihMekanik(++*kali == 1 ? QStringLiteral("Joko")
+                                                            : QStringLiteral("Slamet"));
+                              },
+                          .pesan = [&f] { return kilasan(f); },
+                          .tampilTersimpan =
+                              [&f] { return tampil(f) && tampil(f)->mekanikNama == QStringLiteral("Joko"); },
+                          .kiriman = QStringLiteral("Mekanik WO-2412-0032 (Joko)"),
+                          .diketahui = true};
+         }},
+        {"wo catatan", "POST", "/work-orders/{id}/{aksi}",
+         [](Fixture& f) {
+             const auto tercatat = [&f] {
+                 if (!tampil(f))
+                     return false;
+                 const QList<CatatanWoRuvo>& c = tampil(f)->catatan;
+                 return std::count_if(c.cbegin(), c.cend(), [](const CatatanWoRuvo& x) {
+                            return x.teks == QStringLiteral("Belt CVT aus");
+                        }) == 1;
+             };
+             return Jalur{.path = "/work-orders/2/notes",
+                          .buka = [&f] { buka(f); },
+                          .kirim =
+                              [&f] {
+                                  f.ketik(QStringLiteral("isianCatatan"), QStringLiteral("Belt CVT aus"));
+                                  f.tekan(Qt::Key_Return);
+                              },
+                          .pesan = [&f] { return kilasan(f); },
+                          .tampilTersimpan = tercatat,
+                          .kiriman = QStringLiteral("Catatan WO-2412-0032"),
+                          .diketahui = true};
+         }},
+        {"wo selesaikan klaim", "POST", "/work-orders/{id}/{aksi}",
+         [](Fixture& f) {
+             // A finished claim offers no finish: nothing can send it again.
+             return Jalur{
+                 .path = "/work-orders/6/finish-warranty",
+                 .buka = [&f] { bukaWo(f, 6); },
+                 .kirim =
+                     [&f] {
+                         f.klik(QStringLiteral("wo-selesai-klaim"));
+                         QTest::qWait(QApplication::doubleClickInterval() + 50);
+                         f.klik(QStringLiteral("wo-selesai-klaim"));
+                     },
+                 .pesan = [&f] { return kilasan(f); },
+                 .tampilTersimpan = [&f] { return tampilWo(f, 6) && tampilWo(f, 6)->garansiSelesai; },
+                 .kiriman = QStringLiteral("Penyelesaian klaim WO-2412-0036"),
+                 .tanpaUlang = [&f] { return !f.w(QStringLiteral("wo-selesai-klaim")); },
+                 .diketahui = true};
+         }},
+        {"wo batalkan", "POST", "/work-orders/{id}/{aksi}",
+         [](Fixture& f) {
+             // The cancelled work order stays shown off the active list; what
+             // it offers then is not this row's concern.
+             return Jalur{.path = "/work-orders/2/cancel",
+                          .buka = [&f] { buka(f); },
+                          .kirim =
+                              [&f] {
+                                  f.klik(QStringLiteral("aksi:Batalkan"));
+                                  isiAlasan(QStringLiteral("Pelanggan batal"));
+                              },
+                          .pesan = [&f] { return kilasan(f); },
+                          .tampilTersimpan =
+                              [&f] { return tampil(f) && tampil(f)->tahapWo() == TahapWoRuvo::cancelled; },
+                          .kiriman = QStringLiteral("Pembatalan WO-2412-0032"),
+                          .tanpaUlang = [] { return true; },
+                          .diketahui = true};
+         }},
+    };
 }
 
 inline QList<BarisTulis> barisTulisWo()

@@ -216,15 +216,18 @@ QString BookingPageState::teksWoMungkinAda(const BookingRuvo& booking) const
 {
     // Only a lost work order of this booking: a lost change of the booking
     // itself shows as the booking's own state.
-    QString kiriman;
+    const IngatanTakPasti::Catatan* hilang = nullptr;
     for (const IngatanTakPasti::Catatan* c : _pelaksana->ingatan()->pada(KunciRekaman::kode(booking.kode)))
         if (c->jenis == jenis_tulisan::woBaru)
-            kiriman = c->kiriman;
-    if (kiriman.isEmpty())
+            hilang = c;
+    if (!hilang)
         return {};
-    return QStringLiteral("Work order booking ini mungkin sudah ada: koneksi terputus saat %1 dikirim. Periksa "
-                          "papan Work Order sebelum membuatnya lagi.")
-        .arg(kiriman);
+    // The work order the reload found for it, when it found one.
+    const QString sebagai = hilang->temuan ? QStringLiteral(" sebagai ") + hilang->temuan->nama : QString();
+    return QStringLiteral(
+               "Work order booking ini mungkin sudah ada%1: koneksi terputus saat %2 dikirim. Periksa "
+               "papan Work Order sebelum membuatnya lagi.")
+        .arg(sebagai, hilang->kiriman);
 }
 
 QCoro::Task<void> BookingPageState::ubahStatus(BookingRuvo booking, StatusBooking status)
