@@ -841,6 +841,8 @@ private Q_SLOTS:
                 const auto [judulEsc, teks] = jawab(false);
                 QCOMPARE(judulEsc, QStringLiteral("Nota tersimpan belum jelas"));
                 QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
+                // The list was not read again: nothing is said of it.
+                QVERIFY2(!teks.contains(QStringLiteral("sekarang berisi")), qPrintable(teks));
                 QVERIFY(uji::tungguMenganggur());
                 QCOMPARE(s.baris().size(), 1);
                 QTest::qWait(QApplication::doubleClickInterval() + 50);

@@ -31,9 +31,12 @@ QCoro::Task<void> KasirPageState::muatDraf()
         if (!self)
             co_return;
         _daftarDraf = std::move(daftar);
+        _drafTermuat = true;
         emit drafBerubah();
     } catch (const std::exception& e) {
         qCWarning(catatan::kasirDraf) << "held notes not listed:" << e.what();
+        if (self)
+            _drafTermuat = false;
     }
 }
 
@@ -100,6 +103,9 @@ QString pesanGagalDraf(const QString& awal, std::exception_ptr gagal)
 
 QString KasirPageState::_keadaanDraf() const
 {
+    // A list that could not be read again says nothing of now.
+    if (!_drafTermuat)
+        return {};
     return QStringLiteral("Daftar nota tersimpan sekarang berisi %1 nota.").arg(_daftarDraf.size());
 }
 
