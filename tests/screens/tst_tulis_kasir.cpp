@@ -841,6 +841,8 @@ private Q_SLOTS:
                 const auto [judulEsc, teks] = jawab(false);
                 QCOMPARE(judulEsc, QStringLiteral("Nota tersimpan belum jelas"));
                 QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
+                // The list was not read again: nothing is said of it.
+                QVERIFY2(!teks.contains(QStringLiteral("sekarang berisi")), qPrintable(teks));
                 QVERIFY(uji::tungguMenganggur());
                 QCOMPARE(s.baris().size(), 1);
                 QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -891,6 +893,63 @@ private Q_SLOTS:
             QCOMPARE(hitung("POST", "/drafts"), 2);
             QCOMPARE(draf.size(), 2);
         }
+    }
+
+    // A held note brought back (F3) and then deleted from the list with the
+    // answer lost: the list read again no longer holds it, so the note's
+    // next hold (F8) stores a new held note, not a change of the deleted one.
+    void hapusDrafDilanjutkan()
+    {
+        namespace kt = uji::tulis::kasir_tulis;
+        auto& data = sampel->bagian<fake::DataKasir>();
+        const Json item{{"type", "part"}, {"id", 4},  {"name", "Kampas Rem Depan Vario 125"},
+                        {"price", 45000}, {"qty", 1}, {"manual", false}};
+        data.draft.append(fake::DraftSampel{data.idDraftBerikut++, QStringLiteral("Nota Bu Sari"), 49950,
+                                            Json{{"items", Json::array({item})}, {"vehicleKind", "motor"}},
+                                            jam::sekarang(), QStringLiteral("Agus Setiawan")});
+        const qint64 id = data.draft.last().id;
+        bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::kasir);
+        KasirPageState& s = kt::kasir(*this)->state();
+        QTRY_VERIFY(s.daftarDraf().size() == 1 && !s.memuatKatalog() && s.toko());
+        const auto bukaDaftar = [this]() -> IsiNotaTersimpan* {
+            tekan(Qt::Key_F3);
+            IsiNotaTersimpan* isi = nullptr;
+            [&] {
+                QTRY_VERIFY((isi = uji::tampak::cari<IsiNotaTersimpan>(QStringLiteral("isiNotaTersimpan"))) &&
+                            isi->terpilih());
+            }();
+            return isi;
+        };
+        QVERIFY(bukaDaftar());
+        tekan(Qt::Key_Return);
+        QTRY_VERIFY(s.nota().idDraf == id && s.baris().size() == 1);
+        QVERIFY(uji::tungguMenganggur());
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        IsiNotaTersimpan* isi = bukaDaftar();
+        QVERIFY(isi);
+        QCOMPARE(isi->terpilih()->id, id);
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("DELETE:/drafts/" + QByteArray::number(id), putus);
+        tekan(Qt::Key_Delete);
+        QTRY_VERIFY(pertanyaan());
+        tekan(Qt::Key_Return);
+        QTRY_VERIFY(kt::pesanKasir(*this).contains(uji::tulis::mungkin));
+        QTRY_VERIFY(s.daftarDraf().isEmpty() && !s.menyimpanDraf());
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(data.draft.isEmpty());
+        tekan(Qt::Key_Escape);
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiNotaTersimpan")));
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        tekan(Qt::Key_F8);
+        QTRY_VERIFY(s.baris().isEmpty() && !s.menyimpanDraf());
+        QVERIFY(!pertanyaan());
+        QCOMPARE(data.draft.size(), 1);
+        QVERIFY(data.draft.first().id != id);
+        QCOMPARE(hitung("POST", "/drafts"), 1);
     }
 
     // A new customer's save lost in the cashier's dialog, the dialog closed

@@ -321,6 +321,8 @@ private:
     // customers and held notes
     int _urutTingkat = 0;
     QList<RingkasanDraft> _daftarDraf;
+    // The last load of the held notes went through.
+    bool _drafTermuat = false;
     // The guard of the held-note writes.
     PelaksanaAksi* _pelaksanaDraf;
     // The note on screen, as the sender of its hold (F8): its next hold

@@ -31,9 +31,12 @@ QCoro::Task<void> KasirPageState::muatDraf()
         if (!self)
             co_return;
         _daftarDraf = std::move(daftar);
+        _drafTermuat = true;
         emit drafBerubah();
     } catch (const std::exception& e) {
         qCWarning(catatan::kasirDraf) << "held notes not listed:" << e.what();
+        if (self)
+            _drafTermuat = false;
     }
 }
 
@@ -100,6 +103,9 @@ QString pesanGagalDraf(const QString& awal, std::exception_ptr gagal)
 
 QString KasirPageState::_keadaanDraf() const
 {
+    // A list that could not be read again says nothing of now.
+    if (!_drafTermuat)
+        return {};
     return QStringLiteral("Daftar nota tersimpan sekarang berisi %1 nota.").arg(_daftarDraf.size());
 }
 
@@ -225,6 +231,15 @@ QCoro::Task<void> KasirPageState::_tanyaKosongkan(QString kiriman, QString keada
     muatDp();
 }
 
+namespace {
+
+bool adaDraf(const QList<RingkasanDraft>& daftar, qint64 id)
+{
+    return std::any_of(daftar.cbegin(), daftar.cend(), [id](const RingkasanDraft& r) { return r.id == id; });
+}
+
+} // namespace
+
 void KasirPageState::dipilihDraf(qint64 id)
 {
     _pelaksanaDraf->dipilih(kunciDraf(id));
@@ -245,21 +260,22 @@ QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf, std::function<v
                     _nota.idDraf.reset();
             },
         .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Hapus nota tersimpan \"%1\"").arg(draf.judul()),
-                                   .jenis = jenis_tulisan::notaTahanHapus,
-                                   .kunci = {kunciDraf(draf.id)},
-                                   .nama = QStringLiteral("nota tersimpan \"%1\"").arg(draf.judul()),
-                                   .keadaan = [this] { return _keadaanDraf(); },
-                                   // The list no longer holds it.
-                                   .berlaku =
-                                       [this, id = draf.id] {
-                                           return std::none_of(
-                                               _daftarDraf.cbegin(), _daftarDraf.cend(),
-                                               [id](const RingkasanDraft& r) { return r.id == id; });
-                                       },
-                                   .semat = std::move(semat)},
+            PelaksanaAksi::TanpaId{
+                .kiriman = QStringLiteral("Hapus nota tersimpan \"%1\"").arg(draf.judul()),
+                .jenis = jenis_tulisan::notaTahanHapus,
+                .kunci = {kunciDraf(draf.id)},
+                .nama = QStringLiteral("nota tersimpan \"%1\"").arg(draf.judul()),
+                .keadaan = [this] { return _keadaanDraf(); },
+                // The list read again no longer holds it.
+                .berlaku = [this, id = draf.id] { return _drafTermuat && !adaDraf(_daftarDraf, id); },
+                .semat = std::move(semat)},
     };
+    const QPointer<KasirPageState> self(this);
     co_await _pelaksanaDraf->jalankan(std::move(langkah));
+    // Gone after a lost answer too: the next hold of this note stores a new
+    // held note.
+    if (self && _nota.idDraf == draf.id && _drafTermuat && !adaDraf(_daftarDraf, draf.id))
+        _nota.idDraf.reset();
 }
 
 QCoro::Task<std::optional<ItemKatalog>> KasirPageState::segarkanItem(Json item, bool mobil, std::optional<qint64> pelangganId)
