@@ -248,6 +248,20 @@ inline Jalur statusPart(Fixture& f)
     return j;
 }
 
+// The switch pressed while another name is typed and not saved: the part
+// is named as the service holds it, not as typed.
+inline Jalur statusPartNamaDiketik(Fixture& f)
+{
+    Jalur j = statusPart(f);
+    j.buka = [&f] {
+        bukaPart(f);
+        QTRY_COMPARE(f.hitung("GET", "/master/parts/9001/branch-overrides"), 1);
+        f.ketik(QStringLiteral("isianNamaPart"), QStringLiteral("busi  UJI iridium"));
+        QTRY_VERIFY(s(f)->kotor());
+    };
+    return j;
+}
+
 inline Jalur jasaBaru(Fixture& f)
 {
     Jalur j;
@@ -495,6 +509,7 @@ inline QList<BarisTulis> barisTulisKatalog()
         {"part baru di halaman berikut", "POST", "/master/parts", &partBaruHalamanLain},
         {"ubah part", "PUT", "/master/parts/{id}", &ubahPart},
         {"status part", "POST", "/master/parts/{id}/status", &statusPart},
+        {"status part dengan nama diketik", "POST", "/master/parts/{id}/status", &statusPartNamaDiketik},
         {"harga cabang part", "PUT", "/master/parts/{id}/branch-overrides",
          [](Fixture& f) { return hargaCabang(f, true); }},
         {"jasa baru", "POST", "/master/services", &jasaBaru},

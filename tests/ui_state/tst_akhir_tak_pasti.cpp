@@ -54,6 +54,15 @@ QCoro::Task<QList<Calon>> daftarCalon(const QList<Calon>* calon, bool* gagal)
     co_return *calon;
 }
 
+// Whether a record's detail is the new one's: its id among `sama`; the
+// detail fails to load when `gagal`.
+QCoro::Task<bool> rincianSama(qint64 id, const QList<qint64>* sama, const bool* gagal)
+{
+    if (*gagal)
+        throw std::runtime_error("rincian gagal");
+    co_return sama->contains(id);
+}
+
 Calon calonPo(qint64 id, const QString& kode)
 {
     return {id, {KunciRekaman::kode(kode), kode}};
@@ -404,6 +413,43 @@ private Q_SLOTS:
         // Another account without that name has none of it.
         ingatan->aturLingkup(IngatanTakPasti::Lingkup{QStringLiteral("akun-1"), QStringLiteral("Pusat")});
         QVERIFY(ingatan->semua().isEmpty());
+    }
+
+    // A look-up narrowed by what the rows do not carry (a session's parts):
+    // of two records that appeared after the send, the one whose detail is
+    // another record's is never the one found; a detail that cannot be
+    // read leaves nothing found.
+    void saringRincian_data()
+    {
+        QTest::addColumn<QList<qint64>>("sama");
+        QTest::addColumn<bool>("rincianGagal");
+        QTest::addColumn<QString>("temuan");
+        QTest::newRow("satu cocok") << QList<qint64>{8} << false << "PO-2612-0008";
+        QTest::newRow("dua cocok") << QList<qint64>{8, 9} << false << "";
+        QTest::newRow("tak ada yang cocok") << QList<qint64>{} << false << "";
+        QTest::newRow("rincian gagal") << QList<qint64>{8} << true << "";
+    }
+    void saringRincian()
+    {
+        QFETCH(QList<qint64>, sama);
+        QFETCH(bool, rincianGagal);
+        QFETCH(QString, temuan);
+        PelaksanaAksi::Opsi o = opsi();
+        bool gagal = false;
+        o.muatUlang = [this, &gagal, rincianGagal] {
+            calon = {calonPo(8, QStringLiteral("PO-2612-0008")), calonPo(9, QStringLiteral("PO-2612-0009"))};
+            gagal = rincianGagal;
+            return tanpaApa();
+        };
+        PelaksanaAksi p(o);
+        PelaksanaAksi::TanpaId t = poBaru();
+        t.cariTemuan = temuan_baru::saring(
+            t.cariTemuan, [&sama, &gagal](qint64 id) { return rincianSama(id, &sama, &gagal); });
+        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(0, t))));
+        QCOMPARE(ingatan->semua().size(), 1);
+        const IngatanTakPasti::Catatan& c = ingatan->semua().constFirst();
+        QCOMPARE(c.temuan ? c.temuan->nama : QString(), temuan);
+        QCOMPARE(c.putusan == IngatanTakPasti::Putusan::tersimpan, !temuan.isEmpty());
     }
 
     // Closing the page while a write is on its way: the door still knows.
