@@ -36,6 +36,8 @@ inline void periksaTanya(const QString& teks)
     Fixture::tanpaKunciDalam(teks);
     QVERIFY2(tanpaKunci(teks), qPrintable(teks));
     QVERIFY2(tanpaFrasaGanda(teks), qPrintable(teks));
+    // A code names itself: no "PO PO-2612-0006".
+    QVERIFY2(!teks.contains(QStringLiteral("PO PO-")), qPrintable(teks));
 }
 
 namespace pintu {
