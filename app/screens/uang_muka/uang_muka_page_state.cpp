@@ -254,10 +254,15 @@ bool UangMukaPageState::_dikembalikan(qint64 id) const
 QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
 {
     const auto hasil = [this, dp](std::exception_ptr gagal) {
-        if (gagal)
+        if (gagal) {
             _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
-        else
+            // Refused (refunded or used meanwhile): the list shows it as
+            // the service holds it.
+            if (!PelaksanaAksi::hasilTakPasti(gagal))
+                muat(true);
+        } else {
             _kilasan->kilas(dp.kode + QStringLiteral(" dikembalikan · ") + format::rp(dp.jumlah));
+        }
     };
     // The page's reload shows the deposit's state, after the refund and
     // after a lost answer; then the deposit stays selected, from every
