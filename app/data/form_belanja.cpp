@@ -258,3 +258,24 @@ void FormBelanja::tambahManual(const BarisBelanja& b)
     baris << BarisFormBelanja{std::nullopt, b.satuanId, b.nama, b.satuan, QString(), b.qty, b.hargaBeli, true,
                               std::nullopt};
 }
+
+namespace form_belanja {
+
+bool tersimpan(const DetailBelanja& d, const FormBelanja& f)
+{
+    if (!f.id || d.id != *f.id || d.toko != f.toko.simplified() || d.noNota != f.noNota ||
+        d.keperluan != f.keperluan || d.sumber != f.sumber || d.catatan != f.catatan || d.akunId != f.akunId ||
+        d.ongkir != f.ongkir || d.pembulatan != f.pembulatan || d.baris.size() != f.baris.size())
+        return false;
+    const QList<BarisKirimBelanja> dikirim = f.kirimBaris();
+    for (qsizetype i = 0; i < dikirim.size(); ++i) {
+        const BarisKirimBelanja& a = dikirim.at(i);
+        const BarisFormBelanja b = BarisFormBelanja::dari(d.baris.at(i));
+        if (a.partId != b.partId || a.qty != b.qty || a.hargaBeli != b.harga ||
+            (!a.partId && a.namaManual != b.nama))
+            return false;
+    }
+    return true;
+}
+
+} // namespace form_belanja

@@ -134,3 +134,12 @@ struct FormBelanja {
     // A line from the non-catalog item dialog; never merged with another.
     void tambahManual(const BarisBelanja& b);
 };
+
+namespace form_belanja {
+
+// Whether the stored purchase d holds what form f sends: its seller as
+// sent, receipt number, purpose, fund source, account, note, shipping,
+// rounding and lines.
+bool tersimpan(const DetailBelanja& d, const FormBelanja& f);
+
+} // namespace form_belanja

@@ -95,8 +95,9 @@ QStringList FormDp::kurang() const
 PermintaanDp FormDp::permintaan() const
 {
     PermintaanDp p;
+    // The payer's name as the screens name it, blanks folded.
     if (untuk == QLatin1String("penitip"))
-        p.namaPenitip = namaPenitip;
+        p.namaPenitip = namaPenitip.simplified();
     p.catatan = catatan;
     p.jumlah = jumlah;
     if (metode == QLatin1String("qris") && persenDiubah)

@@ -49,6 +49,7 @@ struct FormDp {
     QString teksPotongan() const;
     // The missing items, in the order the form lists them.
     QStringList kurang() const;
-    // The request of this form; only the chosen kind's payer is sent.
+    // The request of this form; only the chosen kind's payer is sent (a
+    // walk-in payer's name with its blanks folded).
     PermintaanDp permintaan() const;
 };

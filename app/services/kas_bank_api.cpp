@@ -24,13 +24,13 @@ QString jalurMutasi(qint64 akunId, const std::optional<QString>& arah, std::opti
     return QStringLiteral("/reports/cash-ledger?") + q.teks();
 }
 
-QString jalurTransfer(const std::optional<QString>& status)
+QString jalurTransfer(const std::optional<QString>& status, int halaman, int ukuran)
 {
     kueri::Pembangun q;
     if (status)
         q.tambah(QStringLiteral("status"), *status);
-    q.tambah(QStringLiteral("page"), 1);
-    q.tambah(QStringLiteral("page_size"), 25);
+    q.tambah(QStringLiteral("page"), halaman);
+    q.tambah(QStringLiteral("page_size"), ukuran);
     return QStringLiteral("/account-transfers?") + q.teks();
 }
 
@@ -116,9 +116,9 @@ QCoro::Task<HasilMutasi> muatMutasi(qint64 akunId, std::optional<QString> arah, 
     co_return bacaMutasi(co_await layanan::klienWajib().ambil(jalurMutasi(akunId, arah, dari, sampai, cari)));
 }
 
-QCoro::Task<HalamanTransfer> muatTransfer(std::optional<QString> status)
+QCoro::Task<HalamanTransfer> muatTransfer(std::optional<QString> status, int halaman, int ukuran)
 {
-    co_return bacaTransfer(co_await layanan::klienWajib().ambil(jalurTransfer(status)));
+    co_return bacaTransfer(co_await layanan::klienWajib().ambil(jalurTransfer(status, halaman, ukuran)));
 }
 
 QCoro::Task<QList<AkunKas>> muatAkunTransfer()

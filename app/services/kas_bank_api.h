@@ -20,9 +20,9 @@ namespace kas_bank_api {
 // "out") and search (trimmed) when given.
 QString jalurMutasi(qint64 akunId, const std::optional<QString>& arah, std::optional<QDate> dari,
                     std::optional<QDate> sampai, const QString& cari);
-// "/account-transfers?" with the status ("posted" or "void") when given, the
-// first 25 transfers.
-QString jalurTransfer(const std::optional<QString>& status);
+// "/account-transfers?" with the status ("posted" or "void") when given,
+// page `halaman` (from 1) of `ukuran` transfers: by default the first 25.
+QString jalurTransfer(const std::optional<QString>& status, int halaman = 1, int ukuran = 25);
 
 // Request bodies, members in the service's order.
 Json badanTransfer(qint64 dariId, qint64 keId, qint64 jumlah, qint64 biayaAdmin, QDate tanggal,
@@ -41,7 +41,7 @@ std::optional<qint64> bacaIdBaru(const Json& data);
 QCoro::Task<QList<AkunKas>> muatAkunMutasi();
 QCoro::Task<HasilMutasi> muatMutasi(qint64 akunId, std::optional<QString> arah, std::optional<QDate> dari,
                                     std::optional<QDate> sampai, QString cari);
-QCoro::Task<HalamanTransfer> muatTransfer(std::optional<QString> status);
+QCoro::Task<HalamanTransfer> muatTransfer(std::optional<QString> status, int halaman = 1, int ukuran = 25);
 QCoro::Task<QList<AkunKas>> muatAkunTransfer();
 QCoro::Task<std::optional<qint64>> buatTransfer(qint64 dariId, qint64 keId, qint64 jumlah, qint64 biayaAdmin,
                                                 QDate tanggal, QString catatan, bool konfirmasiSaldoKurang);

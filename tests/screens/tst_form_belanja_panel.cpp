@@ -272,8 +272,9 @@ private Q_SLOTS:
         QVERIFY(uji::tampak::tampil(QStringLiteral("diunggah saat disimpan")));
         klik(w(QStringLiteral("tombolSimpanDraf")));
         QTRY_COMPARE(tersimpan.size(), 1);
-        QCOMPARE(unggahan(), 2);
-        QVERIFY(Kilasan::adalahGalat(kilasan->pesan()));
+        // The proofs go after the draft, each on its own.
+        QTRY_COMPARE(unggahan(), 2);
+        QTRY_VERIFY(Kilasan::adalahGalat(kilasan->pesan()));
         QCOMPARE(kilasan->pesan().mid(1),
                  QStringLiteral("Draf disimpan, tetapi 1 bukti gagal diunggah — lampirkan lagi dari detail."));
         QVERIFY(!s->form());

@@ -376,7 +376,7 @@ private Q_SLOTS:
         // The second press comes while the first request is still out.
         fake::Gangguan lambat = fake::Gangguan::tunda(400);
         lambat.kali = 1;
-        server->gangguan("/purchase-orders", lambat);
+        server->gangguan("POST:/purchase-orders", lambat);
         uji::klikGanda(simpan, [this] { QTRY_COMPARE(simpanan().size(), 1); });
         QTRY_COMPARE(pesan(), QStringLiteral("Catatan terlalu pendek."));
         QVERIFY(pesanGalat());

@@ -422,8 +422,8 @@ private Q_SLOTS:
 
     // A new order's draft saved under a lost answer, then "Kirim PO ke
     // Supplier" on the same form: the question comes first, naming the
-    // draft and the order the list now holds; declined, the service keeps
-    // the one draft and no order beside it.
+    // draft and the order the reload found for it; declined, the service
+    // keeps the one draft and no order beside it.
     void poBaruDraftLaluKirim()
     {
         int i = 0;
@@ -461,7 +461,15 @@ private Q_SLOTS:
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
         QVERIFY2(tanya->teks().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin),
                  qPrintable(tanya->teks()));
-        QVERIFY2(tanya->teks().contains(QStringLiteral("daftar kini memuat PO-")), qPrintable(tanya->teks()));
+        // Named as the order the reload found: the draft that appeared.
+        QString kode;
+        qint64 terbaru = 0;
+        for (const PoRuvo& r : beli::po(*this)->daftar()->baris())
+            if (r.pemasok == pemasok && r.id > terbaru) {
+                terbaru = r.id;
+                kode = r.kode;
+            }
+        QVERIFY2(tanya->teks().contains(QStringLiteral(" sebagai ") + kode + u' '), qPrintable(tanya->teks()));
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());

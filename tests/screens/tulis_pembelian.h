@@ -191,13 +191,14 @@ inline void ambilBarangPertama(Fixture& f)
                       Qt::LeftButton);
     QTRY_VERIFY(!pemilih(f));
 }
-// What a save of the open order form sends, in the page's words.
-inline QString kirimanFormPo(Fixture& f)
+// What a save of the open order form sends, in the page's words (a saved
+// draft by its code alone: "Draft PO-2612-0006 ke …", sent "PO-2612-0006
+// ke …").
+inline QString kirimanFormPo(Fixture& f, bool kirim = false)
 {
     const FormPo& x = *po(f)->form();
-    QString s = QStringLiteral("Draft PO");
-    if (x.id)
-        s += u' ' + x.kode;
+    QString s = x.id ? (kirim ? x.kode : QStringLiteral("Draft ") + x.kode)
+                     : (kirim ? QStringLiteral("PO") : QStringLiteral("Draft PO"));
     if (x.pemasok)
         s += QStringLiteral(" ke ") + x.pemasok->nama;
     return s + QStringLiteral(" (") + QString::number(x.baris.size()) + QStringLiteral(" barang, ") +
@@ -280,7 +281,8 @@ inline QList<BarisTulis> barisPo()
                  .pesan = [&f] { return kilas(po(f)->kilasan()); },
                  // The list behind the form shows the stored draft once.
                  .tampilTersimpan = [&f, awal, sama] { return po(f)->form() && sama() == *awal + 1; },
-                 .sesudahBuka = [&f](Jalur& j) { j.kiriman = kirimanFormPo(f); }};
+                 .sesudahBuka = [&f](Jalur& j) { j.kiriman = kirimanFormPo(f); },
+                 .diketahui = true};
          }},
         {"ubah draft PO", "PUT", "/purchase-orders/{id}",
          [](Fixture& f) {
@@ -316,7 +318,8 @@ inline QList<BarisTulis> barisPo()
                      [&f, p](Jalur& j) {
                          j.path = jalurPo(p->id, "");
                          j.kiriman = kirimanFormPo(f);
-                     }};
+                     },
+                 .diketahui = true};
          }},
         {"hapus draft PO", "POST", "/purchase-orders/{id}/delete-draft",
          [](Fixture& f) {
@@ -338,7 +341,8 @@ inline QList<BarisTulis> barisPo()
                                   j.kiriman = QStringLiteral("Penghapusan draft ") + d->kode;
                               },
                           // Another order is shown: nothing offers the delete again.
-                          .tanpaUlang = [&f, d] { return !po(f)->detail() || po(f)->detail()->id != d->id; }};
+                          .tanpaUlang = [&f, d] { return !po(f)->detail() || po(f)->detail()->id != d->id; },
+                 .diketahui = true};
          }},
         {"bayar hutang PO Rp 500.000", "POST", "/purchase-orders/{id}/payments",
          [](Fixture& f) {
@@ -365,7 +369,8 @@ inline QList<BarisTulis> barisPo()
                                   j.path = jalurPo(p->id, "/payments");
                                   j.kiriman = QStringLiteral("Pembayaran Rp 500.000 ke ") +
                                       p->awal->namaPemasok + QStringLiteral(" untuk ") + p->awal->kode;
-                              }};
+                              },
+                 .diketahui = true};
          }},
         {"terima 5 unit", "POST", "/goods-receipts/receive",
          [](Fixture& f) {
@@ -418,7 +423,8 @@ inline QList<BarisTulis> barisPo()
                                                                      p->awal->kode + u' ' + mungkin);
                          uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
                          return QTest::qWaitFor([] { return !Fixture::pertanyaan(); }) && benar;
-                     }};
+                     },
+                 .diketahui = true};
          }},
         {"uang kembali Rp 100.000", "POST", "/purchase-orders/{id}/payments/{bayar}/refund",
          [](Fixture& f) {
@@ -450,7 +456,8 @@ inline QList<BarisTulis> barisPo()
                          j.path = jalurPo(p->id, "/payments/") + QByteArray::number(bayar) + "/refund";
                          j.kiriman = QStringLiteral("Uang kembali Rp 100.000 dari ") + p->awal->namaPemasok +
                              QStringLiteral(" untuk ") + p->awal->kode;
-                     }};
+                     },
+                 .diketahui = true};
          }},
         {"diskon supplier Rp 25.000", "POST", "/purchase-orders/{id}/supplier-discount",
          [](Fixture& f) {
@@ -476,7 +483,8 @@ inline QList<BarisTulis> barisPo()
                      [p](Jalur& j) {
                          j.path = jalurPo(p->id, "/supplier-discount");
                          j.kiriman = QStringLiteral("Diskon supplier Rp 25.000 untuk ") + p->awal->kode;
-                     }};
+                     },
+                 .diketahui = true};
          }},
         {"batalkan PO", "POST", "/purchase-orders/{id}/cancel",
          [](Fixture& f) {
@@ -501,7 +509,8 @@ inline QList<BarisTulis> barisPo()
                                   j.kiriman = QStringLiteral("Pembatalan ") + d->kode;
                               },
                           // Shown cancelled, the control is gone.
-                          .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); }};
+                          .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); },
+                 .diketahui = true};
          }},
         // The rows below press in a status tab the write takes the order out
         // of: the order stays shown, and its spot pressed again reaches no
@@ -530,7 +539,8 @@ inline QList<BarisTulis> barisPo()
                                   j.kiriman = QStringLiteral("Pembatalan ") + d->kode;
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); },
-                          .tempat = QStringLiteral("tombolHapusBatalPo")};
+                          .tempat = QStringLiteral("tombolHapusBatalPo"),
+                 .diketahui = true};
          }},
         // Everything left received: the order leaves "Sebagian", the only
         // one there, and stays shown as received with the receipt's line.
@@ -572,7 +582,8 @@ inline QList<BarisTulis> barisPo()
                               },
                           // Received in full: nothing offers a receipt again.
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolTerimaBarang")); },
-                          .tempat = QStringLiteral("tombolSimpanPenerimaan")};
+                          .tempat = QStringLiteral("tombolSimpanPenerimaan"),
+                 .diketahui = true};
          }},
         {"hapus draft PO di tab Draft", "POST", "/purchase-orders/{id}/delete-draft",
          [](Fixture& f) {
@@ -594,7 +605,8 @@ inline QList<BarisTulis> barisPo()
                                   j.kiriman = QStringLiteral("Penghapusan draft ") + d->kode;
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); },
-                          .tempat = QStringLiteral("tombolHapusBatalPo")};
+                          .tempat = QStringLiteral("tombolHapusBatalPo"),
+                 .diketahui = true};
          }},
         // The draft's form sends the order: once it is ordered the form
         // closes and the panel shows the ordered order, in the draft tab too.
@@ -624,11 +636,11 @@ inline QList<BarisTulis> barisPo()
                           .sesudahBuka =
                               [&f, d](Jalur& j) {
                                   j.path = jalurPo(d->id, "");
-                                  j.kiriman = kirimanFormPo(f).replace(QStringLiteral("Draft PO"),
-                                                                       QStringLiteral("PO"));
+                                  j.kiriman = kirimanFormPo(f, true);
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolKirimPo")); },
-                          .tempat = QStringLiteral("tombolKirimPo")};
+                          .tempat = QStringLiteral("tombolKirimPo"),
+                 .diketahui = true};
          }},
     };
 }
@@ -726,7 +738,8 @@ inline QList<BarisTulis> barisBelanja()
                                   return tersimpan() == 1 && bl(f)->form()->form() &&
                                       bl(f)->form()->form()->berkasTunda.size() == 1;
                               },
-                          .sesudahBuka = [&f](Jalur& j) { j.kiriman = kirimanBelanja(f); }};
+                          .sesudahBuka = [&f](Jalur& j) { j.kiriman = kirimanBelanja(f); },
+                 .diketahui = true};
          }},
         {"ubah draf belanja", "PUT", "/direct-purchases/{id}",
          [](Fixture& f) {
@@ -755,7 +768,8 @@ inline QList<BarisTulis> barisBelanja()
                               [&f, awal](Jalur& j) {
                                   j.path = jalurBelanja(awal->id, "");
                                   j.kiriman = kirimanBelanja(f);
-                              }};
+                              },
+                 .diketahui = true};
          }},
         {"posting belanja", "POST", "/direct-purchases/{id}/post",
          [](Fixture& f) {
@@ -787,7 +801,8 @@ inline QList<BarisTulis> barisBelanja()
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolPosting")); },
                           // "Catat lagi (duplikat)" stands there now: it asks first
                           // (declined), and no copy goes.
-                          .tempat = QStringLiteral("tombolPosting")};
+                          .tempat = QStringLiteral("tombolPosting"),
+                 .diketahui = true};
          }},
         {"hapus draf belanja", "POST", "/direct-purchases/{id}/delete-draft",
          [](Fixture& f) {
@@ -807,7 +822,8 @@ inline QList<BarisTulis> barisBelanja()
                                   j.path = jalurBelanja(d->id, "/delete-draft");
                                   j.kiriman = QStringLiteral("Penghapusan draf ") + d->kode;
                               },
-                          .tanpaUlang = [&f, d] { return !bl(f)->detail() || bl(f)->detail()->id != d->id; }};
+                          .tanpaUlang = [&f, d] { return !bl(f)->detail() || bl(f)->detail()->id != d->id; },
+                 .diketahui = true};
          }},
         {"lampirkan bukti belanja", "POST", "/direct-purchases/{id}/attachments",
          [](Fixture& f) {
@@ -830,7 +846,8 @@ inline QList<BarisTulis> barisBelanja()
                                       bl(f)->detail()->lampiran.size() == d->lampiran.size() + 1;
                               },
                           .kiriman = QStringLiteral("Bukti ovra-uji-nota warung.jpg"),
-                          .sesudahBuka = [d](Jalur& j) { j.path = jalurBelanja(d->id, "/attachments"); }};
+                          .sesudahBuka = [d](Jalur& j) { j.path = jalurBelanja(d->id, "/attachments"); },
+                 .diketahui = true};
          }},
         {"hapus bukti belanja", "POST", "/direct-purchases/{id}/attachments/{lampiran}/remove",
          [](Fixture& f) {
@@ -873,7 +890,8 @@ inline QList<BarisTulis> barisBelanja()
                          j.path = jalurBelanja(d->id, "/attachments/") + QByteArray::number(id) + "/remove";
                      },
                  // The proof left the list: nothing offers its removal again.
-                 .tanpaUlang = [barisBukti] { return !barisBukti(); }};
+                 .tanpaUlang = [barisBukti] { return !barisBukti(); },
+                 .diketahui = true};
          }},
     };
 }
@@ -953,7 +971,8 @@ inline QList<BarisTulis> barisUang()
                                  j.kiriman += QStringLiteral(" (") + k.nama + u')';
                          if (const AkunKeluar* a = pengeluaran::cariAkun(keluar(f)->akun(), x.akunId))
                              j.kiriman += QStringLiteral(" dari ") + a->nama;
-                     }};
+                     },
+                 .diketahui = true};
          }},
         {"ubah pengeluaran ke Rp 17.500", "PUT", "/expenses/{id}",
          [](Fixture& f) {
@@ -989,7 +1008,8 @@ inline QList<BarisTulis> barisUang()
                                  j.kiriman += QStringLiteral(" (") + k.nama + u')';
                          if (const AkunKeluar* a = pengeluaran::cariAkun(keluar(f)->akun(), x.akunId))
                              j.kiriman += QStringLiteral(" dari ") + a->nama;
-                     }};
+                     },
+                 .diketahui = true};
          }},
         {"hapus pengeluaran", "DELETE", "/expenses/{id}",
          [](Fixture& f) {
@@ -1013,7 +1033,8 @@ inline QList<BarisTulis> barisUang()
                          j.kiriman = QStringLiteral("Penghapusan pengeluaran ") + format::rp(p->jumlah) +
                              QStringLiteral(" (") + p->kategori + u')';
                      },
-                 .tanpaUlang = [&f, p] { return !keluar(f)->kini() || keluar(f)->kini()->id != p->id; }};
+                 .tanpaUlang = [&f, p] { return !keluar(f)->kini() || keluar(f)->kini()->id != p->id; },
+                 .diketahui = true};
          }},
         {"uang muka Rp 75.000", "POST", "/deposits",
          [](Fixture& f) {
@@ -1043,7 +1064,8 @@ inline QList<BarisTulis> barisUang()
                                       n += r.atasNama == QLatin1String("Bu Wulan");
                                   return n == 1 && dp(f)->form();
                               },
-                          .kiriman = QStringLiteral("Uang muka Rp 75.000 untuk Bu Wulan")};
+                          .kiriman = QStringLiteral("Uang muka Rp 75.000 untuk Bu Wulan"),
+                 .diketahui = true};
          }},
         {"kembalikan uang muka", "POST", "/deposits/{id}/refund",
          [](Fixture& f) {
@@ -1079,7 +1101,8 @@ inline QList<BarisTulis> barisUang()
                                       QStringLiteral(" (") + format::rp(d->jumlah) + u')';
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolKembalikanDp")); },
-                          .tempat = QStringLiteral("tombolKembalikanDp")};
+                          .tempat = QStringLiteral("tombolKembalikanDp"),
+                 .diketahui = true};
          }},
         {"transfer kas Rp 50.000", "POST", "/account-transfers",
          [](Fixture& f) {
@@ -1104,7 +1127,8 @@ inline QList<BarisTulis> barisUang()
                      },
                  // Named as the list names its kind ("Setoran" from the drawer).
                  .sesudahBuka =
-                     [&f](Jalur& j) { j.kiriman = kirimanTransfer(f, QStringLiteral("Rp 50.000")); }};
+                     [&f](Jalur& j) { j.kiriman = kirimanTransfer(f, QStringLiteral("Rp 50.000")); },
+                 .diketahui = true};
          }},
         {"batalkan transfer kas", "POST", "/account-transfers/{id}/void",
          [](Fixture& f) {
@@ -1142,7 +1166,8 @@ inline QList<BarisTulis> barisUang()
                          j.kiriman = QStringLiteral("Pembatalan ") + KasBankPageState::namaTransfer(*t) +
                              QStringLiteral(" (") + format::rp(t->jumlah) + u')';
                      },
-                 .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolBatalkanTransferKas")); }};
+                 .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolBatalkanTransferKas")); },
+                 .diketahui = true};
          }},
         // Under "Berhasil" the cancelled transfer leaves the filter: it stays
         // shown and selected, cancelled, and its spot pressed again reaches
@@ -1188,7 +1213,8 @@ inline QList<BarisTulis> barisUang()
                              QStringLiteral(" (") + format::rp(t->jumlah) + u')';
                      },
                  .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolBatalkanTransferKas")); },
-                 .tempat = QStringLiteral("tombolBatalkanTransferKas")};
+                 .tempat = QStringLiteral("tombolBatalkanTransferKas"),
+                 .diketahui = true};
          }},
     };
 }

@@ -36,6 +36,8 @@ inline void periksaTanya(const QString& teks)
     Fixture::tanpaKunciDalam(teks);
     QVERIFY2(tanpaKunci(teks), qPrintable(teks));
     QVERIFY2(tanpaFrasaGanda(teks), qPrintable(teks));
+    // A code names itself: no "PO PO-2612-0006".
+    QVERIFY2(!teks.contains(QStringLiteral("PO PO-")), qPrintable(teks));
 }
 
 namespace pintu {
@@ -291,6 +293,122 @@ inline void terimaSelesaiLaluBayar(Fixture& f)
     QCOMPARE(f.hitung("POST", jalurPo(d.id, "/payments")), 0);
 }
 
+
+// An order to the supplier with the same total stored before (an earlier
+// one, or another user's), then a new one whose answer is lost before the
+// service stored anything: the older order is never taken for it. The
+// doors name the lost order as unknown, without the older one; the next
+// order to the supplier asks without naming it either, declined.
+inline void poLamaSamaTakDisebut(Fixture& f)
+{
+    bukaPo(f);
+    const int awal = drafSumber(f).size();
+    isiPoBaru(f);
+    if (QTest::currentTestFailed())
+        return;
+    jeda();
+    f.klik(QStringLiteral("tombolSimpanDraftPo"));
+    QTRY_VERIFY(!po(f)->form());
+    QTRY_COMPARE(drafSumber(f).size(), awal + 1);
+    QVERIFY(uji::tungguMenganggur());
+    // The older order: the newest draft to the supplier now.
+    QString lama;
+    qint64 idLama = 0;
+    for (const PoRuvo& r : drafSumber(f))
+        if (r.id > idLama) {
+            idLama = r.id;
+            lama = r.kode;
+        }
+
+    isiPoBaru(f);
+    if (QTest::currentTestFailed())
+        return;
+    const QString kiriman = kirimanFormPo(f);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    f.server->skrip("POST", "/purchase-orders", fake::Balasan::terputus());
+    jeda();
+    f.klik(QStringLiteral("tombolSimpanDraftPo"));
+    QTRY_VERIFY2(kilas(po(f)->kilasan()).startsWith(kiriman + u' ' + mungkin), qPrintable(kilas(po(f)->kilasan())));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(drafSumber(f).size(), awal + 1);
+    const auto pintu = tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
+    QVERIFY(pintu && pintu->pesan.contains(kiriman));
+    QVERIFY2(!pintu->pesan.contains(lama), qPrintable(pintu->pesan));
+
+    poBaruLagi(f);
+    if (QTest::currentTestFailed())
+        return;
+    const QString tanya = jawab(false);
+    QVERIFY2(tanya.startsWith(kiriman + u' ' + mungkin + QStringLiteral(" saat ")) && !tanya.contains(lama),
+             qPrintable(tanya));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/purchase-orders"), 1);
+    QCOMPARE(drafSumber(f).size(), awal + 1);
+}
+
+// ---- Direct purchases ----
+
+// A proof sent to the seller's draft with its answer lost: from the
+// detail's "+ Lampirkan", or with the save of the draft's form. The reload
+// shows it stored; the draft's posting and its deletion then ask first,
+// naming the proof, as any change of the draft after a lost write on it.
+// Declined, nothing goes; said yes, the draft is deleted once.
+inline void buktiLaluDrafBertanya(Fixture& f, bool dariForm)
+{
+    bukaBelanja(f, berkasBukti(QStringLiteral("nota hilang.jpg")));
+    pilihDrafWarung(f);
+    if (QTest::currentTestFailed())
+        return;
+    const DetailBelanja d = *bl(f)->detail();
+    const QByteArray unggah = jalurBelanja(d.id, "/attachments");
+    const QByteArray hapus = jalurBelanja(d.id, "/delete-draft");
+    const QString bukti = QStringLiteral("Bukti ovra-uji-nota hilang.jpg");
+    if (dariForm) {
+        jeda();
+        f.klik(QStringLiteral("tombolUbahDraf"));
+        QTRY_VERIFY(bl(f)->formTerbuka() && f.w(QStringLiteral("lampirkanBukti")));
+        f.klik(QStringLiteral("lampirkanBukti"));
+        QTRY_COMPARE(bl(f)->form()->form()->berkasTunda.size(), 1);
+    }
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", unggah);
+    if (dariForm) {
+        f.tekan(Qt::ControlModifier | Qt::Key_S);
+    } else {
+        jeda();
+        f.klik(QStringLiteral("tautanLampirkan"));
+    }
+    QTRY_VERIFY2(kilas(bl(f)->kilasan()).contains(dariForm ? QStringLiteral("1 bukti mungkin sudah terunggah")
+                                                           : bukti + u' ' + mungkin),
+                 qPrintable(kilas(bl(f)->kilasan())));
+    QTRY_VERIFY(!bl(f)->formTerbuka() && bl(f)->detail() && bl(f)->detail()->id == d.id &&
+                bl(f)->detail()->lampiran.size() == d.lampiran.size() + 1);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+
+    jeda();
+    f.klik(QStringLiteral("tombolPosting"));
+    QString tanya = jawab(false);
+    QVERIFY2(tanya.startsWith(bukti + u' ' + mungkin), qPrintable(tanya));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", jalurBelanja(d.id, "/post")), 0);
+
+    duaKlik(f, QStringLiteral("tombolHapusDraf"));
+    tanya = jawab(false);
+    QVERIFY2(tanya.startsWith(bukti + u' ' + mungkin), qPrintable(tanya));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", hapus), 0);
+    duaKlik(f, QStringLiteral("tombolHapusDraf"));
+    QVERIFY(!jawab(true).isEmpty());
+    QTRY_COMPARE(f.hitung("POST", hapus), 1);
+    QTRY_VERIFY(bl(f)->daftar()->barisDari(d.id) < 0);
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", hapus), 1);
+    QCOMPARE(f.hitung("POST", unggah), 1);
+}
+
 // ---- Deposits ----
 
 inline void bukaDp(Fixture& f)
@@ -378,9 +496,11 @@ inline void dpPenitipSama(Fixture& f)
     isiDpPenitip(f, QStringLiteral("bu  wulan"), QStringLiteral("50000"));
     f.tekan(Qt::Key_Return);
     const QString tanya = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanDp")));
-    // Named as the list showed it.
+    // Named as the list showed it; the payer typed is named as it is sent
+    // and kept, blanks folded.
     QVERIFY2(tanya.startsWith(lama + u' ' + mungkin + QStringLiteral(" sebagai ") + kode + u' '),
              qPrintable(tanya));
+    QVERIFY2(tanya.contains(QStringLiteral("Uang muka Rp 50.000 untuk bu wulan ")), qPrintable(tanya));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/deposits"), 1);
     QCOMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
@@ -423,6 +543,56 @@ inline void dpDitemukanLaluDikembalikan(Fixture& f)
     f.tekan(Qt::Key_Return);
     tanpaTanya();
     QTRY_COMPARE(f.hitung("POST", "/deposits"), 2);
+}
+
+
+// A refund stored with its answer lost, and the reload after it failing:
+// the deposit still shows held and the doors name the refund. Sent again
+// past the question, the service refuses it (no longer held): the line
+// says why, the held list no longer shows it, nothing stays unknown and
+// logging out goes at once.
+inline void kembaliDitolakSaatUlang(Fixture& f)
+{
+    bukaDp(f);
+    QTRY_VERIFY(dp(f)->kini() && f.w(QStringLiteral("tombolKembalikanDp")));
+    const DpRuvo d = *dp(f)->kini();
+    const QString kiriman =
+        QStringLiteral("Pengembalian ") + d.kode + QStringLiteral(" (") + format::rp(d.jumlah) + u')';
+    const QByteArray jalur = QByteArray("/deposits/") + QByteArray::number(d.id) + "/refund";
+    const auto kembalikan = [&f] {
+        jeda();
+        f.klik(QStringLiteral("tombolKembalikanDp"));
+        QTRY_VERIFY(f.w(QStringLiteral("alasan-isian")));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("batal servis"));
+        f.tekan(Qt::Key_Return);
+    };
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", jalur);
+    f.server->skrip("GET", "/deposits",
+                    fake::Balasan::galat(500, QStringLiteral("server_error"), QStringLiteral("Gangguan server.")));
+    kembalikan();
+    QTRY_VERIFY2(kilas(dp(f)->kilasan()).startsWith(kiriman + u' ' + mungkin), qPrintable(kilas(dp(f)->kilasan())));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    QVERIFY(dp(f)->kini() && dp(f)->kini()->id == d.id && dp(f)->kini()->status == StatusDp::dipegang);
+    const auto pintu = tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
+    QVERIFY(pintu && pintu->pesan.contains(kiriman));
+
+    kembalikan();
+    const QString tanya = jawab(true);
+    QVERIFY2(tanya.startsWith(kiriman + u' ' + mungkin), qPrintable(tanya));
+    QTRY_COMPARE(kilas(dp(f)->kilasan()), QStringLiteral("Uang muka ini sudah tidak dipegang."));
+    QVERIFY(Kilasan::adalahGalat(dp(f)->kilasan()->pesan()));
+    // Reloaded: no longer among the held ones.
+    QTRY_VERIFY(dp(f)->daftar()->barisDari(d.id) < 0);
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", jalur), 2);
+    QVERIFY(IngatanTakPasti::aplikasi().semua().isEmpty());
+    QVERIFY(!tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar));
+    f.menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
+    QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+    QVERIFY(!Fixture::pertanyaan());
 }
 
 // ---- Cash and bank ----
@@ -672,12 +842,16 @@ inline QList<BarisPintu> barisPintu()
     return {
         {"draf PO hilang, PO baru ke pemasok sama: menamai drafnya tiap kali", &drafDitanyaTerus},
         {"draf PO hilang, dikirim dari daftar, lalu PO baru ke pemasok sama", &drafDikirimDariDaftar},
+        {"PO sama tercatat lebih dulu, PO baru hilang tanpa tersimpan: tak disebut", &poLamaSamaTakDisebut},
+        {"bukti di detail hilang, posting dan hapus draf bertanya", [](Fixture& f) { buktiLaluDrafBertanya(f, false); }},
+        {"bukti dari form hilang, posting dan hapus draf bertanya", [](Fixture& f) { buktiLaluDrafBertanya(f, true); }},
         {"terima barang hilang, bayar PO lain", [](Fixture& f) { terimaLaluBayar(f, false); }},
         {"terima barang hilang, bayar PO yang sama", [](Fixture& f) { terimaLaluBayar(f, true); }},
         {"terima semua sisa hilang di tab Sebagian, bayar PO itu", &terimaSelesaiLaluBayar},
         {"pengembalian DP hilang, DP baru", &kembaliLaluDpBaru},
         {"DP baru hilang, DP baru penitip sama", &dpPenitipSama},
         {"DP baru hilang, ditemukan dan dikembalikan, DP baru penitip sama", &dpDitemukanLaluDikembalikan},
+        {"pengembalian DP hilang tanpa muat ulang, dikirim lagi dan ditolak", &kembaliDitolakSaatUlang},
         {"pembatalan transfer hilang, transfer baru", &batalLaluTransferBaru},
         {"transfer baru hilang, transfer sama di form baru", &transferSama},
         {"pengeluaran terlambat, pengeluaran lain",

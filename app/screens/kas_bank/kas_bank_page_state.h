@@ -13,6 +13,7 @@
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/opsi_halaman.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -171,9 +172,12 @@ private:
     // What a save of f sends, in the user's words ("Setoran Rp 50.000 dari
     // Kas Laci ke BCA Operasional").
     QString _kiriman(const FormTransfer& f) const;
-    // For a new transfer's lost save: the one listed transfer that holds
-    // what f sends (accounts, amount, fee and day, not cancelled), or none.
-    std::optional<IngatanTakPasti::Temuan> _temuanBaru(const FormTransfer& f) const;
+    // For a new transfer's lost save: the stored transfers between its
+    // accounts with its amount, on every page of the service's list.
+    temuan_baru::Cari _cariBaru(const FormTransfer& f) const;
+    // Whether the stored transfer id (listed, or pinned off the filter) is
+    // cancelled.
+    bool _dibatalkan(qint64 id) const;
     // "Setoran #12 sekarang dibatalkan." from the stored transfer id, or
     // nothing when the page does not hold it.
     QString _keadaan(qint64 id) const;

@@ -7,6 +7,7 @@
 #include "services/kas_bank_api.h"
 #include "services/layanan.h"
 #include "services/pembelian_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/saldo_kurang.h"
@@ -44,6 +45,13 @@ QString KasBankPageState::_keadaan(qint64 id) const
     if (!t)
         return {};
     return namaTransfer(*t) + (t->batal() ? QStringLiteral(" sekarang dibatalkan.") : QStringLiteral(" masih berhasil."));
+}
+
+bool KasBankPageState::_dibatalkan(qint64 id) const
+{
+    const int i = _transfer->barisDari(id);
+    const TransferRuvo* t = i >= 0 ? &_transfer->baris().at(i) : (_tersemat && _tersemat->id == id ? &*_tersemat : nullptr);
+    return t && t->batal();
 }
 
 QString KasBankPageState::namaTransfer(const TransferRuvo& t)
@@ -196,10 +204,12 @@ QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
         // takes it off the status filter.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + nama + QStringLiteral(" (") +
                                               format::rp(t.jumlah) + u')',
-                                          .jenis = QStringLiteral("transfer-kas-batal"),
+                                          .jenis = jenis_tulisan::transferKasBatal,
                                           .kunci = {rekamanTransfer(t.id)},
                                           .nama = nama,
                                           .keadaan = [this, id = t.id] { return _keadaan(id); },
+                                          // Stored once the reload shows it cancelled.
+                                          .berlaku = [this, id = t.id] { return _dibatalkan(id); },
                                           .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
@@ -301,21 +311,33 @@ QString KasBankPageState::_jenisForm(const FormTransfer& f) const
     return a && b ? kas_bank_aturan::jenis(a->tunai, b->tunai) : QStringLiteral("Transfer");
 }
 
-std::optional<IngatanTakPasti::Temuan> KasBankPageState::_temuanBaru(const FormTransfer& f) const
+namespace {
+
+// Transfers read per page when a lost new one is looked up.
+constexpr int ukuranCariTransfer = 100;
+
+QCoro::Task<temuan_baru::Halaman<TransferRuvo>> halamanTransferKas(int halaman)
+{
+    auto muat = kas_bank_api::muatTransfer(std::nullopt, halaman, ukuranCariTransfer);
+    HalamanTransfer h = co_await std::move(muat);
+    co_return temuan_baru::Halaman<TransferRuvo>{std::move(h.baris), int(h.total)};
+}
+
+} // namespace
+
+temuan_baru::Cari KasBankPageState::_cariBaru(const FormTransfer& f) const
 {
     const AkunKas* a = kas_bank_aturan::cariAkun(_akunTransfer, f.dari);
     const AkunKas* b = kas_bank_aturan::cariAkun(_akunTransfer, f.ke);
     if (!a || !b)
-        return std::nullopt;
-    std::optional<IngatanTakPasti::Temuan> temuan;
-    for (const TransferRuvo& t : _transfer->baris())
-        if (!t.batal() && t.jumlah == f.jumlah && t.biayaAdmin == f.biayaAdmin &&
-            t.tanggal.date() == f.tanggal && t.dariLabel == a->nama && t.keLabel == b->nama) {
-            if (temuan)
+        return {};
+    return temuan_baru::semuaHalaman<TransferRuvo>(
+        &halamanTransferKas,
+        [dari = a->nama, ke = b->nama, jumlah = f.jumlah](const TransferRuvo& t) -> std::optional<temuan_baru::Calon> {
+            if (t.jumlah != jumlah || t.dariLabel != dari || t.keLabel != ke)
                 return std::nullopt;
-            temuan = IngatanTakPasti::Temuan{rekamanTransfer(t.id), namaTransfer(t)};
-        }
-    return temuan;
+            return temuan_baru::Calon{t.id, {rekamanTransfer(t.id), namaTransfer(t)}};
+        });
 }
 
 QString KasBankPageState::_kiriman(const FormTransfer& f) const
@@ -385,13 +407,13 @@ QCoro::Task<void> KasBankPageState::simpan()
         // A new form with the same accounts and amount is the same transfer.
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = _kiriman(f),
-            .jenis = QStringLiteral("transfer-kas-baru"),
+            .jenis = jenis_tulisan::transferKasBaru,
             .baru = true,
             .kunci = {KunciRekaman::nama(
                 QStringLiteral("transfer-kas"),
                 QStringLiteral("%1>%2:%3").arg(f.dari.value_or(0)).arg(f.ke.value_or(0)).arg(f.jumlah))},
             .asal = _asalForm,
-            .temuan = [this, f] { return _temuanBaru(f); },
+            .cariTemuan = _cariBaru(f),
             .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.

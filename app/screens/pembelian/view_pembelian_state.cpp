@@ -82,6 +82,7 @@ QCoro::Task<void> ViewPembelianState::_tampilkanTujuan(std::optional<qint64> tuj
 QCoro::Task<void> ViewPembelianState::_muatTanpaDraf(qint64 id, QString kode)
 {
     const QPointer<ViewPembelianState> diri(this);
+    _terbaca.reset();
     co_await muat(true);
     if (!diri)
         co_return;
@@ -95,13 +96,15 @@ QCoro::Task<void> ViewPembelianState::_muatTanpaDraf(qint64 id, QString kode)
     _reset();
     Q_EMIT detailBerubah();
     // Off the list: deleted, or kept in a state the list does not show now.
-    QString keadaan;
+    // A read that fails says neither.
+    Terbaca t{.id = id};
     try {
         auto baca = _bacaKeadaan(id);
-        keadaan = co_await std::move(baca);
+        t.keadaan = co_await std::move(baca);
     } catch (const ApiException& e) {
-        if (e.status == 404)
-            keadaan = kode + QStringLiteral(" sudah terhapus.");
+        t.terhapus = e.status == 404;
+        if (t.terhapus)
+            t.keadaan = kode + QStringLiteral(" sudah terhapus.");
         else
             qCWarning(catatan::pembelian) << kode << "tidak terbaca sesudah hapus:" << e.teks();
     } catch (...) {
@@ -109,10 +112,15 @@ QCoro::Task<void> ViewPembelianState::_muatTanpaDraf(qint64 id, QString kode)
             << kode << "tidak terbaca sesudah hapus:" << catatan::sebab(std::current_exception());
     }
     if (diri)
-        _terbaca = std::pair{id, keadaan};
+        _terbaca = std::move(t);
 }
 
 QString ViewPembelianState::_keadaanTerbaca(qint64 id) const
 {
-    return _terbaca && _terbaca->first == id ? _terbaca->second : QString();
+    return _terbaca && _terbaca->id == id ? _terbaca->keadaan : QString();
+}
+
+bool ViewPembelianState::_terhapus(qint64 id) const
+{
+    return _terbaca && _terbaca->id == id && _terbaca->terhapus;
 }

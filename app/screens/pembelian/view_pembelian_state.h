@@ -92,6 +92,8 @@ protected:
     // What the read after a lost deletion found of record id ("BL-2612-0005
     // sudah terhapus."), or nothing.
     QString _keadaanTerbaca(qint64 id) const;
+    // Whether that read found record id gone: its deletion is known stored.
+    bool _terhapus(qint64 id) const;
     // The options of the view's detail loader: its start and end signal
     // detailBerubah, a failure flashes.
     OpsiRincian _opsiRincian(const QLoggingCategory& (*kategori)(), const char* apa);
@@ -111,6 +113,12 @@ protected:
 
 private:
     DaftarBerhalaman* _daftarView = nullptr;
-    // The record read after a lost deletion, and its sentence.
-    std::optional<std::pair<qint64, QString>> _terbaca;
+    // The record read after a lost deletion: its sentence, and whether the
+    // service no longer has it.
+    struct Terbaca {
+        qint64 id = 0;
+        QString keadaan{};
+        bool terhapus = false;
+    };
+    std::optional<Terbaca> _terbaca;
 };

@@ -6,8 +6,10 @@
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/pengeluaran_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 #include "ui_state/saldo_kurang.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
@@ -194,10 +196,12 @@ QCoro::Task<void> PengeluaranPageState::hapus(PengeluaranRuvo p)
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan pengeluaran ") +
                                        format::rp(p.jumlah) + QStringLiteral(" (") + p.kategori + u')',
-                                   .jenis = QStringLiteral("pengeluaran-hapus"),
+                                   .jenis = jenis_tulisan::pengeluaranHapus,
                                    .kunci = {_rekaman(p.id)},
                                    .nama = _nama(p.id),
                                    .keadaan = [this, id = p.id] { return _keadaan(id); },
+                                   // Read back by its id: gone.
+                                   .berlaku = [this, id = p.id] { return _terhapus(id); },
                                    .muatTersentuh = [this, id = p.id, hari = p.tanggal.date(),
                                                      hilang] { return _muatTersentuh(id, {hari}, hilang); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
@@ -283,6 +287,25 @@ QCoro::Task<std::optional<qint64>> kirim(FormKeluar f, bool konfirmasi)
                                                           f.keterangan, konfirmasi, f.tanggal);
 }
 
+// Expenses read per page when a lost new one is looked up.
+constexpr qint64 ukuranCariKeluar = 100;
+
+// One page of an expense day's expenses of one category.
+QCoro::Task<temuan_baru::Halaman<PengeluaranRuvo>> halamanHari(int halaman, QDate hari,
+                                                               std::optional<qint64> kategoriId)
+{
+    auto muat = pengeluaran_api::muatHalamanPengeluaran(hari, halaman, QString(), kategoriId, hari, ukuranCariKeluar);
+    HalamanPengeluaran h = co_await std::move(muat);
+    co_return temuan_baru::Halaman<PengeluaranRuvo>{std::move(h.baris), int(h.total)};
+}
+
+// Whether expense p holds what f sends.
+bool sepertiForm(const PengeluaranRuvo& p, const FormKeluar& f)
+{
+    return p.jumlah == f.jumlah && std::optional(p.kategoriId) == f.kategoriId && p.akunId == f.akunId &&
+        p.tanggal.date() == f.tanggal && p.keterangan.trimmed() == f.keterangan.trimmed();
+}
+
 // The save, asked again when the account's balance falls short; the
 // saved expense's id goes into `id`.
 QCoro::Task<void> kirimSimpanPengeluaran(QPointer<QObject> pemilik, FormKeluar f, saldo_kurang::Tanya tanya,
@@ -328,22 +351,25 @@ QString PengeluaranPageState::_keadaan(qint64 id, const std::optional<FormKeluar
         p->kategori + u')' + pada + u'.';
 }
 
-std::optional<IngatanTakPasti::Temuan> PengeluaranPageState::_temuanBaru(const FormKeluar& f) const
+const PengeluaranRuvo* PengeluaranPageState::_tersentuh(qint64 id) const
 {
-    std::optional<IngatanTakPasti::Temuan> temuan;
-    for (const PengeluaranRuvo& p : _daftar->baris())
-        if (p.jumlah == f.jumlah && std::optional(p.kategoriId) == f.kategoriId && p.akunId == f.akunId &&
-            p.tanggal.date() == f.tanggal && p.keterangan.simplified() == f.keterangan.simplified()) {
-            if (temuan)
-                return std::nullopt;
-            temuan = IngatanTakPasti::Temuan{_rekaman(p.id), _nama(p.id)};
-        }
-    return temuan;
+    if (const int i = _daftar->barisDari(id); i >= 0)
+        return &_daftar->baris().at(i);
+    if (_terbaca && _terbaca->first == id && _terbaca->second)
+        return &*_terbaca->second;
+    return nullptr;
+}
+
+bool PengeluaranPageState::_terhapus(qint64 id) const
+{
+    return _daftar->barisDari(id) < 0 && _terbaca && _terbaca->first == id && !_terbaca->second;
 }
 
 QCoro::Task<void> PengeluaranPageState::_bacaTersentuh(qint64 id, QList<QDate> hari)
 {
     const QPointer<PengeluaranPageState> diri(this);
+    // A read that fails says nothing of it.
+    _terbaca.reset();
     std::optional<PengeluaranRuvo> ketemu;
     try {
         for (const QDate d : std::as_const(hari)) {
@@ -456,7 +482,7 @@ QCoro::Task<void> PengeluaranPageState::simpan()
         // The accounts' balances, after the save and after a lost answer.
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = _kiriman(f),
-            .jenis = f.id ? QStringLiteral("pengeluaran-ubah") : QStringLiteral("pengeluaran-baru"),
+            .jenis = f.id ? jenis_tulisan::pengeluaranUbah : jenis_tulisan::pengeluaranBaru,
             .baru = !f.id,
             // A new form for the same category, account and amount is the
             // same expense.
@@ -469,8 +495,24 @@ QCoro::Task<void> PengeluaranPageState::simpan()
             .nama = f.id ? _nama(*f.id) : QString(),
             .asal = f.id ? 0 : _asalForm,
             .keadaan = [this, f]() -> QString { return f.id ? _keadaan(*f.id, f) : QString(); },
-            .temuan = [this, f] { return f.id ? std::nullopt : _temuanBaru(f); },
             .muatTersentuh = [this, id = f.id.value_or(0), hari,
                               hilang] { return _muatTersentuh(id, hari, hilang); }}};
+    if (f.id) {
+        // A change: stored once the expense, listed or read, holds it.
+        langkah.tanpaId->berlaku = [this, f] {
+            const PengeluaranRuvo* p = _tersentuh(*f.id);
+            return p && sepertiForm(*p, f);
+        };
+    } else {
+        // A new expense: the one of its category, account and amount on
+        // its day that appeared after the send.
+        langkah.tanpaId->cariTemuan = temuan_baru::semuaHalaman<PengeluaranRuvo>(
+            [hari = f.tanggal, kategori = f.kategoriId](int h) { return halamanHari(h, hari, kategori); },
+            [f](const PengeluaranRuvo& p) -> std::optional<temuan_baru::Calon> {
+                if (p.jumlah != f.jumlah || std::optional(p.kategoriId) != f.kategoriId || p.akunId != f.akunId)
+                    return std::nullopt;
+                return temuan_baru::Calon{p.id, {_rekaman(p.id), _nama(p.id)}};
+            });
+    }
     co_await _jalankanSimpan(std::move(langkah));
 }

@@ -123,9 +123,11 @@ private:
     // terhapus."; with `dikirim` (a change), "sudah tercatat seperti itu"
     // when it holds what that sends. Nothing when neither holds it.
     QString _keadaan(qint64 id, const std::optional<FormKeluar>& dikirim = std::nullopt) const;
-    // For a new expense's lost save: the one listed expense that holds what
-    // f sends (amount, category, account, day and description), or none.
-    std::optional<IngatanTakPasti::Temuan> _temuanBaru(const FormKeluar& f) const;
+    // Expense id as the listed row holds it, or as read after a lost write
+    // left the list without it; none when neither holds it.
+    const PengeluaranRuvo* _tersentuh(qint64 id) const;
+    // Whether that read found expense id gone.
+    bool _terhapus(qint64 id) const;
     // After a lost write the list no longer shows expense id: the service's
     // expenses of the days it may be on (the day it had, the day it was
     // given) read for it; kept for _keadaan (none found: gone).

@@ -4,8 +4,10 @@
 #include "services/kasir_api.h"
 #include "services/layanan.h"
 #include "services/uang_muka_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
 
@@ -161,6 +163,9 @@ void UangMukaPageState::ubahForm(const std::function<void(FormDp&)>& ubah, bool 
 
 namespace {
 
+// Deposits read per page when a lost new one is looked up.
+constexpr qint64 ukuranCariDp = 100;
+
 QCoro::Task<void> kirimKembali(qint64 id, QString alasan)
 {
     co_await uang_muka_api::kembalikanDp(id, alasan);
@@ -171,16 +176,21 @@ QCoro::Task<void> kirimTerima(PermintaanDp p, std::shared_ptr<DpRuvo> baru)
     *baru = co_await uang_muka_api::terimaDp(std::move(p));
 }
 
+// Who pays f's deposit, as the list names the payer: the work order's
+// code, the customer's name, or the walk-in payer's name as it is sent.
+QString pembayar(const FormDp& f)
+{
+    if (f.untuk == QLatin1String("wo"))
+        return f.wo ? f.wo->kode : QString();
+    if (f.untuk == QLatin1String("pelanggan"))
+        return f.pelanggan ? f.pelanggan->nama : QString();
+    return f.namaPenitip.simplified();
+}
+
 // What a receipt of f sends, in the user's words.
 QString kirimanTerima(const FormDp& f)
 {
-    QString dari;
-    if (f.untuk == QLatin1String("wo") && f.wo)
-        dari = f.wo->kode;
-    else if (f.untuk == QLatin1String("pelanggan") && f.pelanggan)
-        dari = f.pelanggan->nama;
-    else
-        dari = f.namaPenitip;
+    const QString dari = pembayar(f);
     return QStringLiteral("Uang muka ") + format::rp(f.jumlah) +
         (dari.isEmpty() ? QString() : QStringLiteral(" untuk ") + dari);
 }
@@ -200,40 +210,59 @@ KunciRekaman rekamanTerima(const FormDp& f)
 }
 
 // Whether the listed deposit d holds what f sends: its payer, amount and
-// method, still held.
+// method.
 bool dariForm(const DpRuvo& d, const FormDp& f)
 {
-    if (d.status != StatusDp::dipegang || d.jumlah != f.jumlah || d.metode != f.metode)
+    if (d.jumlah != f.jumlah || d.metode != f.metode)
         return false;
     if (f.untuk == QLatin1String("wo"))
         return f.wo && d.kodeWo == f.wo->kode;
-    const QString nama =
-        f.untuk == QLatin1String("pelanggan") ? (f.pelanggan ? f.pelanggan->nama : QString()) : f.namaPenitip;
+    const QString nama = pembayar(f);
     return !nama.isEmpty() && d.atasNama &&
-        d.atasNama->simplified().compare(nama.simplified(), Qt::CaseInsensitive) == 0;
+        d.atasNama->simplified().compare(nama, Qt::CaseInsensitive) == 0;
+}
+
+// One page of the deposits of a payer (every state).
+QCoro::Task<temuan_baru::Halaman<DpRuvo>> halamanPembayar(int halaman, QString pembayar)
+{
+    auto muat = uang_muka_api::muatHalamanDp(halaman, pembayar, std::nullopt, ukuranCariDp);
+    HalamanDp h = co_await std::move(muat);
+    co_return temuan_baru::Halaman<DpRuvo>{std::move(h.baris), int(h.total)};
+}
+
+// The stored deposits a new one of f could be: of its payer, with its
+// amount and method, on every page.
+temuan_baru::Cari cariDpBaru(const FormDp& f)
+{
+    return temuan_baru::semuaHalaman<DpRuvo>(
+        [q = pembayar(f)](int h) { return halamanPembayar(h, q); },
+        [f](const DpRuvo& d) -> std::optional<temuan_baru::Calon> {
+            if (!dariForm(d, f))
+                return std::nullopt;
+            return temuan_baru::Calon{d.id, {KunciRekaman::kode(d.kode), d.kode}};
+        });
 }
 
 } // namespace
 
-std::optional<IngatanTakPasti::Temuan> UangMukaPageState::_temuanBaru(const FormDp& f) const
+bool UangMukaPageState::_dikembalikan(qint64 id) const
 {
-    std::optional<IngatanTakPasti::Temuan> temuan;
-    for (const DpRuvo& d : _daftar->baris())
-        if (dariForm(d, f)) {
-            if (temuan)
-                return std::nullopt;
-            temuan = IngatanTakPasti::Temuan{KunciRekaman::kode(d.kode), d.kode};
-        }
-    return temuan;
+    const int i = _daftar->barisDari(id);
+    return i >= 0 && _daftar->baris().at(i).status == StatusDp::dikembalikan;
 }
 
 QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
 {
     const auto hasil = [this, dp](std::exception_ptr gagal) {
-        if (gagal)
+        if (gagal) {
             _kilasan->kilasGagal(gagal, 6000);
-        else
+            // Refused (refunded or used meanwhile): the list shows it as
+            // the service holds it.
+            if (!PelaksanaAksi::hasilTakPasti(gagal))
+                muat(true);
+        } else {
             _kilasan->kilas(dp.kode + QStringLiteral(" dikembalikan · ") + format::rp(dp.jumlah));
+        }
     };
     // The page's reload shows the deposit's state, after the refund and
     // after a lost answer; then the deposit stays selected, from every
@@ -243,9 +272,10 @@ QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
                                    .tanpaId = PelaksanaAksi::TanpaId{
                                        .kiriman = QStringLiteral("Pengembalian ") + dp.kode +
                                            QStringLiteral(" (") + format::rp(dp.jumlah) + u')',
-                                       .jenis = QStringLiteral("dp-kembali"),
+                                       .jenis = jenis_tulisan::dpKembali,
                                        .kunci = {KunciRekaman::kode(dp.kode)},
                                        .keadaan = [this, id = dp.id] { return _keadaan(id); },
+                                       .berlaku = [this, id = dp.id] { return _dikembalikan(id); },
                                        .muatTersentuh = [this, id = dp.id] { return _tampilkanTersemat(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
@@ -279,10 +309,10 @@ QCoro::Task<void> UangMukaPageState::simpan()
         .kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form),
-                                          .jenis = QStringLiteral("dp-baru"),
+                                          .jenis = jenis_tulisan::dpBaru,
                                           .baru = true,
                                           .kunci = {rekamanTerima(*_form)},
                                           .asal = _asalForm,
-                                          .temuan = [this, f = *_form] { return _temuanBaru(f); }}};
+                                          .cariTemuan = cariDpBaru(*_form)}};
     co_await _jalankanSimpan(std::move(langkah));
 }

@@ -99,9 +99,8 @@ private:
     // "DP-2412-0003 sekarang Dikembalikan." from the listed deposit id, or
     // nothing when the list does not hold it.
     QString _keadaan(qint64 id) const;
-    // For a new deposit's lost save: the one listed deposit that holds what
-    // f sends (its payer, amount and method, still held), or none.
-    std::optional<IngatanTakPasti::Temuan> _temuanBaru(const FormDp& f) const;
+    // Whether the listed deposit id is refunded.
+    bool _dikembalikan(qint64 id) const;
 
     Opsi _opsi;
     DaftarBaris<DpRuvo>* _daftar;

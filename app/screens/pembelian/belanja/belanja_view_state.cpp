@@ -10,6 +10,7 @@
 #include "services/pembelian_api.h"
 #include "services/pembelian_api_belanja.h"
 #include "services/platform_host.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/saldo_kurang.h"
@@ -18,6 +19,8 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,7 +102,9 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
          .akun = [this] { return _akun; },
          .satuan = [this] { return _satuan; },
          .muatRef = [this] { muatRef(); },
-         .temuanBaru = [this](const FormBelanja& f) { return _temuanBaru(f); }},
+         .bukti = _bukti,
+         .drafKini = [this](qint64 id) { return _drafKini(id); },
+         .muatDraf = [this](qint64 id) { return _muatDraf(id); }},
         this);
     if (!_opsi.pilihBerkas)
         _opsi.pilihBerkas = &dialogPlatform;
@@ -249,7 +254,7 @@ QCoro::Task<void> BelanjaViewState::salin(DetailBelanja d)
     // naming the lost write and the purchase as the screen shows it. The
     // copy's own save is a new purchase and asks only after a lost one.
     PelaksanaAksi::TanpaId salinan{.kiriman = QStringLiteral("Salinan ") + d.kode,
-                                   .jenis = QStringLiteral("belanja-salin"),
+                                   .jenis = jenis_tulisan::belanjaSalin,
                                    .kunci = {KunciRekaman::kode(d.kode)},
                                    .keadaan = [this, id = d.id] { return _keadaan(id); }};
     const QPointer<BelanjaViewState> diri(this);
@@ -357,9 +362,15 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
         // After the posting and after a lost answer.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Posting ") + d.kode +
                                               QStringLiteral(" (") + format::rp(d.total) + u')',
-                                          .jenis = QStringLiteral("belanja-posting"),
+                                          .jenis = jenis_tulisan::belanjaPosting,
                                           .kunci = {KunciRekaman::kode(d.kode)},
                                           .keadaan = [this, id = d.id] { return _keadaan(id); },
+                                          // Stored once the reload shows it posted.
+                                          .berlaku =
+                                              [this, id = d.id] {
+                                                  const std::optional<DetailBelanja>& x = _detail.rekaman();
+                                                  return x && x->id == id && !x->draf();
+                                              },
                                           .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
@@ -392,9 +403,11 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
-            .jenis = QStringLiteral("belanja-hapus"),
+            .jenis = jenis_tulisan::belanjaHapus,
             .kunci = {KunciRekaman::kode(d.kode)},
             .keadaan = [this, id = d.id] { return _keadaan(id); },
+            // Stored once the service no longer has it.
+            .berlaku = [this, id = d.id] { return _terhapus(id); },
             .muatTersentuh = [this, id = d.id, kode = d.kode] { return _muatLaluHitung(id, kode); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
@@ -415,20 +428,6 @@ QString BelanjaViewState::_keadaan(qint64 id) const
     return d && d->id == id ? kalimatBelanja(*d) : _keadaanTerbaca(id);
 }
 
-std::optional<IngatanTakPasti::Temuan> BelanjaViewState::_temuanBaru(const FormBelanja& f) const
-{
-    const qint64 total = f.total();
-    std::optional<IngatanTakPasti::Temuan> temuan;
-    for (const BelanjaRuvo& r : _daftar->baris())
-        if (r.status == QLatin1String("draft") && r.total == total &&
-            r.toko.simplified().compare(f.toko.simplified(), Qt::CaseInsensitive) == 0) {
-            if (temuan)
-                return std::nullopt;
-            temuan = IngatanTakPasti::Temuan{KunciRekaman::kode(r.kode), r.kode};
-        }
-    return temuan;
-}
-
 QCoro::Task<QString> BelanjaViewState::_bacaKeadaan(qint64 id)
 {
     auto baca = pembelian_api::muatDetailBelanja(id);
@@ -444,11 +443,48 @@ QCoro::Task<void> BelanjaViewState::_muatLaluHitung(qint64 id, QString kode)
         muatHitung();
 }
 
-QCoro::Task<void> BelanjaViewState::_muatJikaTerpilih(qint64 id)
+bukti_draf::Draf BelanjaViewState::_draf(qint64 id) const
 {
+    if (const std::optional<DetailBelanja>& d = _detail.rekaman(); d && d->id == id)
+        return {.id = id, .kode = d->kode, .lampiran = d->lampiran};
+    if (const std::optional<FormBelanja>& f = _form->form(); f && f->id == id)
+        return {.id = id, .kode = f->kode, .lampiran = f->lampiran};
+    return {.id = id};
+}
+
+std::optional<DetailBelanja> BelanjaViewState::_drafKini(qint64 id) const
+{
+    if (const std::optional<DetailBelanja>& d = _detail.rekaman(); d && d->id == id)
+        return d;
+    if (_drafTerbaca && _drafTerbaca->id == id)
+        return _drafTerbaca;
+    return std::nullopt;
+}
+
+std::optional<QList<LampiranBelanja>> BelanjaViewState::_buktiKini(qint64 id) const
+{
+    const std::optional<DetailBelanja> d = _drafKini(id);
+    return d ? std::optional(d->lampiran) : std::nullopt;
+}
+
+QCoro::Task<void> BelanjaViewState::_muatDraf(qint64 id)
+{
+    _drafTerbaca.reset();
     // The purchase shown again, unless the user went on to another one.
-    if (_daftar->idTerpilih() == id)
+    if (_daftar->idTerpilih() == id) {
         co_await _muatDetailId(id);
+        co_return;
+    }
+    // Not shown (its form is open): read.
+    const QPointer<BelanjaViewState> diri(this);
+    try {
+        auto baca = pembelian_api::muatDetailBelanja(id);
+        DetailBelanja d = co_await std::move(baca);
+        if (diri)
+            _drafTerbaca = std::move(d);
+    } catch (...) {
+        qCWarning(catatan::belanja) << "draf" << id << "tidak terbaca:" << catatan::sebab(std::current_exception());
+    }
 }
 
 QCoro::Task<void> BelanjaViewState::hapusLampiran(qint64 idBelanja, LampiranBelanja lampiran)
@@ -465,15 +501,24 @@ QCoro::Task<void> BelanjaViewState::hapusLampiran(qint64 idBelanja, LampiranBela
         _kilasan->kilas(QStringLiteral("Bukti dihapus: ") + lampiran.nama);
         _form->lampiranDihapus(idBelanja, lampiran.id);
     };
+    const bukti_draf::Draf d = _draf(idBelanja);
     PelaksanaAksi::Langkah langkah{
         .kirim = [idBelanja, id = lampiran.id] { return pembelian_api::hapusLampiranBelanja(idBelanja, id); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman = QStringLiteral("Penghapusan bukti ") + lampiran.nama,
-            .jenis = QStringLiteral("bukti-hapus"),
-            .kunci = {KunciRekaman::kode(QString::number(lampiran.id), QStringLiteral("bukti"))},
-            .muatTersentuh = [this, idBelanja] { return _muatJikaTerpilih(idBelanja); }}};
+        .tanpaId = bukti_draf::hapus(
+            d, lampiran, [this, idBelanja] { return _buktiKini(idBelanja); },
+            [this, idBelanja] { return _muatDraf(idBelanja); })};
+    langkah.tanpaId->keadaan = [this, idBelanja] { return _keadaan(idBelanja); };
+    const QPointer<BelanjaViewState> diri(this);
     co_await _bukti->jalankan(std::move(langkah));
+    // Removed after all, as the reload after a lost answer shows: gone from
+    // the open form of that draft too.
+    if (!diri)
+        co_return;
+    const std::optional<QList<LampiranBelanja>> kini = _buktiKini(idBelanja);
+    if (kini && std::none_of(kini->cbegin(), kini->cend(),
+                             [&lampiran](const LampiranBelanja& l) { return l.id == lampiran.id; }))
+        _form->lampiranDihapus(idBelanja, lampiran.id);
 }
 
 QCoro::Task<std::optional<berkas_bukti::Berkas>> BelanjaViewState::ambilBerkas()
@@ -515,18 +560,17 @@ QCoro::Task<void> BelanjaViewState::unggahBukti(qint64 idDraf)
         qCWarning(catatan::belanja) << "bukti tidak terunggah:" << teks;
         _kilasan->kilasGagal(teks, gagal, 6000);
     };
+    // A write of the draft as the screen shows it now (the dialog was open
+    // meanwhile).
     PelaksanaAksi::Langkah langkah{
         .kirim =
             [idDraf, nama = berkas->nama, isi = std::move(berkas->isi)] {
                 return pembelian_api::unggahLampiranBelanja(idDraf, nama, isi);
             },
         .hasil = hasil,
-        .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Bukti ") + berkas->nama,
-                                   .jenis = QStringLiteral("bukti"),
-                                   .baru = true,
-                                   .kunci = {KunciRekaman::nama(QStringLiteral("bukti"),
-                                                                QString::number(idDraf) + u'|' + berkas->nama)},
-                                   .muatTersentuh = [this, idDraf] { return _muatJikaTerpilih(idDraf); }}};
+        .tanpaId = bukti_draf::unggah(
+            _draf(idDraf), berkas->nama, [this, idDraf] { return _buktiKini(idDraf); },
+            [this, idDraf] { return _muatDraf(idDraf); })};
+    langkah.tanpaId->keadaan = [this, idDraf] { return _keadaan(idDraf); };
     co_await _bukti->jalankan(std::move(langkah));
 }

@@ -9,6 +9,7 @@
 //
 // Public names are the view rules' names without their leading underscore.
 #include "data/belanja.h"
+#include "screens/pembelian/belanja/bukti_draf_state.h"
 #include "screens/pembelian/view_pembelian_state.h"
 #include "services/berkas_bukti.h"
 #include "ui_state/daftar_berhalaman.h"
@@ -117,9 +118,10 @@ public:
     QCoro::Task<void> posting(DetailBelanja d);
     // Deletes the draft shown, on the second click.
     QCoro::Task<void> hapusDraf(DetailBelanja d);
-    // Removes a proof of a draft at once.
+    // Removes a proof of a draft at once (from the detail, or from the
+    // form of that draft).
     QCoro::Task<void> hapusLampiran(qint64 idBelanja, LampiranBelanja lampiran);
-    // Picks a proof and uploads it to the draft.
+    // Picks a proof and uploads it to the draft shown.
     QCoro::Task<void> unggahBukti(qint64 idDraf);
     // Picks a proof and reads it: none when cancelled, too large or
     // unreadable (each said in a flash message).
@@ -136,14 +138,19 @@ private:
     // holds it.
     QString _keadaan(qint64 id) const;
     QCoro::Task<QString> _bacaKeadaan(qint64 id) override;
-    // For a new purchase's lost save: the one listed draft at its seller
-    // with its total, or none.
-    std::optional<IngatanTakPasti::Temuan> _temuanBaru(const FormBelanja& f) const;
+    // Draft id as the screen shows it (the detail, else the open form of
+    // that draft): its code and proofs, for a write of its proofs.
+    bukti_draf::Draf _draf(qint64 id) const;
+    // Draft id as the detail shows it, or as _muatDraf read it while the
+    // detail showed another purchase (its form open); none otherwise.
+    std::optional<DetailBelanja> _drafKini(qint64 id) const;
+    // After a write of draft id: its detail again when it is the one
+    // shown, else the draft read (for _drafKini).
+    QCoro::Task<void> _muatDraf(qint64 id);
+    std::optional<QList<LampiranBelanja>> _buktiKini(qint64 id) const;
     // After a draft's deletion (or a lost answer to one): the list without
     // it, then the period's counters.
     QCoro::Task<void> _muatLaluHitung(qint64 id, QString kode);
-    // The detail again when that purchase is still the selected one.
-    QCoro::Task<void> _muatJikaTerpilih(qint64 id);
     // After a saved form: every status from the first page, the saved
     // purchase selected and shown; without an id (a lost answer, the form
     // still open) the list alone.
@@ -166,4 +173,6 @@ private:
     bool _hapusSiap = false;
     QList<AkunDana> _akun;
     QList<SatuanRuvo> _satuan;
+    // The draft _muatDraf read.
+    std::optional<DetailBelanja> _drafTerbaca;
 };

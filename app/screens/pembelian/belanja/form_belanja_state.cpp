@@ -2,8 +2,10 @@
 
 #include "services/galat_halaman.h"
 #include "services/pembelian_api_belanja.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
@@ -17,11 +19,8 @@
 
 namespace {
 
-struct HasilSimpan {
-    qint64 id = 0;
-    int gagal = 0; // proofs that did not go up
-    int takPasti = 0; // proofs whose answer was lost: they may be up
-};
+// Purchases read per page when a lost new one is looked up.
+constexpr int ukuranCariBelanja = 100;
 
 pembelian_api::IsiBelanja isiDari(const FormBelanja& f)
 {
@@ -33,36 +32,54 @@ pembelian_api::IsiBelanja isiDari(const FormBelanja& f)
             .ongkir = f.ongkir,
             .pembulatan = f.pembulatan,
             .sumber = f.sumber,
-            .toko = f.toko,
+            // As the service keeps it and the questions name it.
+            .toko = f.toko.simplified(),
             .waktu = f.waktu};
 }
 
-// The draft first; its proofs only once it exists, each on its own: a
-// failed one is counted and the next one still goes.
-QCoro::Task<void> kirimForm(FormBelanja f, std::shared_ptr<HasilSimpan> hasil)
+// The draft alone; its proofs go after it, each a write of its own. The
+// saved draft's id goes into `id`.
+QCoro::Task<void> kirimForm(FormBelanja f, std::shared_ptr<qint64> id)
 {
     if (f.id) {
         co_await pembelian_api::ubahBelanja(*f.id, isiDari(f));
-        hasil->id = *f.id;
+        *id = *f.id;
     } else {
-        hasil->id = co_await pembelian_api::buatBelanja(isiDari(f));
+        *id = co_await pembelian_api::buatBelanja(isiDari(f));
     }
-    for (const BerkasTunda& b : f.berkasTunda) {
-        try {
-            co_await pembelian_api::unggahLampiranBelanja(hasil->id, b.nama, b.isi);
-        } catch (...) {
-            const std::exception_ptr e = std::current_exception();
-            qCWarning(catatan::formBelanja) << "bukti gagal diunggah:" << galat_halaman::teks(e);
-            ++(PelaksanaAksi::hasilTakPasti(e) ? hasil->takPasti : hasil->gagal);
-        }
-    }
+}
+
+// One page of the purchases at a seller (every status and day).
+QCoro::Task<temuan_baru::Halaman<BelanjaRuvo>> halamanToko(int halaman, QString toko)
+{
+    const pembelian_api::SaringBelanja saring{
+        .dari = std::nullopt, .sampai = std::nullopt, .halaman = halaman, .ukuran = ukuranCariBelanja, .kata = toko};
+    auto muat = pembelian_api::muatHalamanBelanja(saring);
+    HalamanBelanja h = co_await std::move(muat);
+    co_return temuan_baru::Halaman<BelanjaRuvo>{std::move(h.baris), int(h.total)};
+}
+
+// The stored purchases a new one of f could be: at its seller, with its
+// total, on every page.
+temuan_baru::Cari cariBelanjaBaru(const FormBelanja& f)
+{
+    const QString toko = f.toko.simplified();
+    const qint64 total = f.total();
+    return temuan_baru::semuaHalaman<BelanjaRuvo>(
+        [toko](int h) { return halamanToko(h, toko); },
+        [toko, total](const BelanjaRuvo& r) -> std::optional<temuan_baru::Calon> {
+            if (r.total != total || r.toko.simplified().compare(toko, Qt::CaseInsensitive) != 0)
+                return std::nullopt;
+            return temuan_baru::Calon{r.id, {KunciRekaman::kode(r.kode), r.kode}};
+        });
 }
 
 // What the save sends, in the user's words.
 QString kiriman(const FormBelanja& f)
 {
+    const QString toko = f.toko.simplified();
     return (f.id ? QStringLiteral("Perubahan draf belanja") : QStringLiteral("Draf belanja")) +
-        (f.toko.isEmpty() ? QString() : QStringLiteral(" di ") + f.toko) + QStringLiteral(" (") +
+        (toko.isEmpty() ? QString() : QStringLiteral(" di ") + toko) + QStringLiteral(" (") +
         format::rp(f.total()) + u')';
 }
 
@@ -85,7 +102,8 @@ QString namaFormBelanja(const FormBelanja& f)
 {
     if (f.id)
         return f.kode;
-    return QStringLiteral("belanja baru") + (f.toko.isEmpty() ? QString() : QStringLiteral(" di ") + f.toko) +
+    const QString toko = f.toko.simplified();
+    return QStringLiteral("belanja baru") + (toko.isEmpty() ? QString() : QStringLiteral(" di ") + toko) +
         QStringLiteral(" (") + format::angka(f.baris.size()) + QStringLiteral(" barang)");
 }
 
@@ -327,12 +345,11 @@ QCoro::Task<void> FormBelanjaState::simpan()
     }
     const FormBelanja f = *_form;
     const int ke = _formKe;
-    auto hasil = std::make_shared<HasilSimpan>();
+    auto id = std::make_shared<qint64>(0);
     PelaksanaAksi::Langkah langkah{
-        .kirim = [f, hasil] { return kirimForm(f, hasil); },
+        .kirim = [f, id] { return kirimForm(f, id); },
         .hasil =
-            [this, total = f.total(), ke, hasil, bukti = f.berkasTunda,
-             idDraf = f.id](std::exception_ptr gagal) {
+            [this, ke, bukti = f.berkasTunda, idDraf = f.id](std::exception_ptr gagal) {
                 if (gagal) {
                     // The form stays open as it was, pending proofs too.
                     // When the draft may be stored without them they are
@@ -347,16 +364,10 @@ QCoro::Task<void> FormBelanjaState::simpan()
                         _opsi.kilasan->kilasGagal(teks, gagal, 8000);
                     return;
                 }
-                // The proofs held back went up with this save.
+                // The proofs held back go up after this save.
                 _buktiTertahan.removeIf([&bukti](const BerkasTunda& b) { return bukti.contains(b); });
                 if (_buktiTertahan.isEmpty())
                     _idTertahan.reset();
-                const auto [pesan, galat] = form_belanja::pesanSimpan(total, hasil->gagal, hasil->takPasti);
-                // Proofs that may be up stay said until the user moves on.
-                if (_opsi.kilasan && hasil->takPasti > 0)
-                    _opsi.kilasan->tahan(pesan);
-                else if (_opsi.kilasan)
-                    _opsi.kilasan->kilas(pesan, galat, galat ? 6000 : Kilasan::msBawaan);
                 // A form opened meanwhile (F4, a copy) is the user's new work.
                 if (_formKe == ke) {
                     _form.reset();
@@ -368,23 +379,101 @@ QCoro::Task<void> FormBelanjaState::simpan()
         // A copy's save touches the purchase copied too: while that one's
         // posting is unknown it asks first.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
-                                          .jenis = f.id ? QStringLiteral("belanja-draf")
-                                                        : QStringLiteral("belanja-baru"),
+                                          .jenis = f.id ? jenis_tulisan::belanjaDraf : jenis_tulisan::belanjaBaru,
                                           .baru = !f.id,
                                           .kunci = {rekamanFormBelanja(f)},
                                           .nama = namaFormBelanja(f),
                                           .asal = f.id ? 0 : _asalForm,
-                                          .temuan = [this, f]() -> std::optional<IngatanTakPasti::Temuan> {
-                                              if (f.id || !_opsi.temuanBaru)
-                                                  return std::nullopt;
-                                              return _opsi.temuanBaru(f);
-                                          },
-                                          .muatTersentuh = [this, hasil]() -> QCoro::Task<void> {
-                                              if (_opsi.setelahSimpan)
-                                                  return _opsi.setelahSimpan(
-                                                      hasil->id ? std::optional(hasil->id) : std::nullopt);
-                                              return []() -> QCoro::Task<void> { co_return; }();
-                                          }},
+                                          .muatTersentuh =
+                                              [this, id, draf = f.id] {
+                                                  return _setelahSimpan(*id ? std::optional(*id) : std::nullopt,
+                                                                        draf);
+                                              }},
     };
-    co_await _opsi.pelaksana->jalankan(std::move(langkah));
+    if (f.id)
+        // A draft's change: stored once the draft, read again, holds what
+        // was sent.
+        langkah.tanpaId->berlaku = [this, f] {
+            const std::optional<DetailBelanja> d = _drafKini(*f.id);
+            return d && form_belanja::tersimpan(*d, f);
+        };
+    else
+        // A new purchase: the one at its seller with its total that
+        // appeared after the send.
+        langkah.tanpaId->cariTemuan = cariBelanjaBaru(f);
+    const QPointer<FormBelanjaState> diri(this);
+    auto jalan = _opsi.pelaksana->jalankan(std::move(langkah));
+    if (!co_await std::move(jalan) || !diri)
+        co_return;
+    auto unggah = _unggah(*id, f.kode, f.berkasTunda);
+    const auto [gagal, takPasti] = co_await std::move(unggah);
+    if (!diri)
+        co_return;
+    const auto [pesan, galat] = form_belanja::pesanSimpan(f.total(), gagal, takPasti);
+    // Proofs that may be up stay said until the user moves on.
+    if (_opsi.kilasan && takPasti > 0)
+        _opsi.kilasan->tahan(pesan);
+    else if (_opsi.kilasan)
+        _opsi.kilasan->kilas(pesan, galat, galat ? 6000 : Kilasan::msBawaan);
+}
+
+QCoro::Task<void> FormBelanjaState::_setelahSimpan(std::optional<qint64> id, std::optional<qint64> draf)
+{
+    const QPointer<FormBelanjaState> diri(this);
+    if (_opsi.setelahSimpan)
+        co_await _opsi.setelahSimpan(id);
+    if (diri && !id && draf)
+        co_await _muatDraf(*draf);
+}
+
+QCoro::Task<void> FormBelanjaState::_muatDraf(qint64 id)
+{
+    if (_opsi.muatDraf)
+        co_await _opsi.muatDraf(id);
+}
+
+std::optional<DetailBelanja> FormBelanjaState::_drafKini(qint64 id) const
+{
+    return _opsi.drafKini ? _opsi.drafKini(id) : std::nullopt;
+}
+
+QCoro::Task<std::pair<int, int>> FormBelanjaState::_unggah(qint64 id, QString kode, QList<BerkasTunda> bukti)
+{
+    PelaksanaAksi* pelaksana = _opsi.bukti ? _opsi.bukti : _opsi.pelaksana;
+    const QPointer<FormBelanjaState> diri(this);
+    int gagal = 0;
+    int takPasti = 0;
+    for (const BerkasTunda& b : std::as_const(bukti)) {
+        if (!diri || !pelaksana) {
+            ++gagal;
+            continue;
+        }
+        // The draft as the view shows it after the save and the proofs
+        // before this one.
+        bukti_draf::Draf d{.id = id, .kode = kode};
+        if (const std::optional<DetailBelanja> x = _drafKini(id))
+            d = {.id = id, .kode = x->kode, .lampiran = x->lampiran};
+        auto akhir = std::make_shared<std::optional<std::exception_ptr>>();
+        PelaksanaAksi::Langkah langkah{
+            .kirim = [id, nama = b.nama, isi = b.isi] { return pembelian_api::unggahLampiranBelanja(id, nama, isi); },
+            .hasil = [akhir](std::exception_ptr e) { *akhir = e; },
+            .tanpaId = bukti_draf::unggah(
+                d, b.nama,
+                [this, id]() -> std::optional<QList<LampiranBelanja>> {
+                    const std::optional<DetailBelanja> x = _drafKini(id);
+                    return x ? std::optional(x->lampiran) : std::nullopt;
+                },
+                [this, id] { return _muatDraf(id); })};
+        auto jalan = pelaksana->jalankan(std::move(langkah));
+        co_await std::move(jalan);
+        // Not sent (the guard was busy, or a question declined): it did
+        // not go up.
+        if (!*akhir || (**akhir && !PelaksanaAksi::hasilTakPasti(**akhir)))
+            ++gagal;
+        else if (**akhir)
+            ++takPasti;
+        if (*akhir && **akhir)
+            qCWarning(catatan::formBelanja) << "bukti gagal diunggah:" << galat_halaman::teks(**akhir);
+    }
+    co_return std::pair{gagal, takPasti};
 }

@@ -7,6 +7,7 @@
 //
 // Public names are the form rules' names without their leading underscore.
 #include "data/form_belanja.h"
+#include "screens/pembelian/belanja/bukti_draf_state.h"
 #include "ui_state/ingatan_tak_pasti.h"
 
 #include <QCoroTask>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Kilasan;
 class PelaksanaAksi;
@@ -38,9 +40,14 @@ public:
         std::function<QList<AkunDana>()> akun{};
         std::function<QList<SatuanRuvo>()> satuan{};
         std::function<void()> muatRef{};
-        // For a new purchase's lost save: the stored purchase the view's
-        // reloaded list shows for it, or none.
-        std::function<std::optional<IngatanTakPasti::Temuan>(const FormBelanja&)> temuanBaru{};
+        // The proofs picked in the form go up after the save, each a write
+        // of the saved draft of its own, under this guard (none: the
+        // save's).
+        PelaksanaAksi* bukti = nullptr;
+        // Draft id as the view holds it after a reload (its detail, or as
+        // muatDraf read it), none when it holds none; and that read.
+        std::function<std::optional<DetailBelanja>(qint64)> drafKini{};
+        std::function<QCoro::Task<void>(qint64)> muatDraf{};
     };
 
     explicit FormBelanjaState(Opsi opsi, QObject* parent = nullptr);
@@ -101,7 +108,7 @@ public:
     void lampiranDihapus(qint64 idBelanja, qint64 idLampiran);
 
     // Ctrl+S / "Simpan Draf": refuses an invalid form with its marks, else
-    // saves the draft and uploads the pending proofs.
+    // saves the draft, then uploads the pending proofs to it.
     QCoro::Task<void> simpan();
 
 Q_SIGNALS:
@@ -111,6 +118,15 @@ Q_SIGNALS:
     void dibuka();
 
 private:
+    // The proofs of a saved draft, one write each; the count of those that
+    // failed and of those whose answer was lost.
+    QCoro::Task<std::pair<int, int>> _unggah(qint64 id, QString kode, QList<BerkasTunda> bukti);
+    // After a save: the view's reload (the saved draft shown); after a lost
+    // answer on a draft's change also that draft read again (`draf`).
+    QCoro::Task<void> _setelahSimpan(std::optional<qint64> id, std::optional<qint64> draf);
+    QCoro::Task<void> _muatDraf(qint64 id);
+    std::optional<DetailBelanja> _drafKini(qint64 id) const;
+
     Opsi _opsi;
     std::optional<FormBelanja> _form;
     int _formKe = 0; // which opening of the form is shown

@@ -19,6 +19,11 @@ QCoro::Task<bool> IsiDiskonPoState::simpan()
     const kirim_koreksi_po::Tugas tugas = [id = _po.id, alasan = _alasan, jumlah] {
         return pembelian_api::diskonSupplierPo(id, alasan, jumlah, format::isoTanggal(jam::sekarang()));
     };
-    co_return co_await _kirimKoreksi(
-        tugas, QStringLiteral("Diskon supplier ") + format::rp(jumlah) + QStringLiteral(" untuk ") + _po.kode);
+    // Named before the call: a braced temporary handed to a coroutine is
+    // destroyed twice by GCC 12.
+    kirim_koreksi_po::Koreksi koreksi{
+        .kiriman = QStringLiteral("Diskon supplier ") + format::rp(jumlah) + QStringLiteral(" untuk ") + _po.kode,
+        .diskon = true,
+        .jumlah = jumlah};
+    co_return co_await _kirimKoreksi(tugas, std::move(koreksi));
 }

@@ -88,7 +88,11 @@ QCoro::Task<bool> IsiKembalikanPoState::simpan()
         return pembelian_api::kembalikanPembayaranPo(id, bayarId, akunId, alasan, jumlah,
                                                      format::isoTanggal(jam::sekarang()));
     };
-    co_return co_await _kirimKoreksi(tugas, QStringLiteral("Uang kembali ") + format::rp(jumlah) +
-                                                QStringLiteral(" dari ") + _po.namaPemasok +
-                                                QStringLiteral(" untuk ") + _po.kode);
+    // Named before the call: a braced temporary handed to a coroutine is
+    // destroyed twice by GCC 12.
+    kirim_koreksi_po::Koreksi koreksi{.kiriman = QStringLiteral("Uang kembali ") + format::rp(jumlah) +
+                                          QStringLiteral(" dari ") + _po.namaPemasok + QStringLiteral(" untuk ") +
+                                          _po.kode,
+                                      .jumlah = jumlah};
+    co_return co_await _kirimKoreksi(tugas, std::move(koreksi));
 }

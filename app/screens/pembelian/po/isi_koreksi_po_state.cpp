@@ -35,12 +35,12 @@ bool IsiKoreksiPoState::_tolak(std::optional<koreksi_po::Tolak> tolak)
     return true;
 }
 
-QCoro::Task<bool> IsiKoreksiPoState::_kirimKoreksi(kirim_koreksi_po::Tugas tugas, QString kiriman)
+QCoro::Task<bool> IsiKoreksiPoState::_kirimKoreksi(kirim_koreksi_po::Tugas tugas, kirim_koreksi_po::Koreksi koreksi)
 {
     _sibuk = true;
     Q_EMIT berubah();
     const QPointer<IsiKoreksiPoState> diri(this);
-    auto kirim = kirim_koreksi_po::kirim(_kirim, _pelaksana, std::move(tugas), std::move(kiriman));
+    auto kirim = kirim_koreksi_po::kirim(_kirim, _pelaksana, std::move(tugas), std::move(koreksi));
     const kirim_koreksi_po::Hasil h = co_await std::move(kirim);
     if (!diri)
         co_return false;

@@ -43,9 +43,9 @@ protected:
     bool _tolak(std::optional<koreksi_po::Tolak> tolak);
     // `bidang` changed: a refusal that spoke of it goes (true when it did).
     bool _bidangBerubah(koreksi_po::BidangKoreksi bidang) { return _galatIsian.ubah(bidang); }
-    // Sends `tugas` (named `kiriman` in the user's words); true when the
-    // dialog closes (see kirim_koreksi_po::akhiri).
-    QCoro::Task<bool> _kirimKoreksi(kirim_koreksi_po::Tugas tugas, QString kiriman);
+    // Sends `tugas` (`koreksi` names it and what it records); true when
+    // the dialog closes (see kirim_koreksi_po::akhiri).
+    QCoro::Task<bool> _kirimKoreksi(kirim_koreksi_po::Tugas tugas, kirim_koreksi_po::Koreksi koreksi);
 
     DetailPo _po;
     QString _jumlah;

@@ -1,15 +1,16 @@
 #include "screens/pembelian/po/kirim_koreksi_state.h"
 
 #include "services/galat_halaman.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <memory>
 
 QCoro::Task<kirim_koreksi_po::Hasil> kirim_koreksi_po::kirim(Kirim lewat, PelaksanaAksi* sendiri, Tugas tugas,
-                                                             QString kiriman)
+                                                             Koreksi koreksi)
 {
     if (lewat) {
-        auto t = lewat(std::move(tugas), std::move(kiriman));
+        auto t = lewat(std::move(tugas), std::move(koreksi));
         co_return co_await std::move(t);
     }
     auto hasil = std::make_shared<Hasil>();
@@ -19,8 +20,8 @@ QCoro::Task<kirim_koreksi_po::Hasil> kirim_koreksi_po::kirim(Kirim lewat, Pelaks
                                            hasil->terkirim = true;
                                            hasil->gagal = gagal;
                                        },
-                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
-                                                                     .jenis = QStringLiteral("po-koreksi")}};
+                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(koreksi.kiriman),
+                                                                     .jenis = jenis_tulisan::poKoreksi}};
     co_await sendiri->jalankan(std::move(langkah));
     co_return *hasil;
 }

@@ -20,11 +20,20 @@ struct Hasil {
 };
 
 using Tugas = std::function<QCoro::Task<void>()>;
-// `kiriman` names the write in the user's words.
-using Kirim = std::function<QCoro::Task<Hasil>(Tugas tugas, QString kiriman)>;
+
+// What a dialog records: the write in the user's words, and what the
+// order's payments hold once it is stored (an entry of that kind and
+// amount that was not there before).
+struct Koreksi {
+    QString kiriman;
+    // A supplier discount; else money paid back.
+    bool diskon = false;
+    qint64 jumlah = 0;
+};
+using Kirim = std::function<QCoro::Task<Hasil>(Tugas tugas, Koreksi koreksi)>;
 
 // Through `lewat`, or through `sendiri` when it is empty.
-QCoro::Task<Hasil> kirim(Kirim lewat, PelaksanaAksi* sendiri, Tugas tugas, QString kiriman);
+QCoro::Task<Hasil> kirim(Kirim lewat, PelaksanaAksi* sendiri, Tugas tugas, Koreksi koreksi);
 
 // Ends a dialog's send: no longer busy, whether it was recorded, and a
 // plain failure's text into `galat`. Gives whether the dialog closes: once

@@ -142,11 +142,11 @@ void PoView::_segarkanAtas()
 namespace {
 
 QCoro::Task<kirim_koreksi_po::Hasil> lewatView(QPointer<PoViewState> s, kirim_koreksi_po::Tugas tugas,
-                                               QString kiriman)
+                                               kirim_koreksi_po::Koreksi koreksi)
 {
     if (!s)
         co_return kirim_koreksi_po::Hasil{};
-    auto kirim = s->kirimKoreksi(std::move(tugas), std::move(kiriman));
+    auto kirim = s->kirimKoreksi(std::move(tugas), std::move(koreksi));
     co_return co_await std::move(kirim);
 }
 
@@ -155,7 +155,7 @@ QCoro::Task<kirim_koreksi_po::Hasil> lewatView(QPointer<PoViewState> s, kirim_ko
 kirim_koreksi_po::Kirim PoView::_kirimKoreksi() const
 {
     const QPointer<PoViewState> s(_s);
-    return [s](kirim_koreksi_po::Tugas tugas, QString kiriman) {
-        return lewatView(s, std::move(tugas), std::move(kiriman));
+    return [s](kirim_koreksi_po::Tugas tugas, kirim_koreksi_po::Koreksi koreksi) {
+        return lewatView(s, std::move(tugas), std::move(koreksi));
     };
 }

@@ -4,6 +4,7 @@
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/pembelian_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
@@ -174,13 +175,20 @@ bool PoViewState::memproses() const
 }
 
 PelaksanaAksi::TanpaId PoViewState::_tanpaId(const DetailPo& d, QString kiriman, QString jenis,
-                                             PelaksanaAksi::Tugas muatTersentuh)
+                                             PelaksanaAksi::Tugas muatTersentuh,
+                                             std::function<bool(const DetailPo&)> berlaku)
 {
-    return {.kiriman = std::move(kiriman),
-            .jenis = std::move(jenis),
-            .kunci = {KunciRekaman::kode(d.kode)},
-            .keadaan = [this, id = d.id] { return _keadaan(id); },
-            .muatTersentuh = std::move(muatTersentuh)};
+    PelaksanaAksi::TanpaId t{.kiriman = std::move(kiriman),
+                             .jenis = std::move(jenis),
+                             .kunci = {KunciRekaman::kode(d.kode)},
+                             .keadaan = [this, id = d.id] { return _keadaan(id); },
+                             .muatTersentuh = std::move(muatTersentuh)};
+    if (berlaku)
+        t.berlaku = [this, id = d.id, berlaku = std::move(berlaku)] {
+            const std::optional<DetailPo>& kini = _detail.rekaman();
+            return kini && kini->id == id && berlaku(*kini);
+        };
+    return t;
 }
 
 namespace {
@@ -240,8 +248,12 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
         .hasil = hasil,
         .tanpaId = _tanpaId(
             d, (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,
-            draf ? QStringLiteral("po-hapus") : QStringLiteral("po-batal"),
-            [this, draf, id = d.id, kode = d.kode] { return draf ? _muatTanpaDraf(id, kode) : segarkan(); })};
+            draf ? jenis_tulisan::poHapus : jenis_tulisan::poBatal,
+            [this, draf, id = d.id, kode = d.kode] { return draf ? _muatTanpaDraf(id, kode) : segarkan(); },
+            [](const DetailPo& kini) { return kini.status == QLatin1String("cancelled"); })};
+    // A deleted draft is known once the service no longer has it.
+    if (draf)
+        langkah.tanpaId->berlaku = [this, id = d.id] { return _terhapus(id); };
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -114,7 +114,7 @@ public:
     // A dialog's discount or refund (kirim_koreksi_po) under the view's
     // guard: the order and the balances are reloaded after it and after a
     // lost answer, which the action error line then names.
-    QCoro::Task<kirim_koreksi_po::Hasil> kirimKoreksi(kirim_koreksi_po::Tugas tugas, QString kiriman);
+    QCoro::Task<kirim_koreksi_po::Hasil> kirimKoreksi(kirim_koreksi_po::Tugas tugas, kirim_koreksi_po::Koreksi k);
 
     // ---- Receiving goods ----
     // Receipt mode: the panel shows the receipt block instead of its lines.
@@ -190,21 +190,17 @@ private:
     void _kosongkanDetail() override { _detail.kosongkan(); }
     // A write on order d without a request id: the order's code is its
     // record, and the question before a write on it after a lost answer
-    // names what the reloaded detail shows (_keadaan).
+    // names what the reloaded detail shows (_keadaan). `berlaku` tells
+    // from the detail of that order, as the reload shows it, whether the
+    // write is stored; without it the outcome stays unknown.
     PelaksanaAksi::TanpaId _tanpaId(const DetailPo& d, QString kiriman, QString jenis,
-                                    PelaksanaAksi::Tugas muatTersentuh);
+                                    PelaksanaAksi::Tugas muatTersentuh,
+                                    std::function<bool(const DetailPo&)> berlaku = {});
     // "PO-2412-0007 sekarang Sebagian, sisa hutang Rp 1.250.000." from the
     // shown detail of order id, or as read after a lost deletion ("PO-2412-
     // 0009 sudah terhapus."); nothing when neither holds it.
     QString _keadaan(qint64 id) const;
     QCoro::Task<QString> _bacaKeadaan(qint64 id) override;
-    // For a new order's save: the listed orders to its supplier with its
-    // total that may be the one stored ("Daftar kini memuat PO-2412-0008
-    // (Draft) dengan supplier dan total yang sama."), or nothing.
-    QString _keadaanBaru(const FormPo& f) const;
-    // The one order of the list a lost new order may be (its supplier and
-    // total), or none.
-    std::optional<IngatanTakPasti::Temuan> _temuanBaru(const FormPo& f) const;
 
     Opsi _opsi;
     DaftarBaris<PoRuvo>* _daftar;

@@ -5,6 +5,8 @@
 
 #include "services/galat_halaman.h"
 #include "services/pembelian_api.h"
+#include "screens/pembelian/po/berlaku_po_state.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/saldo_kurang.h"
@@ -168,7 +170,10 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
         .tanpaId = _tanpaId(d,
                             QStringLiteral("Pembayaran ") + format::rp(jumlah) + QStringLiteral(" ke ") +
                                 d.namaPemasok + QStringLiteral(" untuk ") + d.kode,
-                            QStringLiteral("po-bayar"), [diri] { return segarkanLaluAkun(diri); })};
+                            jenis_tulisan::poBayar, [diri] { return segarkanLaluAkun(diri); },
+                            [sebelum = d.pembayaran, jumlah](const DetailPo& kini) {
+                                return berlaku_po::bayarBaru(kini, sebelum, berlaku_po::Bayar::bayar, jumlah);
+                            })};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
     if (diri && _membayar) {
@@ -190,7 +195,8 @@ QCoro::Task<void> PoViewState::kembalikan(DetailPo d)
     co_await catatKoreksi(this, _opsi.dialogKembalikan, std::move(d), std::move(pesan));
 }
 
-QCoro::Task<kirim_koreksi_po::Hasil> PoViewState::kirimKoreksi(kirim_koreksi_po::Tugas tugas, QString kiriman)
+QCoro::Task<kirim_koreksi_po::Hasil> PoViewState::kirimKoreksi(kirim_koreksi_po::Tugas tugas,
+                                                               kirim_koreksi_po::Koreksi k)
 {
     auto hasil = std::make_shared<kirim_koreksi_po::Hasil>();
     const QPointer<PoViewState> diri(this);
@@ -206,13 +212,19 @@ QCoro::Task<kirim_koreksi_po::Hasil> PoViewState::kirimKoreksi(kirim_koreksi_po:
     PelaksanaAksi::Langkah langkah{
         .kirim = std::move(tugas),
         .hasil = catat,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
-                                          .jenis = QStringLiteral("po-koreksi"),
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = k.kiriman,
+                                          .jenis = jenis_tulisan::poKoreksi,
                                           .muatTersentuh = [diri] { return segarkanLaluAkun(diri); }}};
     // The dialog is open over the shown order: its write touches that one.
     if (const std::optional<DetailPo>& d = _detail.rekaman())
-        langkah.tanpaId = _tanpaId(*d, std::move(langkah.tanpaId->kiriman), QStringLiteral("po-koreksi"),
-                                   std::move(langkah.tanpaId->muatTersentuh));
+        langkah.tanpaId =
+            _tanpaId(*d, std::move(langkah.tanpaId->kiriman), jenis_tulisan::poKoreksi,
+                     std::move(langkah.tanpaId->muatTersentuh),
+                     [sebelum = d->pembayaran, k](const DetailPo& kini) {
+                         return berlaku_po::bayarBaru(kini, sebelum,
+                                                      k.diskon ? berlaku_po::Bayar::diskon : berlaku_po::Bayar::kembali,
+                                                      k.jumlah);
+                     });
     co_await _pelaksana->jalankan(std::move(langkah));
     co_return *hasil;
 }

@@ -5,9 +5,12 @@
 
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
+#include "screens/pembelian/po/berlaku_po_state.h"
 #include "services/pembelian_api.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -19,6 +22,8 @@
 namespace {
 
 constexpr int halamanSaranMaks = 4;
+// Orders read per page when a lost new one is looked up.
+constexpr int ukuranCariPo = 100;
 
 pembelian_api::IsiPo isiPoDari(const FormPo& f)
 {
@@ -50,12 +55,13 @@ QCoro::Task<void> kirimFormPo(FormPo f, bool kirim, std::shared_ptr<std::optiona
     *id = f.id;
 }
 
-// What the save sends, in the user's words.
+// What the save sends, in the user's words: "PO ke …", "Draft PO ke …",
+// or for a saved draft its code ("PO-2612-0006 ke …", "Draft PO-2612-0006
+// ke …").
 QString kirimanForm(const FormPo& f, bool kirim)
 {
-    QString s = kirim ? QStringLiteral("PO") : QStringLiteral("Draft PO");
-    if (f.id)
-        s += u' ' + f.kode;
+    QString s = f.id ? (kirim ? f.kode : QStringLiteral("Draft ") + f.kode)
+                     : (kirim ? QStringLiteral("PO") : QStringLiteral("Draft PO"));
     if (f.pemasok)
         s += QStringLiteral(" ke ") + f.pemasok->nama;
     return s + QStringLiteral(" (") + format::angka(f.baris.size()) + QStringLiteral(" barang, ") +
@@ -79,6 +85,29 @@ QString namaFormPo(const FormPo& f)
         return f.kode;
     return QStringLiteral("PO baru") + (f.pemasok ? QStringLiteral(" ke ") + f.pemasok->nama : QString()) +
         QStringLiteral(" (") + format::angka(f.baris.size()) + QStringLiteral(" barang)");
+}
+
+// One page of the orders to a supplier (all statuses).
+QCoro::Task<temuan_baru::Halaman<PoRuvo>> halamanPemasok(int halaman, QString pemasok)
+{
+    auto muat = pembelian_api::muatHalamanPo(halaman, pemasok, std::nullopt, ukuranCariPo);
+    HalamanPo h = co_await std::move(muat);
+    co_return temuan_baru::Halaman<PoRuvo>{std::move(h.baris), int(h.total)};
+}
+
+// The stored orders a new order of f could be: to its supplier, with its
+// total, on every page.
+temuan_baru::Cari cariPoBaru(const FormPo& f)
+{
+    const QString pemasok = f.pemasok ? f.pemasok->nama : QString();
+    const qint64 total = f.hitung().total;
+    return temuan_baru::semuaHalaman<PoRuvo>(
+        [pemasok](int h) { return halamanPemasok(h, pemasok); },
+        [pemasok, total](const PoRuvo& r) -> std::optional<temuan_baru::Calon> {
+            if (r.pemasok != pemasok || r.totalAkhir != total)
+                return std::nullopt;
+            return temuan_baru::Calon{r.id, {KunciRekaman::kode(r.kode), r.kode}};
+        });
 }
 
 } // namespace
@@ -221,22 +250,25 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{
                                        .kiriman = kirimanForm(*form, kirim),
-                                       .jenis = form->id ? (kirim ? QStringLiteral("po-kirim")
-                                                                  : QStringLiteral("po-draf"))
-                                                         : QStringLiteral("po-baru"),
+                                       .jenis = form->id ? (kirim ? jenis_tulisan::poKirim : jenis_tulisan::poDraf)
+                                                         : jenis_tulisan::poBaru,
                                        .baru = !form->id,
                                        .kunci = {rekamanFormPo(*form)},
                                        .nama = namaFormPo(*form),
                                        .asal = form->id ? 0 : _asalForm,
                                        .muatTersentuh = muatTersentuh}};
     if (form->id) {
-        // A draft's save touches that draft, as its other writes do.
+        // A draft's save touches that draft, as its other writes do; the
+        // reload shows it stored once the draft holds what was sent.
         langkah.tanpaId->keadaan = [this, id = *form->id] { return _keadaan(id); };
+        langkah.tanpaId->berlaku = [this, f = *form, kirim] {
+            const std::optional<DetailPo>& d = _detail.rekaman();
+            return d && berlaku_po::formTersimpan(*d, f, kirim);
+        };
     } else {
-        // A new order: the orders of the list that may be it, and the one
-        // it is when only one may be.
-        langkah.tanpaId->keadaan = [this, form] { return _keadaanBaru(*form); };
-        langkah.tanpaId->temuan = [this, form] { return _temuanBaru(*form); };
+        // A new order: the order to its supplier with its total that
+        // appeared after the send.
+        langkah.tanpaId->cariTemuan = cariPoBaru(*form);
     }
     const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
@@ -245,37 +277,6 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
         _menyimpan = false;
         Q_EMIT formBerubah();
     }
-}
-
-QString PoViewState::_keadaanBaru(const FormPo& f) const
-{
-    if (!f.pemasok)
-        return {};
-    const qint64 total = f.hitung().total;
-    QStringList kode;
-    for (const PoRuvo& r : _daftar->baris())
-        if (r.pemasok == f.pemasok->nama && r.totalAkhir == total && r.status != QLatin1String("cancelled"))
-            kode << r.kode + QStringLiteral(" (") + label_po::labelStatus(r.status) + u')';
-    if (kode.isEmpty())
-        return {};
-    // The supplier and total are in what was sent: not said again.
-    return QStringLiteral("Daftar kini memuat ") + kode.join(QStringLiteral(", ")) +
-        QStringLiteral(" dengan supplier dan total yang sama.");
-}
-
-std::optional<IngatanTakPasti::Temuan> PoViewState::_temuanBaru(const FormPo& f) const
-{
-    if (!f.pemasok)
-        return std::nullopt;
-    const qint64 total = f.hitung().total;
-    std::optional<IngatanTakPasti::Temuan> temuan;
-    for (const PoRuvo& r : _daftar->baris())
-        if (r.pemasok == f.pemasok->nama && r.totalAkhir == total && r.status != QLatin1String("cancelled")) {
-            if (temuan)
-                return std::nullopt;
-            temuan = IngatanTakPasti::Temuan{KunciRekaman::kode(r.kode), r.kode};
-        }
-    return temuan;
 }
 
 QCoro::Task<void> PoViewState::muatRendah()

@@ -6,6 +6,8 @@
 #include "data/stok.h"
 #include "services/galat_halaman.h"
 #include "services/pembelian_api_terima.h"
+#include "screens/pembelian/po/berlaku_po_state.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/format.h"
@@ -119,7 +121,10 @@ QCoro::Task<void> PoViewState::simpanTerima()
         .tanpaId = _tanpaId(d,
                             QStringLiteral("Penerimaan ") + format::angka(cek.jumlah) +
                                 QStringLiteral(" unit dari ") + d.kode,
-                            QStringLiteral("po-terima"), [this] { return segarkan(); })};
+                            jenis_tulisan::poTerima, [this] { return segarkan(); },
+                            [sebelum = d.baris, dikirim = cek.baris](const DetailPo& kini) {
+                                return berlaku_po::diterima(kini, sebelum, dikirim);
+                            })};
     const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
