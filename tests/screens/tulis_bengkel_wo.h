@@ -99,6 +99,8 @@ inline bool editorTersimpan()
     auto* simpan = uji::tampak::cari<Tbl>(QStringLiteral("item-simpan"));
     return uji::tampak::cari(QStringLiteral("daftar-item")) && simpan && simpan->param().mati &&
         !editorAdaBaru();
+}
+
 // Picks a mechanic in the open mechanic dialog.
 inline void pilihMekanik(const QString& nama)
 {
