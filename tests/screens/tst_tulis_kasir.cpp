@@ -1,8 +1,9 @@
 // Every write of the cashier (sales, held notes), sales history (voids, returns, receivables), cash sessions,
 // login and branch with its answer lost: see uji_tulis.h. Besides: a refused connection (nothing sent) stays
-// a plain failure and the retry sends without a question; double presses of a held note; and the ways back
-// after a drop (a new login, a restart, another note, another customer), each ending in one stored record
-// or a question.
+// a plain failure and the retry sends without a question; double presses of a held note; the ways back
+// after a drop (a new login, a restart, Esc, another note, another customer), each ending in one stored
+// record or a question; a kept sale checked off in the list of kept writes; and the login's cash-session
+// step asking before it leaves with a kept sale.
 #include "tulis_kasir.h"
 
 #include "data/jual_terkirim.h"
