@@ -400,8 +400,6 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
                 co_return false;
             if (sesudah)
                 temuan = temuan_baru::baru(*sebelum, *sesudah);
-        } else if (t.temuan && dimuat) {
-            temuan = t.temuan();
         }
         const bool tersimpan = dimuat && (temuan || (t.berlaku && t.berlaku()));
         _ingatan->aturPutusan(kenangan->tulisan,

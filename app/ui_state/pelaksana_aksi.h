@@ -128,8 +128,6 @@ public:
         // found for it: named in the questions, its outcome known stored,
         // and a completed write on it ends the lost one.
         temuan_baru::Cari cariTemuan{};
-        // Older form: the record found from the rows on the screen.
-        std::function<std::optional<IngatanTakPasti::Temuan>()> temuan{};
         // For a change or a delete: after a drop, whether the reload shows
         // it applied (the switch as sent, the refund shown, the deleted
         // record gone, the cash session open): its outcome is then known

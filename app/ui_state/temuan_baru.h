@@ -7,10 +7,8 @@
 // when no record came, more than one came, or either look-up failed: a
 // record that was stored before the send is never taken for it, also when
 // the list on the screen did not show it. Widget-free.
-#include "ui_state/daftar_berhalaman.h"
 #include "ui_state/ingatan_tak_pasti.h"
 
-#include <QPointer>
 
 #include <QCoroTask>
 #include <QList>
@@ -78,31 +76,5 @@ Cari semuaHalaman(std::function<QCoro::Task<Halaman<T>>(int halaman)> muat,
 // the new one by what their rows do not carry (the parts of a stock take,
 // the lines of a transfer), asked of each record it found.
 Cari saring(Cari cari, std::function<QCoro::Task<bool>(qint64 id)> cocok);
-
-// Older form, from the rows on the screen only (going).
-template <typename T>
-std::function<std::optional<IngatanTakPasti::Temuan>()>
-catat(DaftarBaris<T>* daftar, std::function<bool(const T&)> cocok,
-      std::function<IngatanTakPasti::Temuan(const T&)> temuan)
-{
-    QList<qint64> sebelum;
-    for (const T& x : daftar->baris())
-        if (cocok(x))
-            sebelum.append(x.id);
-    return [daftar = QPointer<DaftarBerhalaman>(daftar), cocok = std::move(cocok), temuan = std::move(temuan),
-            sebelum]() -> std::optional<IngatanTakPasti::Temuan> {
-        if (!daftar)
-            return std::nullopt;
-        const T* baru = nullptr;
-        for (const T& x : static_cast<DaftarBaris<T>*>(daftar.data())->baris()) {
-            if (!cocok(x) || sebelum.contains(x.id))
-                continue;
-            if (baru)
-                return std::nullopt;
-            baru = &x;
-        }
-        return baru ? std::optional(temuan(*baru)) : std::nullopt;
-    };
-}
 
 } // namespace temuan_baru

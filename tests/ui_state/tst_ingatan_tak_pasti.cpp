@@ -32,6 +32,15 @@ QCoro::Task<void> kirimSekaliIngat(int* hitung, bool hilang)
     co_return;
 }
 
+// The orders of the supplier: none before the send, PO-2612-0008 after.
+QCoro::Task<QList<temuan_baru::Calon>> poSesudahKirim(std::shared_ptr<int> dicari)
+{
+    if ((*dicari)++ == 0)
+        co_return QList<temuan_baru::Calon>{};
+    co_return QList<temuan_baru::Calon>{
+        {8, {KunciRekaman::kode(QStringLiteral("PO-2612-0008")), QStringLiteral("PO-2612-0008")}}};
+}
+
 struct BarisWo {
     qint64 id = 0;
     QString kode;
@@ -259,15 +268,12 @@ private Q_SLOTS:
                                         .baru = true,
                                         .kunci = {KR::pemasok(7)},
                                         .keadaan = [] { return QStringLiteral("Daftar kini memuat PO-2612-0008 (Draft)."); },
-                                        .temuan = [] {
-                                            return std::optional(IngatanTakPasti::Temuan{KR::kode(QStringLiteral("PO-2612-0008")),
-                                                                                         QStringLiteral("PO-2612-0008")});
-                                        }};
+                                        .cariTemuan = [n = std::make_shared<int>(0)] { return poSesudahKirim(n); }};
         hilangkan(po);
         PelaksanaAksi p(opsi());
         PelaksanaAksi::TanpaId lagi = po;
         lagi.keadaan = {};
-        lagi.temuan = {};
+        lagi.cariTemuan = {};
         lagi.kiriman = QStringLiteral("PO ke Sumber Jaya (3 barang, Rp 120.000)");
         QVERIFY(!QCoro::waitFor(p.jalankan(langkah(false, lagi))));
         QVERIFY2(tanya.value(0).startsWith(QStringLiteral("Periksa dulu:")), qPrintable(tanya.value(0)));
