@@ -95,6 +95,14 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/work-orders"), 1);
     QCOMPARE(jumlahWo(f, plat), awal + 1);
+    // Saved again and declined: the line stays as it was, each sentence once.
+    const QString garis = form::galatFormWo(f);
+    ctrlS(f);
+    jalan::jawabPertanyaan(false);
+    QTRY_VERIFY(!form::formWo(f)->state()->sibuk());
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(form::galatFormWo(f), garis);
+    QCOMPARE(garis.count(keadaanBk), 1);
 
     f.tekan(Qt::Key_Escape);
     // The board hears of it once the closed form's answer is in.

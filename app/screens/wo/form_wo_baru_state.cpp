@@ -234,10 +234,11 @@ QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah, 
     // What the service holds after a lost answer, said after its line once
     // the runner has read it.
     const std::function<QString()> keadaan = langkah.tanpaId ? langkah.tanpaId->keadaan : nullptr;
-    langkah.hasil = [this, diri, cekDulu](std::exception_ptr e) {
+    auto putusKini = std::make_shared<bool>(false);
+    langkah.hasil = [this, diri, cekDulu, putusKini](std::exception_ptr e) {
         if (!diri)
             return;
-        _putus = PelaksanaAksi::hasilTakPasti(e);
+        _putus = *putusKini = PelaksanaAksi::hasilTakPasti(e);
         if (e)
             _galat = galatSimpan(e, cekDulu);
         Q_EMIT berubah();
@@ -245,7 +246,9 @@ QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah, 
     const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri)
         co_return false;
-    if (_putus && _galat && keadaan) {
+    // Only this save's lost answer: a declined question leaves the line as
+    // it was.
+    if (*putusKini && _galat && keadaan) {
         if (const QString k = keadaan(); !k.isEmpty()) {
             *_galat += u' ' + k;
             Q_EMIT berubah();
