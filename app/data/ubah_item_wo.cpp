@@ -313,9 +313,34 @@ std::optional<QList<BarisEditorItem>> sebagaiTersimpan(const QList<BarisEditorIt
     return out;
 }
 
+namespace {
+
+// One line as both sides name it, whatever its line id.
+QString sidikBaris(const BarisEditorItem& b)
+{
+    QString s = b.jasa ? QStringLiteral("jasa") : QStringLiteral("part");
+    s += b.katalogId ? QStringLiteral("#") + QString::number(*b.katalogId)
+                     : QStringLiteral(":") + b.nama + u':' + QString::number(b.harga);
+    s += u'x' + frt::qtyTeks(b.qty);
+    if (b.tipeDiskon)
+        s += u'-' + *b.tipeDiskon + u':' + QString::number(b.nilaiDiskon, 'f', 2);
+    return s;
+}
+
+QStringList sidikIsi(const QList<BarisEditorItem>& baris)
+{
+    QStringList s;
+    for (const BarisEditorItem& b : baris)
+        s << sidikBaris(b);
+    s.sort();
+    return s;
+}
+
+} // namespace
+
 bool samaIsi(const QList<BarisEditorItem>& dikirim, const QList<BarisEditorItem>& tersimpan)
 {
-    return sebagaiTersimpan(dikirim, tersimpan).has_value();
+    return sidikIsi(dikirim) == sidikIsi(tersimpan);
 }
 
 } // namespace ubah_item
