@@ -264,8 +264,9 @@ namespace form_belanja {
 bool tersimpan(const DetailBelanja& d, const FormBelanja& f)
 {
     if (!f.id || d.id != *f.id || d.toko != f.toko.simplified() || d.noNota != f.noNota ||
-        d.keperluan != f.keperluan || d.sumber != f.sumber || d.catatan != f.catatan || d.akunId != f.akunId ||
-        d.ongkir != f.ongkir || d.pembulatan != f.pembulatan || d.baris.size() != f.baris.size())
+        d.keperluan != f.keperluan || d.sumber != f.sumber || d.catatan != f.catatan ||
+        d.akunId != f.akunId || d.ongkir != f.ongkir || d.pembulatan != f.pembulatan ||
+        d.baris.size() != f.baris.size())
         return false;
     const QList<BarisKirimBelanja> dikirim = f.kirimBaris();
     for (qsizetype i = 0; i < dikirim.size(); ++i) {

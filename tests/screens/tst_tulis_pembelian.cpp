@@ -469,7 +469,8 @@ private Q_SLOTS:
                 terbaru = r.id;
                 kode = r.kode;
             }
-        QVERIFY2(tanya->teks().contains(QStringLiteral(" sebagai ") + kode + u' '), qPrintable(tanya->teks()));
+        QVERIFY2(tanya->teks().contains(QStringLiteral(" sebagai ") + kode + u' '),
+                 qPrintable(tanya->teks()));
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());

@@ -342,7 +342,7 @@ inline QList<BarisTulis> barisPo()
                               },
                           // Another order is shown: nothing offers the delete again.
                           .tanpaUlang = [&f, d] { return !po(f)->detail() || po(f)->detail()->id != d->id; },
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         {"bayar hutang PO Rp 500.000", "POST", "/purchase-orders/{id}/payments",
          [](Fixture& f) {
@@ -370,7 +370,7 @@ inline QList<BarisTulis> barisPo()
                                   j.kiriman = QStringLiteral("Pembayaran Rp 500.000 ke ") +
                                       p->awal->namaPemasok + QStringLiteral(" untuk ") + p->awal->kode;
                               },
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         {"terima 5 unit", "POST", "/goods-receipts/receive",
          [](Fixture& f) {
@@ -510,7 +510,7 @@ inline QList<BarisTulis> barisPo()
                               },
                           // Shown cancelled, the control is gone.
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); },
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         // The rows below press in a status tab the write takes the order out
         // of: the order stays shown, and its spot pressed again reaches no
@@ -540,7 +540,7 @@ inline QList<BarisTulis> barisPo()
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); },
                           .tempat = QStringLiteral("tombolHapusBatalPo"),
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         // Everything left received: the order leaves "Sebagian", the only
         // one there, and stays shown as received with the receipt's line.
@@ -583,7 +583,7 @@ inline QList<BarisTulis> barisPo()
                           // Received in full: nothing offers a receipt again.
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolTerimaBarang")); },
                           .tempat = QStringLiteral("tombolSimpanPenerimaan"),
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         {"hapus draft PO di tab Draft", "POST", "/purchase-orders/{id}/delete-draft",
          [](Fixture& f) {
@@ -606,7 +606,7 @@ inline QList<BarisTulis> barisPo()
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); },
                           .tempat = QStringLiteral("tombolHapusBatalPo"),
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         // The draft's form sends the order: once it is ordered the form
         // closes and the panel shows the ordered order, in the draft tab too.
@@ -640,7 +640,7 @@ inline QList<BarisTulis> barisPo()
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolKirimPo")); },
                           .tempat = QStringLiteral("tombolKirimPo"),
-                 .diketahui = true};
+                          .diketahui = true};
          }},
     };
 }
@@ -739,7 +739,7 @@ inline QList<BarisTulis> barisBelanja()
                                       bl(f)->form()->form()->berkasTunda.size() == 1;
                               },
                           .sesudahBuka = [&f](Jalur& j) { j.kiriman = kirimanBelanja(f); },
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         {"ubah draf belanja", "PUT", "/direct-purchases/{id}",
          [](Fixture& f) {
@@ -769,7 +769,7 @@ inline QList<BarisTulis> barisBelanja()
                                   j.path = jalurBelanja(awal->id, "");
                                   j.kiriman = kirimanBelanja(f);
                               },
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         {"posting belanja", "POST", "/direct-purchases/{id}/post",
          [](Fixture& f) {
@@ -802,7 +802,7 @@ inline QList<BarisTulis> barisBelanja()
                           // "Catat lagi (duplikat)" stands there now: it asks first
                           // (declined), and no copy goes.
                           .tempat = QStringLiteral("tombolPosting"),
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         {"hapus draf belanja", "POST", "/direct-purchases/{id}/delete-draft",
          [](Fixture& f) {
@@ -823,7 +823,7 @@ inline QList<BarisTulis> barisBelanja()
                                   j.kiriman = QStringLiteral("Penghapusan draf ") + d->kode;
                               },
                           .tanpaUlang = [&f, d] { return !bl(f)->detail() || bl(f)->detail()->id != d->id; },
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         {"lampirkan bukti belanja", "POST", "/direct-purchases/{id}/attachments",
          [](Fixture& f) {
@@ -847,7 +847,7 @@ inline QList<BarisTulis> barisBelanja()
                               },
                           .kiriman = QStringLiteral("Bukti ovra-uji-nota warung.jpg"),
                           .sesudahBuka = [d](Jalur& j) { j.path = jalurBelanja(d->id, "/attachments"); },
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         {"hapus bukti belanja", "POST", "/direct-purchases/{id}/attachments/{lampiran}/remove",
          [](Fixture& f) {
@@ -1065,7 +1065,7 @@ inline QList<BarisTulis> barisUang()
                                   return n == 1 && dp(f)->form();
                               },
                           .kiriman = QStringLiteral("Uang muka Rp 75.000 untuk Bu Wulan"),
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         {"kembalikan uang muka", "POST", "/deposits/{id}/refund",
          [](Fixture& f) {
@@ -1102,33 +1102,32 @@ inline QList<BarisTulis> barisUang()
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolKembalikanDp")); },
                           .tempat = QStringLiteral("tombolKembalikanDp"),
-                 .diketahui = true};
+                          .diketahui = true};
          }},
         {"transfer kas Rp 50.000", "POST", "/account-transfers",
          [](Fixture& f) {
-             return Jalur{
-                 .path = "/account-transfers",
-                 .buka =
-                     [&f] {
-                         f.bukaShell(uji::pemilik(), Menu::kasBank);
-                         QTRY_VERIFY(!kas(f)->mutasi()->memuat() && !kas(f)->transfer()->memuat());
-                         f.tekan(Qt::Key_F4);
-                         QTRY_VERIFY(kas(f)->form() && kas(f)->form()->dari && kas(f)->form()->ke);
-                         f.ketik(QStringLiteral("isianJumlahTransfer"), QStringLiteral("50000"));
-                     },
-                 .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
-                 .pesan = [&f] { return kilas(kas(f)->kilasan()); },
-                 .tampilTersimpan =
-                     [&f] {
-                         int n = 0;
-                         for (const TransferRuvo& r : kas(f)->transfer()->baris())
-                             n += r.jumlah == 50000;
-                         return n == 1 && kas(f)->form();
-                     },
-                 // Named as the list names its kind ("Setoran" from the drawer).
-                 .sesudahBuka =
-                     [&f](Jalur& j) { j.kiriman = kirimanTransfer(f, QStringLiteral("Rp 50.000")); },
-                 .diketahui = true};
+             return Jalur{.path = "/account-transfers",
+                          .buka =
+                              [&f] {
+                                  f.bukaShell(uji::pemilik(), Menu::kasBank);
+                                  QTRY_VERIFY(!kas(f)->mutasi()->memuat() && !kas(f)->transfer()->memuat());
+                                  f.tekan(Qt::Key_F4);
+                                  QTRY_VERIFY(kas(f)->form() && kas(f)->form()->dari && kas(f)->form()->ke);
+                                  f.ketik(QStringLiteral("isianJumlahTransfer"), QStringLiteral("50000"));
+                              },
+                          .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
+                          .pesan = [&f] { return kilas(kas(f)->kilasan()); },
+                          .tampilTersimpan =
+                              [&f] {
+                                  int n = 0;
+                                  for (const TransferRuvo& r : kas(f)->transfer()->baris())
+                                      n += r.jumlah == 50000;
+                                  return n == 1 && kas(f)->form();
+                              },
+                          // Named as the list names its kind ("Setoran" from the drawer).
+                          .sesudahBuka =
+                              [&f](Jalur& j) { j.kiriman = kirimanTransfer(f, QStringLiteral("Rp 50.000")); },
+                          .diketahui = true};
          }},
         {"batalkan transfer kas", "POST", "/account-transfers/{id}/void",
          [](Fixture& f) {

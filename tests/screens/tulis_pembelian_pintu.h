@@ -293,7 +293,6 @@ inline void terimaSelesaiLaluBayar(Fixture& f)
     QCOMPARE(f.hitung("POST", jalurPo(d.id, "/payments")), 0);
 }
 
-
 // An order to the supplier with the same total stored before (an earlier
 // one, or another user's), then a new one whose answer is lost before the
 // service stored anything: the older order is never taken for it. The
@@ -329,10 +328,12 @@ inline void poLamaSamaTakDisebut(Fixture& f)
     f.server->skrip("POST", "/purchase-orders", fake::Balasan::terputus());
     jeda();
     f.klik(QStringLiteral("tombolSimpanDraftPo"));
-    QTRY_VERIFY2(kilas(po(f)->kilasan()).startsWith(kiriman + u' ' + mungkin), qPrintable(kilas(po(f)->kilasan())));
+    QTRY_VERIFY2(kilas(po(f)->kilasan()).startsWith(kiriman + u' ' + mungkin),
+                 qPrintable(kilas(po(f)->kilasan())));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(drafSumber(f).size(), awal + 1);
-    const auto pintu = tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
+    const auto pintu =
+        tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
     QVERIFY(pintu && pintu->pesan.contains(kiriman));
     QVERIFY2(!pintu->pesan.contains(lama), qPrintable(pintu->pesan));
 
@@ -380,9 +381,10 @@ inline void buktiLaluDrafBertanya(Fixture& f, bool dariForm)
         jeda();
         f.klik(QStringLiteral("tautanLampirkan"));
     }
-    QTRY_VERIFY2(kilas(bl(f)->kilasan()).contains(dariForm ? QStringLiteral("1 bukti mungkin sudah terunggah")
-                                                           : bukti + u' ' + mungkin),
-                 qPrintable(kilas(bl(f)->kilasan())));
+    QTRY_VERIFY2(
+        kilas(bl(f)->kilasan())
+            .contains(dariForm ? QStringLiteral("1 bukti mungkin sudah terunggah") : bukti + u' ' + mungkin),
+        qPrintable(kilas(bl(f)->kilasan())));
     QTRY_VERIFY(!bl(f)->formTerbuka() && bl(f)->detail() && bl(f)->detail()->id == d.id &&
                 bl(f)->detail()->lampiran.size() == d.lampiran.size() + 1);
     QVERIFY(uji::tungguMenganggur());
@@ -545,7 +547,6 @@ inline void dpDitemukanLaluDikembalikan(Fixture& f)
     QTRY_COMPARE(f.hitung("POST", "/deposits"), 2);
 }
 
-
 // A refund stored with its answer lost, and the reload after it failing:
 // the deposit still shows held and the doors name the refund. Sent again
 // past the question, the service refuses it (no longer held): the line
@@ -569,14 +570,17 @@ inline void kembaliDitolakSaatUlang(Fixture& f)
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanLog();
     putusSekali(f, "POST", jalur);
-    f.server->skrip("GET", "/deposits",
-                    fake::Balasan::galat(500, QStringLiteral("server_error"), QStringLiteral("Gangguan server.")));
+    f.server->skrip(
+        "GET", "/deposits",
+        fake::Balasan::galat(500, QStringLiteral("server_error"), QStringLiteral("Gangguan server.")));
     kembalikan();
-    QTRY_VERIFY2(kilas(dp(f)->kilasan()).startsWith(kiriman + u' ' + mungkin), qPrintable(kilas(dp(f)->kilasan())));
+    QTRY_VERIFY2(kilas(dp(f)->kilasan()).startsWith(kiriman + u' ' + mungkin),
+                 qPrintable(kilas(dp(f)->kilasan())));
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanGangguan();
     QVERIFY(dp(f)->kini() && dp(f)->kini()->id == d.id && dp(f)->kini()->status == StatusDp::dipegang);
-    const auto pintu = tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
+    const auto pintu =
+        tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
     QVERIFY(pintu && pintu->pesan.contains(kiriman));
 
     kembalikan();
@@ -843,8 +847,10 @@ inline QList<BarisPintu> barisPintu()
         {"draf PO hilang, PO baru ke pemasok sama: menamai drafnya tiap kali", &drafDitanyaTerus},
         {"draf PO hilang, dikirim dari daftar, lalu PO baru ke pemasok sama", &drafDikirimDariDaftar},
         {"PO sama tercatat lebih dulu, PO baru hilang tanpa tersimpan: tak disebut", &poLamaSamaTakDisebut},
-        {"bukti di detail hilang, posting dan hapus draf bertanya", [](Fixture& f) { buktiLaluDrafBertanya(f, false); }},
-        {"bukti dari form hilang, posting dan hapus draf bertanya", [](Fixture& f) { buktiLaluDrafBertanya(f, true); }},
+        {"bukti di detail hilang, posting dan hapus draf bertanya",
+         [](Fixture& f) { buktiLaluDrafBertanya(f, false); }},
+        {"bukti dari form hilang, posting dan hapus draf bertanya",
+         [](Fixture& f) { buktiLaluDrafBertanya(f, true); }},
         {"terima barang hilang, bayar PO lain", [](Fixture& f) { terimaLaluBayar(f, false); }},
         {"terima barang hilang, bayar PO yang sama", [](Fixture& f) { terimaLaluBayar(f, true); }},
         {"terima semua sisa hilang di tab Sebagian, bayar PO itu", &terimaSelesaiLaluBayar},

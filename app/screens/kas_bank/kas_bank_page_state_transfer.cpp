@@ -50,7 +50,8 @@ QString KasBankPageState::_keadaan(qint64 id) const
 bool KasBankPageState::_dibatalkan(qint64 id) const
 {
     const int i = _transfer->barisDari(id);
-    const TransferRuvo* t = i >= 0 ? &_transfer->baris().at(i) : (_tersemat && _tersemat->id == id ? &*_tersemat : nullptr);
+    const TransferRuvo* t =
+        i >= 0 ? &_transfer->baris().at(i) : (_tersemat && _tersemat->id == id ? &*_tersemat : nullptr);
     return t && t->batal();
 }
 
@@ -202,8 +203,8 @@ QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
         // Kept selected by the list that had it (the transfer list is
         // bound by itself), and shown from its stored state when the reload
         // takes it off the status filter.
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + nama + QStringLiteral(" (") +
-                                              format::rp(t.jumlah) + u')',
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + nama +
+                                              QStringLiteral(" (") + format::rp(t.jumlah) + u')',
                                           .jenis = jenis_tulisan::transferKasBatal,
                                           .kunci = {rekamanTransfer(t.id)},
                                           .nama = nama,
@@ -333,7 +334,8 @@ temuan_baru::Cari KasBankPageState::_cariBaru(const FormTransfer& f) const
         return {};
     return temuan_baru::semuaHalaman<TransferRuvo>(
         &halamanTransferKas,
-        [dari = a->nama, ke = b->nama, jumlah = f.jumlah](const TransferRuvo& t) -> std::optional<temuan_baru::Calon> {
+        [dari = a->nama, ke = b->nama,
+         jumlah = f.jumlah](const TransferRuvo& t) -> std::optional<temuan_baru::Calon> {
             if (t.jumlah != jumlah || t.dariLabel != dari || t.keLabel != ke)
                 return std::nullopt;
             return temuan_baru::Calon{t.id, {rekamanTransfer(t.id), namaTransfer(t)}};

@@ -9,8 +9,8 @@
 #include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
-#include "ui_state/temuan_baru.h"
 #include "ui_state/saldo_kurang.h"
+#include "ui_state/temuan_baru.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
@@ -294,7 +294,8 @@ constexpr qint64 ukuranCariKeluar = 100;
 QCoro::Task<temuan_baru::Halaman<PengeluaranRuvo>> halamanHari(int halaman, QDate hari,
                                                                std::optional<qint64> kategoriId)
 {
-    auto muat = pengeluaran_api::muatHalamanPengeluaran(hari, halaman, QString(), kategoriId, hari, ukuranCariKeluar);
+    auto muat =
+        pengeluaran_api::muatHalamanPengeluaran(hari, halaman, QString(), kategoriId, hari, ukuranCariKeluar);
     HalamanPengeluaran h = co_await std::move(muat);
     co_return temuan_baru::Halaman<PengeluaranRuvo>{std::move(h.baris), int(h.total)};
 }
@@ -509,7 +510,8 @@ QCoro::Task<void> PengeluaranPageState::simpan()
         langkah.tanpaId->cariTemuan = temuan_baru::semuaHalaman<PengeluaranRuvo>(
             [hari = f.tanggal, kategori = f.kategoriId](int h) { return halamanHari(h, hari, kategori); },
             [f](const PengeluaranRuvo& p) -> std::optional<temuan_baru::Calon> {
-                if (p.jumlah != f.jumlah || std::optional(p.kategoriId) != f.kategoriId || p.akunId != f.akunId)
+                if (p.jumlah != f.jumlah || std::optional(p.kategoriId) != f.kategoriId ||
+                    p.akunId != f.akunId)
                     return std::nullopt;
                 return temuan_baru::Calon{p.id, {_rekaman(p.id), _nama(p.id)}};
             });

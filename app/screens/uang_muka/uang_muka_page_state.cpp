@@ -218,8 +218,7 @@ bool dariForm(const DpRuvo& d, const FormDp& f)
     if (f.untuk == QLatin1String("wo"))
         return f.wo && d.kodeWo == f.wo->kode;
     const QString nama = pembayar(f);
-    return !nama.isEmpty() && d.atasNama &&
-        d.atasNama->simplified().compare(nama, Qt::CaseInsensitive) == 0;
+    return !nama.isEmpty() && d.atasNama && d.atasNama->simplified().compare(nama, Qt::CaseInsensitive) == 0;
 }
 
 // One page of the deposits of a payer (every state).
@@ -267,16 +266,17 @@ QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
     // The page's reload shows the deposit's state, after the refund and
     // after a lost answer; then the deposit stays selected, from every
     // state when its tab no longer lists it.
-    PelaksanaAksi::Langkah langkah{.kirim = [id = dp.id, alasan] { return kirimKembali(id, alasan); },
-                                   .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{
-                                       .kiriman = QStringLiteral("Pengembalian ") + dp.kode +
-                                           QStringLiteral(" (") + format::rp(dp.jumlah) + u')',
-                                       .jenis = jenis_tulisan::dpKembali,
-                                       .kunci = {KunciRekaman::kode(dp.kode)},
-                                       .keadaan = [this, id = dp.id] { return _keadaan(id); },
-                                       .berlaku = [this, id = dp.id] { return _dikembalikan(id); },
-                                       .muatTersentuh = [this, id = dp.id] { return _tampilkanTersemat(id); }}};
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = dp.id, alasan] { return kirimKembali(id, alasan); },
+        .hasil = hasil,
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pengembalian ") + dp.kode +
+                                       QStringLiteral(" (") + format::rp(dp.jumlah) + u')',
+                                   .jenis = jenis_tulisan::dpKembali,
+                                   .kunci = {KunciRekaman::kode(dp.kode)},
+                                   .keadaan = [this, id = dp.id] { return _keadaan(id); },
+                                   .berlaku = [this, id = dp.id] { return _dikembalikan(id); },
+                                   .muatTersentuh = [this, id = dp.id] { return _tampilkanTersemat(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -305,14 +305,13 @@ QCoro::Task<void> UangMukaPageState::simpan()
     };
     // The page's reload lists the deposit, after the save and after a lost
     // answer (the form then stays open over the list).
-    PelaksanaAksi::Langkah langkah{
-        .kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
-        .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form),
-                                          .jenis = jenis_tulisan::dpBaru,
-                                          .baru = true,
-                                          .kunci = {rekamanTerima(*_form)},
-                                          .asal = _asalForm,
-                                          .cariTemuan = cariDpBaru(*_form)}};
+    PelaksanaAksi::Langkah langkah{.kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
+                                   .hasil = hasil,
+                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form),
+                                                                     .jenis = jenis_tulisan::dpBaru,
+                                                                     .baru = true,
+                                                                     .kunci = {rekamanTerima(*_form)},
+                                                                     .asal = _asalForm,
+                                                                     .cariTemuan = cariDpBaru(*_form)}};
     co_await _jalankanSimpan(std::move(langkah));
 }

@@ -483,7 +483,8 @@ QCoro::Task<void> BelanjaViewState::_muatDraf(qint64 id)
         if (diri)
             _drafTerbaca = std::move(d);
     } catch (...) {
-        qCWarning(catatan::belanja) << "draf" << id << "tidak terbaca:" << catatan::sebab(std::current_exception());
+        qCWarning(catatan::belanja) << "draf" << id
+                                    << "tidak terbaca:" << catatan::sebab(std::current_exception());
     }
 }
 
@@ -516,8 +517,9 @@ QCoro::Task<void> BelanjaViewState::hapusLampiran(qint64 idBelanja, LampiranBela
     if (!diri)
         co_return;
     const std::optional<QList<LampiranBelanja>> kini = _buktiKini(idBelanja);
-    if (kini && std::none_of(kini->cbegin(), kini->cend(),
-                             [&lampiran](const LampiranBelanja& l) { return l.id == lampiran.id; }))
+    if (kini && std::none_of(kini->cbegin(), kini->cend(), [&lampiran](const LampiranBelanja& l) {
+            return l.id == lampiran.id;
+        }))
         _form->lampiranDihapus(idBelanja, lampiran.id);
 }
 
@@ -562,15 +564,15 @@ QCoro::Task<void> BelanjaViewState::unggahBukti(qint64 idDraf)
     };
     // A write of the draft as the screen shows it now (the dialog was open
     // meanwhile).
-    PelaksanaAksi::Langkah langkah{
-        .kirim =
-            [idDraf, nama = berkas->nama, isi = std::move(berkas->isi)] {
-                return pembelian_api::unggahLampiranBelanja(idDraf, nama, isi);
-            },
-        .hasil = hasil,
-        .tanpaId = bukti_draf::unggah(
-            _draf(idDraf), berkas->nama, [this, idDraf] { return _buktiKini(idDraf); },
-            [this, idDraf] { return _muatDraf(idDraf); })};
+    PelaksanaAksi::Langkah langkah{.kirim =
+                                       [idDraf, nama = berkas->nama, isi = std::move(berkas->isi)] {
+                                           return pembelian_api::unggahLampiranBelanja(idDraf, nama, isi);
+                                       },
+                                   .hasil = hasil,
+                                   .tanpaId = bukti_draf::unggah(
+                                       _draf(idDraf), berkas->nama,
+                                       [this, idDraf] { return _buktiKini(idDraf); },
+                                       [this, idDraf] { return _muatDraf(idDraf); })};
     langkah.tanpaId->keadaan = [this, idDraf] { return _keadaan(idDraf); };
     co_await _bukti->jalankan(std::move(langkah));
 }

@@ -21,7 +21,8 @@ QString namaDraf(const Draf& d)
 
 } // namespace
 
-PelaksanaAksi::TanpaId unggah(const Draf& d, const QString& nama, Kini kini, PelaksanaAksi::Tugas muatTersentuh)
+PelaksanaAksi::TanpaId unggah(const Draf& d, const QString& nama, Kini kini,
+                              PelaksanaAksi::Tugas muatTersentuh)
 {
     QList<qint64> ada;
     for (const LampiranBelanja& l : d.lampiran)
@@ -40,7 +41,8 @@ PelaksanaAksi::TanpaId unggah(const Draf& d, const QString& nama, Kini kini, Pel
             .muatTersentuh = std::move(muatTersentuh)};
 }
 
-PelaksanaAksi::TanpaId hapus(const Draf& d, const LampiranBelanja& l, Kini kini, PelaksanaAksi::Tugas muatTersentuh)
+PelaksanaAksi::TanpaId hapus(const Draf& d, const LampiranBelanja& l, Kini kini,
+                             PelaksanaAksi::Tugas muatTersentuh)
 {
     return {.kiriman = QStringLiteral("Penghapusan bukti ") + l.nama,
             .jenis = jenis_tulisan::buktiHapus,
@@ -49,8 +51,9 @@ PelaksanaAksi::TanpaId hapus(const Draf& d, const LampiranBelanja& l, Kini kini,
             .berlaku =
                 [kini = std::move(kini), id = l.id] {
                     const std::optional<QList<LampiranBelanja>> x = kini ? kini() : std::nullopt;
-                    return x && std::none_of(x->cbegin(), x->cend(),
-                                             [id](const LampiranBelanja& y) { return y.id == id; });
+                    return x && std::none_of(x->cbegin(), x->cend(), [id](const LampiranBelanja& y) {
+                               return y.id == id;
+                           });
                 },
             .muatTersentuh = std::move(muatTersentuh)};
 }

@@ -33,8 +33,10 @@ using Kini = std::function<std::optional<QList<LampiranBelanja>>()>;
 KunciRekaman rekaman(const Draf& d);
 
 // The upload of proof `nama` to d.
-PelaksanaAksi::TanpaId unggah(const Draf& d, const QString& nama, Kini kini, PelaksanaAksi::Tugas muatTersentuh);
+PelaksanaAksi::TanpaId unggah(const Draf& d, const QString& nama, Kini kini,
+                              PelaksanaAksi::Tugas muatTersentuh);
 // The removal of proof l from d.
-PelaksanaAksi::TanpaId hapus(const Draf& d, const LampiranBelanja& l, Kini kini, PelaksanaAksi::Tugas muatTersentuh);
+PelaksanaAksi::TanpaId hapus(const Draf& d, const LampiranBelanja& l, Kini kini,
+                             PelaksanaAksi::Tugas muatTersentuh);
 
 } // namespace bukti_draf

@@ -52,8 +52,11 @@ QCoro::Task<void> kirimForm(FormBelanja f, std::shared_ptr<qint64> id)
 // One page of the purchases at a seller (every status and day).
 QCoro::Task<temuan_baru::Halaman<BelanjaRuvo>> halamanToko(int halaman, QString toko)
 {
-    const pembelian_api::SaringBelanja saring{
-        .dari = std::nullopt, .sampai = std::nullopt, .halaman = halaman, .ukuran = ukuranCariBelanja, .kata = toko};
+    const pembelian_api::SaringBelanja saring{.dari = std::nullopt,
+                                              .sampai = std::nullopt,
+                                              .halaman = halaman,
+                                              .ukuran = ukuranCariBelanja,
+                                              .kata = toko};
     auto muat = pembelian_api::muatHalamanBelanja(saring);
     HalamanBelanja h = co_await std::move(muat);
     co_return temuan_baru::Halaman<BelanjaRuvo>{std::move(h.baris), int(h.total)};
@@ -378,17 +381,18 @@ QCoro::Task<void> FormBelanjaState::simpan()
             },
         // A copy's save touches the purchase copied too: while that one's
         // posting is unknown it asks first.
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
-                                          .jenis = f.id ? jenis_tulisan::belanjaDraf : jenis_tulisan::belanjaBaru,
-                                          .baru = !f.id,
-                                          .kunci = {rekamanFormBelanja(f)},
-                                          .nama = namaFormBelanja(f),
-                                          .asal = f.id ? 0 : _asalForm,
-                                          .muatTersentuh =
-                                              [this, id, draf = f.id] {
-                                                  return _setelahSimpan(*id ? std::optional(*id) : std::nullopt,
-                                                                        draf);
-                                              }},
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
+                                   .jenis = f.id ? jenis_tulisan::belanjaDraf : jenis_tulisan::belanjaBaru,
+                                   .baru = !f.id,
+                                   .kunci = {rekamanFormBelanja(f)},
+                                   .nama = namaFormBelanja(f),
+                                   .asal = f.id ? 0 : _asalForm,
+                                   .muatTersentuh =
+                                       [this, id, draf = f.id] {
+                                           return _setelahSimpan(*id ? std::optional(*id) : std::nullopt,
+                                                                 draf);
+                                       }},
     };
     if (f.id)
         // A draft's change: stored once the draft, read again, holds what
@@ -455,7 +459,8 @@ QCoro::Task<std::pair<int, int>> FormBelanjaState::_unggah(qint64 id, QString ko
             d = {.id = id, .kode = x->kode, .lampiran = x->lampiran};
         auto akhir = std::make_shared<std::optional<std::exception_ptr>>();
         PelaksanaAksi::Langkah langkah{
-            .kirim = [id, nama = b.nama, isi = b.isi] { return pembelian_api::unggahLampiranBelanja(id, nama, isi); },
+            .kirim = [id, nama = b.nama,
+                      isi = b.isi] { return pembelian_api::unggahLampiranBelanja(id, nama, isi); },
             .hasil = [akhir](std::exception_ptr e) { *akhir = e; },
             .tanpaId = bukti_draf::unggah(
                 d, b.nama,

@@ -8,7 +8,8 @@ namespace berlaku_po {
 bool bayarBaru(const DetailPo& kini, const QList<BayarPo>& sebelum, Bayar jenis, qint64 jumlah)
 {
     return std::any_of(kini.pembayaran.cbegin(), kini.pembayaran.cend(), [&](const BayarPo& b) {
-        const bool lama = std::any_of(sebelum.cbegin(), sebelum.cend(), [&b](const BayarPo& s) { return s.id == b.id; });
+        const bool lama =
+            std::any_of(sebelum.cbegin(), sebelum.cend(), [&b](const BayarPo& s) { return s.id == b.id; });
         const Bayar j = b.diskon ? Bayar::diskon : (b.kembali ? Bayar::kembali : Bayar::bayar);
         // A refund may come as a negative amount.
         return !lama && j == jenis && std::llabs(b.jumlah) == jumlah;
@@ -18,7 +19,8 @@ bool bayarBaru(const DetailPo& kini, const QList<BayarPo>& sebelum, Bayar jenis,
 bool diterima(const DetailPo& kini, const QList<BarisPo>& sebelum, const QList<BarisTerimaPo>& dikirim)
 {
     const auto baris = [](const QList<BarisPo>& semua, qint64 part) -> const BarisPo* {
-        const auto i = std::find_if(semua.cbegin(), semua.cend(), [part](const BarisPo& b) { return b.idPart == part; });
+        const auto i =
+            std::find_if(semua.cbegin(), semua.cend(), [part](const BarisPo& b) { return b.idPart == part; });
         return i == semua.cend() ? nullptr : &*i;
     };
     if (dikirim.isEmpty())

@@ -21,9 +21,9 @@ QCoro::Task<bool> IsiDiskonPoState::simpan()
     };
     // Named before the call: a braced temporary handed to a coroutine is
     // destroyed twice by GCC 12.
-    kirim_koreksi_po::Koreksi koreksi{
-        .kiriman = QStringLiteral("Diskon supplier ") + format::rp(jumlah) + QStringLiteral(" untuk ") + _po.kode,
-        .diskon = true,
-        .jumlah = jumlah};
+    kirim_koreksi_po::Koreksi koreksi{.kiriman = QStringLiteral("Diskon supplier ") + format::rp(jumlah) +
+                                          QStringLiteral(" untuk ") + _po.kode,
+                                      .diskon = true,
+                                      .jumlah = jumlah};
     co_return co_await _kirimKoreksi(tugas, std::move(koreksi));
 }

@@ -91,8 +91,8 @@ QCoro::Task<bool> IsiKembalikanPoState::simpan()
     // Named before the call: a braced temporary handed to a coroutine is
     // destroyed twice by GCC 12.
     kirim_koreksi_po::Koreksi koreksi{.kiriman = QStringLiteral("Uang kembali ") + format::rp(jumlah) +
-                                          QStringLiteral(" dari ") + _po.namaPemasok + QStringLiteral(" untuk ") +
-                                          _po.kode,
+                                          QStringLiteral(" dari ") + _po.namaPemasok +
+                                          QStringLiteral(" untuk ") + _po.kode,
                                       .jumlah = jumlah};
     co_return co_await _kirimKoreksi(tugas, std::move(koreksi));
 }

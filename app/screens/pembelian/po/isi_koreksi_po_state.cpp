@@ -35,7 +35,8 @@ bool IsiKoreksiPoState::_tolak(std::optional<koreksi_po::Tolak> tolak)
     return true;
 }
 
-QCoro::Task<bool> IsiKoreksiPoState::_kirimKoreksi(kirim_koreksi_po::Tugas tugas, kirim_koreksi_po::Koreksi koreksi)
+QCoro::Task<bool> IsiKoreksiPoState::_kirimKoreksi(kirim_koreksi_po::Tugas tugas,
+                                                   kirim_koreksi_po::Koreksi koreksi)
 {
     _sibuk = true;
     Q_EMIT berubah();

@@ -114,7 +114,8 @@ public:
     // A dialog's discount or refund (kirim_koreksi_po) under the view's
     // guard: the order and the balances are reloaded after it and after a
     // lost answer, which the action error line then names.
-    QCoro::Task<kirim_koreksi_po::Hasil> kirimKoreksi(kirim_koreksi_po::Tugas tugas, kirim_koreksi_po::Koreksi k);
+    QCoro::Task<kirim_koreksi_po::Hasil> kirimKoreksi(kirim_koreksi_po::Tugas tugas,
+                                                      kirim_koreksi_po::Koreksi k);
 
     // ---- Receiving goods ----
     // Receipt mode: the panel shows the receipt block instead of its lines.

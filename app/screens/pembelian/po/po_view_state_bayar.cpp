@@ -3,9 +3,9 @@
 // falls short.
 #include "screens/pembelian/po/po_view_state.h"
 
+#include "screens/pembelian/po/berlaku_po_state.h"
 #include "services/galat_halaman.h"
 #include "services/pembelian_api.h"
-#include "screens/pembelian/po/berlaku_po_state.h"
 #include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
@@ -167,13 +167,14 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
     PelaksanaAksi::Langkah langkah{
         .kirim = [diri, b, tanya = _opsi.dasar.konfirmasiSaldo] { return kirimBayar(diri.data(), b, tanya); },
         .hasil = hasil,
-        .tanpaId = _tanpaId(d,
-                            QStringLiteral("Pembayaran ") + format::rp(jumlah) + QStringLiteral(" ke ") +
-                                d.namaPemasok + QStringLiteral(" untuk ") + d.kode,
-                            jenis_tulisan::poBayar, [diri] { return segarkanLaluAkun(diri); },
-                            [sebelum = d.pembayaran, jumlah](const DetailPo& kini) {
-                                return berlaku_po::bayarBaru(kini, sebelum, berlaku_po::Bayar::bayar, jumlah);
-                            })};
+        .tanpaId = _tanpaId(
+            d,
+            QStringLiteral("Pembayaran ") + format::rp(jumlah) + QStringLiteral(" ke ") + d.namaPemasok +
+                QStringLiteral(" untuk ") + d.kode,
+            jenis_tulisan::poBayar, [diri] { return segarkanLaluAkun(diri); },
+            [sebelum = d.pembayaran, jumlah](const DetailPo& kini) {
+                return berlaku_po::bayarBaru(kini, sebelum, berlaku_po::Bayar::bayar, jumlah);
+            })};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
     if (diri && _membayar) {
@@ -217,14 +218,14 @@ QCoro::Task<kirim_koreksi_po::Hasil> PoViewState::kirimKoreksi(kirim_koreksi_po:
                                           .muatTersentuh = [diri] { return segarkanLaluAkun(diri); }}};
     // The dialog is open over the shown order: its write touches that one.
     if (const std::optional<DetailPo>& d = _detail.rekaman())
-        langkah.tanpaId =
-            _tanpaId(*d, std::move(langkah.tanpaId->kiriman), jenis_tulisan::poKoreksi,
-                     std::move(langkah.tanpaId->muatTersentuh),
-                     [sebelum = d->pembayaran, k](const DetailPo& kini) {
-                         return berlaku_po::bayarBaru(kini, sebelum,
-                                                      k.diskon ? berlaku_po::Bayar::diskon : berlaku_po::Bayar::kembali,
-                                                      k.jumlah);
-                     });
+        langkah.tanpaId = _tanpaId(*d, std::move(langkah.tanpaId->kiriman), jenis_tulisan::poKoreksi,
+                                   std::move(langkah.tanpaId->muatTersentuh),
+                                   [sebelum = d->pembayaran, k](const DetailPo& kini) {
+                                       return berlaku_po::bayarBaru(kini, sebelum,
+                                                                    k.diskon ? berlaku_po::Bayar::diskon
+                                                                             : berlaku_po::Bayar::kembali,
+                                                                    k.jumlah);
+                                   });
     co_await _pelaksana->jalankan(std::move(langkah));
     co_return *hasil;
 }

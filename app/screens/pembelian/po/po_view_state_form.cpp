@@ -3,9 +3,9 @@
 // count with its suggested draft.
 #include "screens/pembelian/po/po_view_state.h"
 
+#include "screens/pembelian/po/berlaku_po_state.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
-#include "screens/pembelian/po/berlaku_po_state.h"
 #include "services/pembelian_api.h"
 #include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
@@ -246,17 +246,18 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
         if (d && d->id == *form->id && d->status != QLatin1String("draft"))
             _tutupForm();
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [f = *form, kirim, id] { return kirimFormPo(f, kirim, id); },
-                                   .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{
-                                       .kiriman = kirimanForm(*form, kirim),
-                                       .jenis = form->id ? (kirim ? jenis_tulisan::poKirim : jenis_tulisan::poDraf)
-                                                         : jenis_tulisan::poBaru,
-                                       .baru = !form->id,
-                                       .kunci = {rekamanFormPo(*form)},
-                                       .nama = namaFormPo(*form),
-                                       .asal = form->id ? 0 : _asalForm,
-                                       .muatTersentuh = muatTersentuh}};
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [f = *form, kirim, id] { return kirimFormPo(f, kirim, id); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanForm(*form, kirim),
+                                          .jenis = form->id
+                                              ? (kirim ? jenis_tulisan::poKirim : jenis_tulisan::poDraf)
+                                              : jenis_tulisan::poBaru,
+                                          .baru = !form->id,
+                                          .kunci = {rekamanFormPo(*form)},
+                                          .nama = namaFormPo(*form),
+                                          .asal = form->id ? 0 : _asalForm,
+                                          .muatTersentuh = muatTersentuh}};
     if (form->id) {
         // A draft's save touches that draft, as its other writes do; the
         // reload shows it stored once the draft holds what was sent.

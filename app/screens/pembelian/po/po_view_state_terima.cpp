@@ -4,9 +4,9 @@
 #include "screens/pembelian/po/po_view_state.h"
 
 #include "data/stok.h"
+#include "screens/pembelian/po/berlaku_po_state.h"
 #include "services/galat_halaman.h"
 #include "services/pembelian_api_terima.h"
-#include "screens/pembelian/po/berlaku_po_state.h"
 #include "ui_state/jenis_tulisan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
@@ -118,13 +118,14 @@ QCoro::Task<void> PoViewState::simpanTerima()
         .hasil = hasil,
         // The order with its received counts, after the receipt and after
         // a lost answer.
-        .tanpaId = _tanpaId(d,
-                            QStringLiteral("Penerimaan ") + format::angka(cek.jumlah) +
-                                QStringLiteral(" unit dari ") + d.kode,
-                            jenis_tulisan::poTerima, [this] { return segarkan(); },
-                            [sebelum = d.baris, dikirim = cek.baris](const DetailPo& kini) {
-                                return berlaku_po::diterima(kini, sebelum, dikirim);
-                            })};
+        .tanpaId = _tanpaId(
+            d,
+            QStringLiteral("Penerimaan ") + format::angka(cek.jumlah) + QStringLiteral(" unit dari ") +
+                d.kode,
+            jenis_tulisan::poTerima, [this] { return segarkan(); },
+            [sebelum = d.baris, dikirim = cek.baris](const DetailPo& kini) {
+                return berlaku_po::diterima(kini, sebelum, dikirim);
+            })};
     const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
