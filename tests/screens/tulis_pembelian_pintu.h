@@ -149,6 +149,18 @@ inline void poBaruLagi(Fixture& f)
     f.klik(QStringLiteral("tombolSimpanDraftPo"));
 }
 
+// A new order to the supplier goes at once: the second one sent, its form
+// closed as after the save.
+inline void poBaruLangsung(Fixture& f)
+{
+    poBaruLagi(f);
+    if (QTest::currentTestFailed())
+        return;
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("POST", "/purchase-orders"), 2);
+    QTRY_VERIFY(!po(f)->form());
+}
+
 // The lost draft, found stored, then a second order to the supplier: the
 // question names the draft the list showed, declined. It asked once: the
 // next order to the supplier goes at once.
@@ -163,12 +175,7 @@ inline void drafDitanyaSekali(Fixture& f)
     QVERIFY2(teks.contains(kode), qPrintable(teks));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/purchase-orders"), 1);
-    poBaruLagi(f);
-    if (QTest::currentTestFailed())
-        return;
-    tanpaTanya();
-    QTRY_COMPARE(f.hitung("POST", "/purchase-orders"), 2);
-    QTRY_VERIFY(!po(f)->form());
+    poBaruLangsung(f);
 }
 
 // The lost draft found in the list, opened and sent to the supplier: no
@@ -200,12 +207,7 @@ inline void drafDikirimDariDaftar(Fixture& f)
     QVERIFY(uji::tungguMenganggur());
 
     const int awal = drafSumber(f).size();
-    poBaruLagi(f);
-    if (QTest::currentTestFailed())
-        return;
-    tanpaTanya();
-    QTRY_COMPARE(f.hitung("POST", "/purchase-orders"), 2);
-    QTRY_VERIFY(!po(f)->form());
+    poBaruLangsung(f);
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(drafSumber(f).size(), awal + 1);
 }
@@ -403,6 +405,60 @@ inline void buktiLaluDrafBertanya(Fixture& f, bool dariForm)
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", hapus), 1);
     QCOMPARE(f.hitung("POST", unggah), 1);
+}
+
+// A new purchase saved under a lost answer, found stored as BL-…: the form
+// closes onto it, as after the save. The same purchase entered again asks,
+// naming it, within the visit of the page (declined); after the user left
+// the page and came back it goes at once.
+inline void belanjaDitemukanLagi(Fixture& f, bool pindahHalaman)
+{
+    const QString toko = QStringLiteral("Toko Sama Lagi");
+    const auto diToko = [&f, &toko] {
+        QList<BelanjaRuvo> out;
+        for (const BelanjaRuvo& r : bl(f)->daftar()->baris())
+            if (r.toko == toko)
+                out << r;
+        return out;
+    };
+    bukaBelanja(f);
+    isiBelanjaBaru(f, toko, false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", "/direct-purchases");
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    QTRY_VERIFY(kilas(bl(f)->kilasan()).contains(mungkin));
+    QTRY_VERIFY(diToko().size() == 1 && !bl(f)->formTerbuka() && bl(f)->detail() &&
+                bl(f)->detail()->id == diToko().first().id);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    const QString kode = diToko().first().kode;
+
+    if (pindahHalaman) {
+        f.shell->buka(Menu::pengeluaran);
+        QTRY_VERIFY(f.shell->halaman(Menu::pengeluaran) && !keluar(f)->daftar()->memuat());
+        f.shell->buka(Menu::pembelian);
+        QTRY_VERIFY(bl(f)->detail() && !bl(f)->daftar()->memuat());
+        QVERIFY(uji::tungguMenganggur());
+    }
+    jeda();
+    isiBelanjaBaru(f, toko, false);
+    if (QTest::currentTestFailed())
+        return;
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    if (pindahHalaman) {
+        tanpaTanya();
+        QTRY_COMPARE(f.hitung("POST", "/direct-purchases"), 2);
+        QTRY_VERIFY(!bl(f)->formTerbuka());
+        return;
+    }
+    const QString tanya = jawab(false);
+    QVERIFY2(tanya.contains(QStringLiteral(" sebagai ") + kode + u' '), qPrintable(tanya));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/direct-purchases"), 1);
+    QCOMPARE(diToko().size(), 1);
 }
 
 // ---- Deposits ----
@@ -1017,6 +1073,10 @@ inline QList<BarisPintu> barisPintu()
          [](Fixture& f) { pengeluaranDitemukan(f, Lanjut::keluarMasuk); }},
         {"pengeluaran ditemukan, sama lagi setelah aplikasi dibuka ulang",
          [](Fixture& f) { pengeluaranDitemukan(f, Lanjut::mulaiUlang); }},
+        {"belanja baru ditemukan, sama lagi di kunjungan itu: bertanya",
+         [](Fixture& f) { belanjaDitemukanLagi(f, false); }},
+        {"belanja baru ditemukan, sama lagi setelah pindah halaman",
+         [](Fixture& f) { belanjaDitemukanLagi(f, true); }},
         {"posting hilang tanpa tersimpan, dikirim lagi dan saldo kurang",
          [](Fixture& f) { postingDitolakSaatUlang(f, true); }},
         {"posting hilang tanpa tersimpan, dikirim lagi dan ditolak",

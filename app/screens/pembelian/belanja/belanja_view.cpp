@@ -33,7 +33,7 @@ BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .lebarCari = 260,
                                  .petunjukCari = QStringLiteral("Cari kode / toko / pembeli…"),
                                  .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
-                                 .gerak = [this](int d) { _gerak(d); },
+                                 .gerak = [this](int d) { _s->gerakDariDaftar(d); },
                                  .tengah = _saring(),
                                  .labelBaru = QStringLiteral("+ Catat Belanja"),
                                  .namaBaru = QStringLiteral("tombolCatatBelanja"),
@@ -67,7 +67,7 @@ BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 HalamanDaftar::Pintasan BelanjaView::_pintasan()
 {
-    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _gerak(d); }});
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerakDariDaftar(d); }});
     p.append({Qt::Key_F4, [this] { _bukaForm(); }});
     // Saves the open form; without one nothing.
     p.append({QKeyCombination(Qt::CTRL, Qt::Key_S), [this] { _s->form()->simpan(); }});
@@ -77,15 +77,6 @@ HalamanDaftar::Pintasan BelanjaView::_pintasan()
 void BelanjaView::_bukaForm()
 {
     _s->tinggalkanForm([this] { _s->bukaForm(); });
-}
-
-void BelanjaView::_gerak(int langkah)
-{
-    // The user's own move, also once a question let the form go.
-    _s->tinggalkanForm([this, langkah] {
-        const DaftarBerhalaman::OlehPengguna oleh;
-        _s->gerak(langkah);
-    });
 }
 
 QWidget* BelanjaView::_saring()

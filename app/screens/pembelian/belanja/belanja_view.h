@@ -40,10 +40,9 @@ public:
 
 private:
     Pintasan _pintasan();
-    // F4 / "+ Catat Belanja", and the list keys: the open form is left
-    // first (see BelanjaViewState::tinggalkanForm).
+    // F4 / "+ Catat Belanja": the open form is left first (see
+    // BelanjaViewState::tinggalkanForm).
     void _bukaForm();
-    void _gerak(int langkah);
     QWidget* _saring();
     void _segarkanAtas();
     void _segarkanSaring();

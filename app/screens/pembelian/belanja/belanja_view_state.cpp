@@ -278,6 +278,23 @@ QCoro::Task<void> BelanjaViewState::tinggalkanForm(std::function<void()> lalu)
         lalu();
 }
 
+void BelanjaViewState::pilihDariDaftar(qint64 id)
+{
+    // Still the user's own pick once a question let the form go.
+    tinggalkanForm([this, id] {
+        const DaftarBerhalaman::OlehPengguna oleh;
+        pilih(id);
+    });
+}
+
+void BelanjaViewState::gerakDariDaftar(int langkah)
+{
+    tinggalkanForm([this, langkah] {
+        const DaftarBerhalaman::OlehPengguna oleh;
+        gerak(langkah);
+    });
+}
+
 void BelanjaViewState::_tampilkanTersimpan(std::optional<qint64> id)
 {
     if (id) {

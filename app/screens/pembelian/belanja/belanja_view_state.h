@@ -116,6 +116,10 @@ public:
     // Leaves the open form and runs `lalu`; while the form holds proofs a
     // lost save held back (not uploaded), only after the user's yes.
     QCoro::Task<void> tinggalkanForm(std::function<void()> lalu);
+    // The user's pick of a row (a click, a list key), past the open form
+    // (tinggalkanForm).
+    void pilihDariDaftar(qint64 id);
+    void gerakDariDaftar(int langkah);
     // Posts the draft shown (d, as pressed).
     QCoro::Task<void> posting(DetailBelanja d);
     // Deletes the draft shown, on the second click.

@@ -80,31 +80,26 @@ void DelegasiBelanja::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
 }
 
 DaftarBelanja::DaftarBelanja(BelanjaViewState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomBelanja,
-                                              .judul = {"NO.", "WAKTU", "TOKO / PENJUAL", "KEPERLUAN", "ITEM",
-                                                        "OLEH", "TOTAL", "STATUS"},
-                                              .jarak = kit::jarakKolomRapat,
-                                              .kanan = {6},
-                                              .tengah = {4},
-                                              .pad = {10, 4, 10, 4}}),
-                   .daftar = s->daftar(),
-                   .model = new ModelDaftar<BelanjaRuvo>(s->daftar()),
-                   .delegasi = new DelegasiBelanja,
-                   .namaDaftar = QStringLiteral("daftarBelanja"),
-                   .namaKosong = QStringLiteral("teksKosongBelanja"),
-                   .namaPaginasi = QStringLiteral("paginasiBelanja"),
-                   .teksMemuat = QStringLiteral("Memuat belanja…"),
-                   .teksKosong = QStringLiteral("Tidak ada catatan belanja pada filter ini."),
-                   .tambahan = {ringkasan()},
-                   .saatKlik =
-                       [s](const QModelIndex& i) {
-                           // The user's own pick, also once a question let the form go.
-                           s->tinggalkanForm([s, id = i.data(ModelDaftarDasar::PeranId).toLongLong()] {
-                               const DaftarBerhalaman::OlehPengguna oleh;
-                               s->pilih(id);
-                           });
-                       }},
-                  parent),
+    : PanelDaftar(
+          {.kepala = new KepalaTabel(
+               {.kolom = kolomBelanja,
+                .judul = {"NO.", "WAKTU", "TOKO / PENJUAL", "KEPERLUAN", "ITEM", "OLEH", "TOTAL", "STATUS"},
+                .jarak = kit::jarakKolomRapat,
+                .kanan = {6},
+                .tengah = {4},
+                .pad = {10, 4, 10, 4}}),
+           .daftar = s->daftar(),
+           .model = new ModelDaftar<BelanjaRuvo>(s->daftar()),
+           .delegasi = new DelegasiBelanja,
+           .namaDaftar = QStringLiteral("daftarBelanja"),
+           .namaKosong = QStringLiteral("teksKosongBelanja"),
+           .namaPaginasi = QStringLiteral("paginasiBelanja"),
+           .teksMemuat = QStringLiteral("Memuat belanja…"),
+           .teksKosong = QStringLiteral("Tidak ada catatan belanja pada filter ini."),
+           .tambahan = {ringkasan()},
+           .saatKlik =
+               [s](const QModelIndex& i) { s->pilihDariDaftar(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
+          parent),
       _s(s)
 {
     _jumlah = findChild<Teks*>(QStringLiteral("jumlahBelanja"));

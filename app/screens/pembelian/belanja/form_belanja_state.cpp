@@ -187,12 +187,7 @@ void FormBelanjaState::tutup()
                    QStringLiteral(" bukti belum terunggah dan disimpan sementara: buka draf yang "
                                   "tersimpan lalu Ubah Draf untuk melampirkannya."),
                true);
-    _form.reset();
-    ++_formKe;
-    _tampilGalat = false;
-    _tersimpan.reset();
-    _kirimanTersimpan.clear();
-    Q_EMIT formBerubah();
+    _lepasForm();
 }
 
 QList<BerkasTunda> FormBelanjaState::buktiTertahanDiForm() const
@@ -417,12 +412,10 @@ QCoro::Task<void> FormBelanjaState::simpan()
                 if (_buktiTertahan.isEmpty())
                     _idTertahan.reset();
                 // A form opened meanwhile (F4, a copy) is the user's new work.
-                if (_formKe == ke) {
-                    _form.reset();
-                    ++_formKe;
-                    _tampilGalat = false;
-                }
-                Q_EMIT formBerubah();
+                if (_formKe == ke)
+                    _lepasForm();
+                else
+                    Q_EMIT formBerubah();
             },
         // A copy's save touches the purchase copied too: while that one's
         // posting is unknown it asks first.
@@ -483,7 +476,7 @@ void FormBelanjaState::_diketahuiTersimpan(int ke, const FormBelanja& f, std::op
     if (!_form || _formKe != ke)
         return;
     if (f.berkasTunda.isEmpty()) {
-        _tutupTersimpan();
+        _lepasForm();
         if (_opsi.tampilkan)
             _opsi.tampilkan(id);
         return;
@@ -500,7 +493,7 @@ void FormBelanjaState::_diketahuiTersimpan(int ke, const FormBelanja& f, std::op
     Q_EMIT formBerubah();
 }
 
-void FormBelanjaState::_tutupTersimpan()
+void FormBelanjaState::_lepasForm()
 {
     _form.reset();
     ++_formKe;
@@ -528,7 +521,7 @@ QCoro::Task<void> FormBelanjaState::_unggahSaja()
         for (const QString& id : std::as_const(selesai))
             ingatan->periksa(id);
     }
-    _tutupTersimpan();
+    _lepasForm();
     if (_opsi.tampilkan)
         _opsi.tampilkan(f.id);
     const QPointer<FormBelanjaState> diri(this);

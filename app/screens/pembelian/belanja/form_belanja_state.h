@@ -144,8 +144,9 @@ private:
     // `id` (`kode`): without proofs the form closes onto it as after the
     // save; with them it stays, that draft's, with only them left to send.
     void _diketahuiTersimpan(int ke, const FormBelanja& f, std::optional<qint64> id, const QString& kode);
-    // Closes the form of a stored draft, as after a save.
-    void _tutupTersimpan();
+    // The form and what goes with it (its marks, what a stored draft left)
+    // dropped.
+    void _lepasForm();
     // hanyaBukti: the open form's proofs go up alone, the form closed as
     // after a save.
     QCoro::Task<void> _unggahSaja();
