@@ -39,35 +39,4 @@ Cari saring(Cari cari, std::function<QCoro::Task<bool>(qint64 id)> cocok)
     return [cari = std::move(cari), cocok = std::move(cocok)] { return saringSemua(cari, cocok); };
 }
 
-namespace {
-
-QCoro::Task<QList<Calon>> bacaLaluIngat(Cari cari, std::shared_ptr<QList<Calon>> terbaca)
-{
-    auto tugas = cari();
-    QList<Calon> semua = co_await std::move(tugas);
-    *terbaca = semua;
-    co_return semua;
-}
-
-} // namespace
-
-Ingat ingat(Cari cari)
-{
-    auto terbaca = std::make_shared<QList<Calon>>();
-    if (!cari)
-        return {.cari = {}, .terbaca = terbaca};
-    return {.cari = [cari = std::move(cari), terbaca] { return bacaLaluIngat(cari, terbaca); },
-            .terbaca = terbaca};
-}
-
-std::optional<qint64> Ingat::id(const std::optional<IngatanTakPasti::Temuan>& temuan) const
-{
-    if (!temuan || !terbaca)
-        return std::nullopt;
-    for (const Calon& c : std::as_const(*terbaca))
-        if (c.temuan == *temuan)
-            return c.id;
-    return std::nullopt;
-}
-
 } // namespace temuan_baru

@@ -14,7 +14,6 @@
 #include <QList>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace temuan_baru {
@@ -77,18 +76,5 @@ Cari semuaHalaman(std::function<QCoro::Task<Halaman<T>>(int halaman)> muat,
 // the new one by what their rows do not carry (the parts of a stock take,
 // the lines of a transfer), asked of each record it found.
 Cari saring(Cari cari, std::function<QCoro::Task<bool>(qint64 id)> cocok);
-
-// The look-up `cari` keeping the records it read last, so that the page
-// reaches the record found for a new one by its id (to show it once the
-// reload showed it stored, PelaksanaAksi::TanpaId::saatTersimpan). An
-// empty look-up stays empty.
-struct Ingat {
-    Cari cari;
-    std::shared_ptr<QList<Calon>> terbaca;
-    // The id of the record found among those read; none when it is not
-    // among them or none was found.
-    std::optional<qint64> id(const std::optional<IngatanTakPasti::Temuan>& temuan) const;
-};
-Ingat ingat(Cari cari);
 
 } // namespace temuan_baru

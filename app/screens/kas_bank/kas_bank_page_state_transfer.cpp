@@ -398,9 +398,8 @@ QCoro::Task<void> KasBankPageState::simpan()
     };
     const QPointer<QObject> pemilik(this);
     const QPointer<KasBankPageState> diri(this);
-    const saldo_kurang::Tanya tanya = saldo_kurang::bertanya(_opsi.konfirmasiSaldo, QStringLiteral("Saldo akun kurang"),
-                                                             QStringLiteral("Tetap transfer"));
-    const temuan_baru::Ingat cari = temuan_baru::ingat(_cariBaru(f));
+    const saldo_kurang::Tanya tanya = saldo_kurang::bertanya(
+        _opsi.konfirmasiSaldo, QStringLiteral("Saldo akun kurang"), QStringLiteral("Tetap transfer"));
     PelaksanaAksi::Langkah langkah{
         .kirim = [pemilik, f, tanya, id] { return kirimSimpan(pemilik, f, tanya, id); },
         .hasil = hasil,
@@ -416,9 +415,11 @@ QCoro::Task<void> KasBankPageState::simpan()
                 QStringLiteral("transfer-kas"),
                 QStringLiteral("%1>%2:%3").arg(f.dari.value_or(0)).arg(f.ke.value_or(0)).arg(f.jumlah))},
             .asal = _asalForm,
-            .cariTemuan = cari.cari,
-            .saatTersimpan = [this, cari, asal = _asalForm](
-                                 const auto& temuan) { _tutupTersimpan(asal, cari.id(temuan)); },
+            .cariTemuan = _cariBaru(f),
+            .saatTersimpan =
+                [this, asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+                    _tutupTersimpan(asal, temuan ? temuan->id : 0);
+                },
             .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
@@ -428,16 +429,16 @@ QCoro::Task<void> KasBankPageState::simpan()
     }
 }
 
-void KasBankPageState::_tutupTersimpan(quint64 asal, std::optional<qint64> id)
+void KasBankPageState::_tutupTersimpan(quint64 asal, qint64 id)
 {
     if (!_form || _asalForm != asal)
         return;
     _form.reset();
     _kabarForm();
-    if (id && _transfer->barisDari(*id) >= 0)
-        _transfer->pilih(*id);
+    if (id && _transfer->barisDari(id) >= 0)
+        _transfer->pilih(id);
     else if (id)
-        _tampilkanBaru(*id);
+        _tampilkanBaru(id);
     else if (!_transfer->idTerpilih() && _transfer->jumlahBaris() > 0)
         _transfer->pilih(_transfer->idBaris(0));
 }

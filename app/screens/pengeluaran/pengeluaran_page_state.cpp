@@ -504,27 +504,27 @@ QCoro::Task<void> PengeluaranPageState::simpan()
             const PengeluaranRuvo* p = _tersentuh(*f.id);
             return p && sepertiForm(*p, f);
         };
-        langkah.tanpaId->saatTersimpan = [this, f](const auto&) { _tutupTersimpan(f, 0, f.id); };
+        langkah.tanpaId->saatTersimpan = [this, f](const auto&) { _tutupTersimpan(f, 0, *f.id); };
     } else {
         // A new expense: the one of its category, account and amount on
         // its day that appeared after the send.
-        const temuan_baru::Ingat cari = temuan_baru::ingat(temuan_baru::semuaHalaman<PengeluaranRuvo>(
+        langkah.tanpaId->cariTemuan = temuan_baru::semuaHalaman<PengeluaranRuvo>(
             [hari = f.tanggal, kategori = f.kategoriId](int h) { return halamanHari(h, hari, kategori); },
             [f](const PengeluaranRuvo& p) -> std::optional<temuan_baru::Calon> {
                 if (p.jumlah != f.jumlah || std::optional(p.kategoriId) != f.kategoriId ||
                     p.akunId != f.akunId)
                     return std::nullopt;
                 return temuan_baru::Calon{p.id, {_rekaman(p.id), _nama(p.id)}};
-            }));
-        langkah.tanpaId->cariTemuan = cari.cari;
-        langkah.tanpaId->saatTersimpan = [this, f, cari, asal = _asalForm](const auto& temuan) {
-            _tutupTersimpan(f, asal, cari.id(temuan));
-        };
+            });
+        langkah.tanpaId->saatTersimpan =
+            [this, f, asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+                _tutupTersimpan(f, asal, temuan ? temuan->id : 0);
+            };
     }
     co_await _jalankanSimpan(std::move(langkah));
 }
 
-void PengeluaranPageState::_tutupTersimpan(const FormKeluar& f, quint64 asal, std::optional<qint64> id)
+void PengeluaranPageState::_tutupTersimpan(const FormKeluar& f, quint64 asal, qint64 id)
 {
     // Only the form that sent it, still open.
     if (!_form || _form->id != f.id || (!f.id && _asalForm != asal))
@@ -532,12 +532,12 @@ void PengeluaranPageState::_tutupTersimpan(const FormKeluar& f, quint64 asal, st
     _form.reset();
     _kabarForm(false);
     _lucuti();
-    if (id && _daftar->barisDari(*id) >= 0) {
-        _daftar->pilih(*id);
+    if (id && _daftar->barisDari(id) >= 0) {
+        _daftar->pilih(id);
     } else if (id && !f.id) {
         // Off the list's period, category or search: shown as a save shows
         // the expense it made.
-        _tampilkanBaru(*id, f.tanggal);
+        _tampilkanBaru(id, f.tanggal);
     } else if (!_daftar->idTerpilih() && _daftar->jumlahBaris() > 0) {
         _daftar->pilih(_daftar->idBaris(0));
     }

@@ -140,8 +140,8 @@ private:
     void _lucuti();
     // A save the reload after a drop showed stored: its form (the new
     // expense's form `asal`, or the change of f) closes as after the save,
-    // onto expense `id` (the one found for a new expense).
-    void _tutupTersimpan(const FormKeluar& f, quint64 asal, std::optional<qint64> id);
+    // onto expense `id` (the one found for a new expense; 0: not known).
+    void _tutupTersimpan(const FormKeluar& f, quint64 asal, qint64 id);
     // The new expense `id` of that day, off the list: the filters a save
     // sets, then it is selected.
     QCoro::Task<void> _tampilkanBaru(qint64 id, QDate tanggal);

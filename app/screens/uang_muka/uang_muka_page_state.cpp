@@ -306,23 +306,23 @@ QCoro::Task<void> UangMukaPageState::simpan()
     // The page's reload lists the deposit, after the save and after a lost
     // answer (the form then stays open over the list until the reload
     // finds the deposit stored).
-    const temuan_baru::Ingat cari = temuan_baru::ingat(cariDpBaru(*_form));
-    PelaksanaAksi::Langkah langkah{.kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
-                                   .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{
-                                       .kiriman = kirimanTerima(*_form),
-                                       .jenis = jenis_tulisan::dpBaru,
-                                       .baru = true,
-                                       .kunci = {rekamanTerima(*_form)},
-                                       .asal = _asalForm,
-                                       .cariTemuan = cari.cari,
-                                       .saatTersimpan = [this, cari, asal = _asalForm](const auto& temuan) {
-                                           _tutupTersimpan(asal, cari.id(temuan));
-                                       }}};
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = kirimanTerima(*_form),
+            .jenis = jenis_tulisan::dpBaru,
+            .baru = true,
+            .kunci = {rekamanTerima(*_form)},
+            .asal = _asalForm,
+            .cariTemuan = cariDpBaru(*_form),
+            .saatTersimpan = [this, asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+                _tutupTersimpan(asal, temuan ? temuan->id : 0);
+            }}};
     co_await _jalankanSimpan(std::move(langkah));
 }
 
-void UangMukaPageState::_tutupTersimpan(quint64 asal, std::optional<qint64> id)
+void UangMukaPageState::_tutupTersimpan(quint64 asal, qint64 id)
 {
     if (!_form || _asalForm != asal)
         return;
@@ -330,10 +330,10 @@ void UangMukaPageState::_tutupTersimpan(quint64 asal, std::optional<qint64> id)
     _kabarForm(bool(_form));
     if (!id)
         return;
-    if (_daftar->barisDari(*id) >= 0)
-        _daftar->pilih(*id);
+    if (_daftar->barisDari(id) >= 0)
+        _daftar->pilih(id);
     else
-        _tampilkanBaru(*id);
+        _tampilkanBaru(id);
 }
 
 QCoro::Task<void> UangMukaPageState::_tampilkanBaru(qint64 id)

@@ -439,14 +439,15 @@ QCoro::Task<void> FormBelanjaState::simpan()
             const std::optional<DetailBelanja> d = _drafKini(*f.id);
             return d && form_belanja::tersimpan(*d, f);
         };
-    // A new purchase: the one at its seller with its total that appeared
-    // after the send.
-    const temuan_baru::Ingat cari = temuan_baru::ingat(f.id ? temuan_baru::Cari{} : cariBelanjaBaru(f));
-    langkah.tanpaId->cariTemuan = cari.cari;
-    // Its proofs were not sent: said in the form, which sends them alone.
-    langkah.tanpaId->saatTersimpan = [this, ke, f,
-                                      cari](const std::optional<IngatanTakPasti::Temuan>& temuan) {
-        _diketahuiTersimpan(ke, f, f.id ? f.id : cari.id(temuan), temuan ? temuan->nama : f.kode);
+    else
+        // A new purchase: the one at its seller with its total that
+        // appeared after the send.
+        langkah.tanpaId->cariTemuan = cariBelanjaBaru(f);
+    // Shown stored: the form closes onto the draft (the one found for a
+    // new purchase); proofs not sent yet stay in it, to go alone.
+    langkah.tanpaId->saatTersimpan = [this, ke, f](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+        const qint64 id = f.id ? *f.id : (temuan ? temuan->id : 0);
+        _diketahuiTersimpan(ke, f, id ? std::optional(id) : std::nullopt, temuan ? temuan->nama : f.kode);
     };
     auto jalan = _opsi.pelaksana->jalankan(std::move(langkah));
     if (!co_await std::move(jalan) || !diri)

@@ -269,15 +269,15 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
     }
     // A new order: the order to its supplier with its total that appeared
     // after the send.
-    const temuan_baru::Ingat cari = temuan_baru::ingat(form->id ? temuan_baru::Cari{} : cariPoBaru(*form));
-    langkah.tanpaId->cariTemuan = cari.cari;
+    if (!form->id)
+        langkah.tanpaId->cariTemuan = cariPoBaru(*form);
     // Shown stored: the form closes as after the save, onto the order (the
     // one found for a new one).
-    langkah.tanpaId->saatTersimpan = [this, form, cari](const auto& temuan) {
+    langkah.tanpaId->saatTersimpan = [this, form](const std::optional<IngatanTakPasti::Temuan>& temuan) {
         if (_form != form)
             return;
-        if (const std::optional<qint64> id = form->id ? form->id : cari.id(temuan))
-            pilih(*id);
+        if (const qint64 id = form->id ? *form->id : (temuan ? temuan->id : 0))
+            pilih(id);
         else
             batalForm();
     };
