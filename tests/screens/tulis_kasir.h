@@ -192,11 +192,17 @@ inline QList<BarisTulis> barisTulisKasir()
              j.kirim = [&f] { f.tekan(Qt::Key_F8); };
              j.pesan = [&f] { return pesanKasir(f); };
              // The list of held notes shows the stored one, the catalog the
-             // part it holds; the note stays on the page for the retry.
+             // part it holds; the note is emptied as after a hold.
              j.tampilTersimpan = [&f] {
                  return !kasir(f)->state().menyimpanDraf() && kasir(f)->state().daftarDraf().size() == 1 &&
                      f.sampel->bagian<fake::DataKasir>().draft.size() == 1 &&
-                     kasir(f)->state().baris().size() == 1 && tertahanKatalog(f, 4) == 1;
+                     kasir(f)->state().baris().isEmpty() && tertahanKatalog(f, 4) == 1;
+             };
+             // Nothing is left to hold again: F8 sends nothing.
+             j.tanpaUlang = [&f] {
+                 f.tekan(Qt::Key_F8);
+                 return uji::tungguMenganggur() && !Fixture::pertanyaan() &&
+                     kasir(f)->state().baris().isEmpty();
              };
              // The held note that appeared in the list since the send is the one
              // stored: known.

@@ -53,7 +53,13 @@ IsiReturState::IsiReturState(NotaRiwayat nota, std::optional<qint64> akunKasId, 
             Q_EMIT berubah();
     };
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, ubah);
-    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, ubah);
+    // The line of the last try goes when the return goes again: a question
+    // declined before a resend leaves it.
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, [this, ubah] {
+        if (_pelaksana->mengirim())
+            _galat.reset();
+        ubah();
+    });
 }
 
 double IsiReturState::diretur(int posisi) const
@@ -253,8 +259,6 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
 {
     if (!siap())
         co_return std::nullopt;
-    _galat.reset();
-    Q_EMIT berubah();
     QList<riwayat_api::Pengganti> pengganti;
     for (const Pengganti& g : std::as_const(_pengganti))
         pengganti.append({g.item.id, g.qty});
