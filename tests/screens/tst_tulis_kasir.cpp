@@ -147,22 +147,27 @@ class TstTulisKasir : public QObject, uji::tulis::Fixture {
     // and Enter.
     void pilihPelanggan(const QString& nama)
     {
-        tekan(Qt::Key_F4);
-        const auto pencarian = []() -> IsiPencarian* {
-            for (QWidget* w : QApplication::allWidgets())
-                if (auto* x = qobject_cast<IsiPencarian*>(w); x && x->isVisible())
-                    return x;
-            return nullptr;
-        };
-        IsiPencarian* cari = nullptr;
-        QTRY_VERIFY((cari = pencarian()) && !cari->memuat());
-        QTest::keyClicks(QApplication::focusWidget(), nama);
-        QTRY_VERIFY(!cari->memuat() && cari->kotakCari()->teks() == nama);
-        QTest::qWait(IsiPencarian::jedaKetikMs + 50);
-        QTRY_VERIFY(!cari->memuat() && cari->jumlahItem() == 1);
+        uji::tulis::kasir_tulis::cariPelanggan(*this, nama);
+        QCOMPARE(uji::tulis::kasir_tulis::pencarianPelanggan()->jumlahItem(), 1);
         tekan(Qt::Key_Down);
         tekan(Qt::Key_Return);
-        QTRY_VERIFY(!pencarian());
+        QTRY_VERIFY(!uji::tulis::kasir_tulis::pencarianPelanggan());
+    }
+    // The login of `kasir` from the account an earlier login saved: picked
+    // with Enter, its password typed, up to the step that shows next (the
+    // cash session, or the finished card when one runs).
+    void masukAkunTersimpan(std::unique_ptr<LoginScreen>& layar)
+    {
+        const auto fokus = [] { return QApplication::focusWidget(); };
+        layar = std::make_unique<LoginScreen>();
+        uji::tampilkan(*layar);
+        QTRY_VERIFY(qobject_cast<KartuPilih*>(layar->kartu()) && fokus() == layar.get());
+        QTest::keyClick(layar.get(), Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<KartuAkun*>(layar->kartu()) &&
+                    fokus() == qobject_cast<KartuAkun*>(layar->kartu())->isianSandi()->editor());
+        QTest::keyClicks(fokus(), QStringLiteral("kasir123"));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QTRY_VERIFY(layar->status().langkah != LangkahLogin::akun && !layar->status().sibuk);
     }
 
     uji::tulis::Jalur jalur(const char* nama)
@@ -762,18 +767,12 @@ private Q_SLOTS:
         QVERIFY(!IngatanTakPasti::aplikasi().lingkup());
         server->bersihkanLog();
 
-        auto layar = std::make_unique<LoginScreen>();
-        uji::tampilkan(*layar);
+        std::unique_ptr<LoginScreen> layar;
+        masukAkunTersimpan(layar);
+        if (QTest::currentTestFailed())
+            return;
         new PenjagaTutup(layar.get(), layar.get());
         const auto fokus = [] { return QApplication::focusWidget(); };
-        // The account saved by the earlier login, picked with Enter, its
-        // password typed.
-        QTRY_VERIFY(qobject_cast<KartuPilih*>(layar->kartu()) && fokus() == layar.get());
-        QTest::keyClick(layar.get(), Qt::Key_Return);
-        QTRY_VERIFY(qobject_cast<KartuAkun*>(layar->kartu()) &&
-                    fokus() == qobject_cast<KartuAkun*>(layar->kartu())->isianSandi()->editor());
-        QTest::keyClicks(fokus(), QStringLiteral("kasir123"));
-        QTest::keyClick(fokus(), Qt::Key_Return);
         QTRY_VERIFY(layar->status().langkah == LangkahLogin::shift &&
                     qobject_cast<KartuShift*>(layar->kartu()));
         QVERIFY(!layanan::penggunaAktif().nilai());
@@ -834,20 +833,6 @@ private Q_SLOTS:
         LoginScreen::jedaSelesaiMs = 10;
         const auto pulih = qScopeGuard([jeda] { LoginScreen::jedaSelesaiMs = jeda; });
         const QString kiriman = QStringLiteral("Buka shift (kas awal Rp 500.000)");
-        const auto fokus = [] { return QApplication::focusWidget(); };
-        // The login of the cashier from the saved account, up to the step
-        // that shows (the cash session, or the cashier when one runs).
-        const auto masuk = [&](std::unique_ptr<LoginScreen>& layar) {
-            layar = std::make_unique<LoginScreen>();
-            uji::tampilkan(*layar);
-            QTRY_VERIFY(qobject_cast<KartuPilih*>(layar->kartu()) && fokus() == layar.get());
-            QTest::keyClick(layar.get(), Qt::Key_Return);
-            QTRY_VERIFY(qobject_cast<KartuAkun*>(layar->kartu()) &&
-                        fokus() == qobject_cast<KartuAkun*>(layar->kartu())->isianSandi()->editor());
-            QTest::keyClicks(fokus(), QStringLiteral("kasir123"));
-            QTest::keyClick(fokus(), Qt::Key_Return);
-            QTRY_VERIFY(layar->status().langkah != LangkahLogin::akun && !layar->status().sibuk);
-        };
         const auto bukaShift = [&](LoginScreen& layar) {
             QTRY_VERIFY(qobject_cast<KartuShift*>(layar.kartu()));
             auto* kas = qobject_cast<KartuShift*>(layar.kartu())->isianKas();
@@ -869,7 +854,7 @@ private Q_SLOTS:
         masukSebagai(QStringLiteral("kasir"), QStringLiteral("kasir123"));
         uji::tunggu(layanan::keluar());
         std::unique_ptr<LoginScreen> layar;
-        masuk(layar);
+        masukAkunTersimpan(layar);
         QVERIFY(layar->status().langkah == LangkahLogin::shift);
         server->bersihkanLog();
         fake::Gangguan putus = fake::Gangguan::terputus();
@@ -907,7 +892,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!layanan::penggunaAktif().nilai());
             tutupShell();
             // The next opening asks nothing.
-            masuk(layar);
+            masukAkunTersimpan(layar);
             QCOMPARE(layar->status().langkah, LangkahLogin::shift);
             bukaShift(*layar);
             QTRY_VERIFY(layanan::penggunaAktif().nilai());
@@ -945,7 +930,7 @@ private Q_SLOTS:
         QTRY_COMPARE(layar->status().langkah, LangkahLogin::akun);
         QTRY_VERIFY(!layanan::penggunaMasuk().nilai());
         layar.reset();
-        masuk(layar);
+        masukAkunTersimpan(layar);
         // The session runs: the login goes on to the cashier.
         QTRY_VERIFY(layanan::penggunaAktif().nilai());
         QVERIFY(layanan::penggunaAktif().nilai()->punyaSesiKas);

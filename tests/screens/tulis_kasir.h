@@ -86,23 +86,34 @@ inline void bukanTersimpan(const QString& pesan)
     QVERIFY2(pesan.contains(QStringLiteral("Koneksi terputus")), qPrintable(pesan));
 }
 
-// On the cashier page: the new-customer dialog opened from F4's "+
-// Pelanggan Baru", the name proposed by the search and the phone typed.
-inline void isiPelangganBaru(Fixture& f, const QString& nama, const QString& hp)
+// The customer search shown (F4 on the cashier page), or null.
+inline IsiPencarian* pencarianPelanggan()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* x = qobject_cast<IsiPencarian*>(w); x && x->isVisible())
+            return x;
+    return nullptr;
+}
+
+// On the cashier page: F4, and the name typed into its search, answered.
+inline void cariPelanggan(Fixture& f, const QString& nama)
 {
     f.tekan(Qt::Key_F4);
-    const auto pencarian = []() -> IsiPencarian* {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* x = qobject_cast<IsiPencarian*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
-    };
     IsiPencarian* cari = nullptr;
-    QTRY_VERIFY((cari = pencarian()) && !cari->memuat());
+    QTRY_VERIFY((cari = pencarianPelanggan()) && !cari->memuat());
     QTest::keyClicks(QApplication::focusWidget(), nama);
     QTRY_VERIFY(!cari->memuat() && cari->kotakCari()->teks() == nama);
     QTest::qWait(IsiPencarian::jedaKetikMs + 50);
     QTRY_VERIFY(!cari->memuat());
+}
+
+// On the cashier page: the new-customer dialog opened from F4's "+
+// Pelanggan Baru", the name proposed by the search and the phone typed.
+inline void isiPelangganBaru(Fixture& f, const QString& nama, const QString& hp)
+{
+    cariPelanggan(f, nama);
+    if (QTest::currentTestFailed())
+        return;
     uji::tampak::klik(uji::tampak::cari(QStringLiteral("kaki:+ Pelanggan Baru")));
     IsiPelangganBaru* isi = nullptr;
     QTRY_VERIFY((isi = uji::tampak::cari<IsiPelangganBaru>(QStringLiteral("isiPelangganBaru"))) &&

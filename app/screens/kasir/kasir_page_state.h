@@ -212,10 +212,11 @@ public:
     QCoro::Task<void> muatDraf();
     // F8 and "Simpan": holds the note. Holding and deleting held notes run
     // one at a time (a second press while one runs sends nothing); after
-    // a lost answer the list reloads, the note stays, and holding it again
-    // asks first, as does a new note with the same lines (naming the held
-    // note found for it). While the hold's outcome stays unknown, emptying
-    // the note (Esc, "Batal") asks first.
+    // a lost answer the list reloads and the line of it stays. A held note
+    // the reload shows with the lines and the customer sent is stored: the
+    // note is emptied as after a hold, and within this visit a new note with
+    // the same lines asks once, naming it. Otherwise the note stays, holding
+    // it again asks first, and emptying it (Esc, "Batal") asks first.
     QCoro::Task<void> tahan();
     // Whether a held-note write runs.
     bool menyimpanDraf() const;
@@ -266,6 +267,10 @@ private:
     // The question before this note is sold while that sale is unknown: a
     // yes makes this note that sale and sends it again; nothing else goes.
     QCoro::Task<void> _tanyaJualSama(JualTerkirim jual);
+    // The question about a sale whose outcome is unknown, with its
+    // "Selesaikan sekarang": true for it; false when declined, when one is
+    // open already or when the page went meanwhile.
+    QCoro::Task<bool> _tanyaJual(QString pesan);
     // The note shows the sale `jual`, locked while its outcome is unknown.
     void _kunciJual(JualTerkirim jual);
     void _saatTersimpan(const JualTerkirim& jual, const HasilBayar& hasil);

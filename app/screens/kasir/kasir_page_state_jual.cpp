@@ -231,6 +231,16 @@ QCoro::Task<void> KasirPageState::tanyaJualTakPasti()
                        "tidak bisa dikosongkan atau diganti sebelum hasilnya jelas. Kirim lagi "
                        "sekarang? Server mengenali kiriman ulang, jadi tidak tercatat ganda.")
             .arg(jual_terkirim::kiriman(*_takPasti));
+    QPointer<KasirPageState> self(this);
+    const bool selesaikan = co_await _tanyaJual(pesan);
+    if (self && selesaikan)
+        co_await selesaikanJual();
+}
+
+QCoro::Task<bool> KasirPageState::_tanyaJual(QString pesan)
+{
+    if (_menanyaJual)
+        co_return false;
     _menanyaJual = true;
     QPointer<KasirPageState> self(this);
     // Named before awaiting (GCC 12).
@@ -239,10 +249,9 @@ QCoro::Task<void> KasirPageState::tanyaJualTakPasti()
     const QString tombol = QStringLiteral("Selesaikan sekarang");
     const bool selesaikan = co_await tanya(judul, pesan, tombol);
     if (!self)
-        co_return;
+        co_return false;
     _menanyaJual = false;
-    if (selesaikan)
-        co_await selesaikanJual();
+    co_return selesaikan;
 }
 
 std::optional<JualTerkirim> KasirPageState::_jualSamaTersimpan(const TotalNota& t) const
@@ -277,17 +286,9 @@ QCoro::Task<void> KasirPageState::_tanyaJualSama(JualTerkirim jual)
             "sama dengan nota ini. Selesaikan penjualan itu sekarang? Server mengenali kiriman "
             "ulang, jadi tidak tercatat ganda; nota ini tidak dikirim sebagai penjualan baru.")
             .arg(kiriman, format::tglRingkas(lokal), format::jamMenit(lokal));
-    _menanyaJual = true;
     QPointer<KasirPageState> self(this);
-    // Named before awaiting (GCC 12).
-    const auto tanya = _tanya;
-    const QString judul = QStringLiteral("Penjualan belum jelas");
-    const QString tombol = QStringLiteral("Selesaikan sekarang");
-    const bool selesaikan = co_await tanya(judul, pesan, tombol);
-    if (!self)
-        co_return;
-    _menanyaJual = false;
-    if (!selesaikan || terkunci())
+    const bool selesaikan = co_await _tanyaJual(pesan);
+    if (!self || !selesaikan || terkunci())
         co_return;
     // The note becomes that sale, locked, and goes with its request id.
     _kunciJual(std::move(jual));
