@@ -1282,12 +1282,14 @@ private Q_SLOTS:
         QCOMPARE(hitung("POST", "/drafts"), 1);
     }
 
-    // A new customer's save lost in the cashier's dialog, the dialog closed
-    // and opened again for a customer: another phone goes with no question
-    // (another customer); within this visit of the page the same phone asks
-    // once, naming the customer stored under it, and "Kembali" leaves one
-    // (the next save goes). After a restart the customer found guards
-    // nothing: the same phone goes with no question.
+    // A new customer's save lost in the cashier's dialog: the customer
+    // stored under its phone since the send is taken for the note and the
+    // dialog closes, as after a save. The dialog opened again for a
+    // customer: another phone goes with no question (another customer);
+    // within this visit of the page the same phone asks once, naming the
+    // customer stored under it, and "Kembali" leaves one (the next save
+    // goes). After a restart the customer found guards nothing: the same
+    // phone goes with no question.
     void pelangganSesudahHilang_data()
     {
         QTest::addColumn<QString>("hp");
@@ -1312,23 +1314,9 @@ private Q_SLOTS:
         putus.kali = 1;
         server->gangguan("POST:/master/customers", putus);
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
-        const auto pesan = [] {
-            auto* t = uji::tampak::cari<Teks>(QStringLiteral("pesanPelangganBaru"));
-            return t ? t->teks() : QString();
-        };
-        QTRY_VERIFY2(pesan().startsWith(kirimanHilang + u' ' + uji::tulis::mungkin), qPrintable(pesan()));
-        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")));
-        QVERIFY(uji::tungguMenganggur());
-        // Closed without using the stored one.
-        auto* isi = uji::tampak::cari<IsiPelangganBaru>(QStringLiteral("isiPelangganBaru"));
-        QVERIFY(isi);
-        Tbl* batal = nullptr;
-        for (Tbl* t : isi->findChildren<Tbl*>())
-            if (t->isVisible() && t->param().label == QLatin1String("Batal"))
-                batal = t;
-        QVERIFY(batal);
-        uji::tampak::klik(batal);
         QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+        QTRY_VERIFY(kt::kasir(*this)->state().nota().pelanggan);
+        QCOMPARE(kt::kasir(*this)->state().nota().pelanggan->id, kt::denganHp(*this, hpHilang));
         QVERIFY(uji::tungguMenganggur());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         if (mulaiUlang) {

@@ -134,6 +134,15 @@ inline void bukaPelangganBaru(Fixture& f, const QString& nama, const QString& hp
     isiPelangganBaru(f, nama, hp);
 }
 
+// The id of the customer the sample service holds under a phone (0: none).
+inline qint64 denganHp(Fixture& f, const QString& hp)
+{
+    for (const fake::PelangganMaster& p : f.sampel->bagian<fake::DataPelanggan>().pelanggan)
+        if (format::hanyaDigit(p.telepon) == hp)
+            return p.id;
+    return 0;
+}
+
 // The customers the sample service holds under a phone.
 inline qint64 jumlahDenganHp(Fixture& f, const QString& hp)
 {
@@ -277,9 +286,9 @@ inline QList<BarisTulis> barisTulisKasir()
              j.diketahui = true;
              return j;
          }},
-        // The cashier's new customer ("Simpan & Pakai"): the lost answer is
-        // shown, the customer stored under that phone is offered, and the
-        // press again asks; one customer in the end.
+        // The cashier's new customer ("Simpan & Pakai"): the customer stored
+        // under that phone since the send is taken for the note as after a
+        // save, the dialog closed; one customer in the end.
         {"cashier new customer", "POST", "/master/customers",
          [](Fixture& f) {
              Jalur j;
@@ -288,27 +297,14 @@ inline QList<BarisTulis> barisTulisKasir()
              j.kiriman = QStringLiteral("Pelanggan baru Joko Susilo (%1)").arg(hp);
              j.buka = [&f, hp] { bukaPelangganBaru(f, QStringLiteral("Joko Susilo"), hp); };
              j.kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan"))); };
-             j.pesan = [] {
-                 auto* t = uji::tampak::cari<Teks>(QStringLiteral("pesanPelangganBaru"));
-                 return t ? t->teks() : QString();
-             };
              j.tampilTersimpan = [&f, hp] {
-                 return uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")) &&
-                     jumlahDenganHp(f, hp) == 1;
+                 const auto& p = kasir(f)->state().nota().pelanggan;
+                 return !uji::tampak::cari(QStringLiteral("isiPelangganBaru")) && p &&
+                     p->nama == QStringLiteral("Joko Susilo") && jumlahDenganHp(f, hp) == 1 &&
+                     p->id == denganHp(f, hp);
              };
-             // One customer in the end; the one stored is taken for the note,
-             // and that ends the lost save.
-             j.lainTidakTersentuh = [&f, hp] {
-                 QTest::qWait(QApplication::doubleClickInterval() + 50);
-                 uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")));
-                 return QTest::qWaitFor([&f] {
-                            const auto p = kasir(f)->state().nota().pelanggan;
-                            return p && p->nama == QStringLiteral("Joko Susilo");
-                        }) &&
-                     !uji::tampak::cari(QStringLiteral("isiPelangganBaru")) && jumlahDenganHp(f, hp) == 1 &&
-                     f.hitung("POST", "/master/customers") == 1 &&
-                     !IngatanTakPasti::aplikasi().ada(KunciRekaman::hp(hp));
-             };
+             // The dialog is gone: nothing is left to save again.
+             j.tanpaUlang = [] { return !uji::tampak::cari(QStringLiteral("isiPelangganBaru")); };
              // The customer that appeared under the phone since the send is the
              // one stored: known.
              j.diketahui = true;
@@ -400,9 +396,12 @@ inline QList<BarisTulis> barisTulisKasir()
              };
              j.kirim = [&f] { f.klik(QStringLiteral("riwayat-terima")); };
              j.pesan = [&f] { return tanpaTanda(riwayat(f)->kilasan()->pesan()); };
+             // The amount typed goes, as after an answer.
              j.tampilTersimpan = [&f] {
+                 auto* jumlah = qobject_cast<Isian*>(f.w(QStringLiteral("jumlahTerima")));
                  return !riwayat(f)->sibuk() && riwayat(f)->kini() &&
-                     riwayat(f)->kini()->sisaPiutang == 60000;
+                     riwayat(f)->kini()->sisaPiutang == 60000 && riwayat(f)->jumlahTerima().isEmpty() &&
+                     jumlah && jumlah->teks() != QStringLiteral("40.000");
              };
              // The receivable shows the payment taken off: known.
              j.diketahui = true;
@@ -427,20 +426,23 @@ inline QList<BarisTulis> barisTulisKasir()
                  QTest::keyClick(opsi, Qt::Key_Return);
              };
              j.kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("retur-proses"))); };
-             j.pesan = [] {
+             // The dialog's line while it shows, else the history's.
+             j.pesan = [&f] {
                  auto* t = uji::tampak::cari<Teks>(QStringLiteral("retur-pesan"));
-                 return t ? t->teks() : QString();
+                 return t ? t->teks() : tanpaTanda(riwayat(f)->kilasan()->pesan());
              };
-             // Behind the dialog the history shows the recorded return, and
-             // the dialog, while it stays, its own figures of it: one of the
-             // two parts left.
+             // Closed as after an answer: the history names the return
+             // recorded.
+             j.awalPesan = QStringLiteral("Retur RT-");
+             // The history shows the recorded return, the dialog closed on
+             // it as after an answer.
              j.tampilTersimpan = [&f] {
-                 const bool dialog = uji::tampak::cari(QStringLiteral("dialogRetur"));
-                 auto* sisa = uji::tampak::cari<Teks>(QStringLiteral("retur-sisa-0"));
-                 return !riwayat(f)->daftar()->memuat() && riwayat(f)->kini() &&
-                     !riwayat(f)->kini()->retur.isEmpty() &&
-                     (!dialog || (sisa && sisa->teks().startsWith(QStringLiteral("Sisa bisa diretur: 1 "))));
+                 return !uji::tampak::cari(QStringLiteral("dialogRetur")) &&
+                     !riwayat(f)->daftar()->memuat() && riwayat(f)->kini() &&
+                     riwayat(f)->kini()->retur.size() == 1;
              };
+             // The dialog is gone: nothing is left to send again.
+             j.tanpaUlang = [] { return !uji::tampak::cari(QStringLiteral("dialogRetur")); };
              // The note shows the return: known.
              j.diketahui = true;
              return j;

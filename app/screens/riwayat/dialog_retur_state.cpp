@@ -266,6 +266,10 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
     // The quantities in the order first set; the request leaves out those at 0.
     riwayat_api::Dikembalikan kembali = _diretur;
     auto kode = std::make_shared<QString>();
+    auto diketahui = std::make_shared<bool>(false);
+    QStringList kodeLama;
+    for (const ReturRiwayat& r : std::as_const(_nota.retur))
+        kodeLama << r.kode;
     const QPointer<IsiReturState> ada(this);
     PelaksanaAksi::Langkah langkah{
         .kirim = [kode, nota = _nota, akun, alasan = _alasan, pengganti,
@@ -289,10 +293,21 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
                 .keadaan = [this] { return _keadaan(); },
                 // The reloaded note shows a return more.
                 .berlaku = [this, retur = _nota.retur.size()] { return _nota.retur.size() > retur; },
+                // The reloaded note shows the return recorded: the dialog
+                // closes on it as after an answer.
+                .saatTersimpan =
+                    [this, kode, diketahui, kodeLama](const std::optional<IngatanTakPasti::Temuan>&) {
+                        for (const ReturRiwayat& r : std::as_const(_nota.retur))
+                            if (!kodeLama.contains(r.kode))
+                                *kode = r.kode;
+                        *diketahui = true;
+                    },
                 .muatTersentuh = [this] { return _muatNota(); }}};
     const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));
-    if (!ada || !selesai)
+    if (!ada || !(selesai || *diketahui))
         co_return std::nullopt;
+    // Sent and stored: nothing more goes out.
+    _tercatat = true;
     co_return *kode;
 }
 
