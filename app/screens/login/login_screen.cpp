@@ -410,16 +410,27 @@ QCoro::Task<void> LoginScreen::_masuk()
 QCoro::Task<void> LoginScreen::_masukiShift()
 {
     QPointer<LoginScreen> diri(this);
+    const std::optional<qint64> akun = _s.penggunaMasuk ? _s.penggunaMasuk->idAkun : std::nullopt;
+    const qint64 kas = _s.nominalKas;
     const std::optional<ShiftTerakhir> terakhir = co_await layanan::shiftTerakhir();
     if (!diri)
         co_return;
-    _ubah([&terakhir](StatusLogin& s) {
+    // The step may have moved on meanwhile (the step shown at once for a
+    // restored session: the opening sent, the user gone back).
+    if (_s.langkah == LangkahLogin::selesai || !_s.penggunaMasuk || _s.penggunaMasuk->idAkun != akun ||
+        _pelaksanaShift->sibuk())
+        co_return;
+    // An amount the user typed meanwhile stays.
+    const bool diketik = _s.nominalKas != kas;
+    _ubah([&terakhir, diketik](StatusLogin& s) {
         s.sibuk = false;
         s.langkah = LangkahLogin::shift;
         s.shiftTerakhir = terakhir;
-        s.nominalKas = terakhir ? std::max<qint64>(terakhir->kasPenutupan, 0) : 0;
+        if (!diketik)
+            s.nominalKas = terakhir ? std::max<qint64>(terakhir->kasPenutupan, 0) : 0;
     });
-    _fokusAwalKartu();
+    if (!diketik)
+        _fokusAwalKartu();
 }
 
 void LoginScreen::_selesai(const PenggunaContoh& pengguna, const QString& pesan)
