@@ -234,6 +234,17 @@ QCoro::Task<void> StokPageState::terapkanAdj()
         _catatanAdj.clear();
         Q_EMIT adjBerubah();
     };
+    // The reload showed it applied: the box empties as after a completed
+    // adjustment, unless it holds another part's or what was typed since.
+    const auto saatTersimpan = [this, diri, id, qty = _qtyAdj, mode = _modeAdj,
+                                catatanKetik = _catatanAdj](const std::optional<IngatanTakPasti::Temuan>&) {
+        if (!diri || !_dasarPart || _dasarPart->id != id || _qtyAdj != qty || _modeAdj != mode ||
+            _catatanAdj != catatanKetik)
+            return;
+        _qtyAdj.clear();
+        _catatanAdj.clear();
+        Q_EMIT adjBerubah();
+    };
     // Named before the await: GCC 12 destroys temporaries of an awaited
     // expression twice.
     // Without a request id: a lost answer reloads the part's stock and
@@ -262,6 +273,7 @@ QCoro::Task<void> StokPageState::terapkanAdj()
                         const std::optional<PartRuvo> p = diri ? _partDari(id) : std::nullopt;
                         return p && p->stok == sesudah;
                     },
+                .saatTersimpan = saatTersimpan,
                 .muatTersentuh = [this, id] { return _muatDetail(id); }}};
     co_await _jalankan(Tulisan::penyesuaian, std::move(langkah));
 }

@@ -336,22 +336,27 @@ QCoro::Task<void> StokPageState::simpan()
         _memilih = false;
         Q_EMIT formBerubah();
     };
-    const auto hasil = [this, diri, id, baru, nama, keTersimpan](std::exception_ptr e) {
+    auto hilang = std::make_shared<std::exception_ptr>();
+    const auto hasil = [this, diri, id, baru, nama, keTersimpan, hilang](std::exception_ptr e) {
         if (!diri)
             return;
         if (e) {
+            *hilang = e;
             _kilasan->kilasGagal(e, msGalatPart);
             return;
         }
         _kilasan->kilas((baru ? QStringLiteral("Ditambahkan: ") : QStringLiteral("Disimpan: ")) + nama);
         keTersimpan(*id);
     };
-    // A new one the reload found: the form closes onto it, as after a save.
-    const auto saatTersimpan = [this, diri, part,
-                                keTersimpan](const std::optional<IngatanTakPasti::Temuan>& t) {
-        if (!diri || !t || !t->id || !_baru)
+    // A new one the reload found: the form that sent it (not one opened
+    // since, nor another tab's) closes onto it, as after a save.
+    const auto saatTersimpan = [this, diri, part, mode = _mode, asal = _asalForm, keTersimpan,
+                                hilang](const std::optional<IngatanTakPasti::Temuan>& t) {
+        if (!diri || !t || !t->id || !_baru || _mode != mode || _asalForm != asal)
             return;
         keTersimpan(t->id);
+        // The line stays, about the record now selected.
+        _kilasan->kilasGagal(*hilang, msGalatPart);
         _pilihLagi(part, t->id);
     };
     // A new one is known by its code and its name.
@@ -434,9 +439,15 @@ QCoro::Task<void> StokPageState::aturCabang()
                               .kode = kode,
                               .kunci = kunciRekaman(mode, kode),
                               .muatHalaman = [diri, mode, id = *id] { return _muatBila(diri, mode, id); }};
-    const bool tersimpan = co_await _opsi.aturCabang(std::move(rekaman), part);
-    if (!diri || !tersimpan)
+    const AkhirDialogStok akhir = co_await _opsi.aturCabang(std::move(rekaman), part);
+    if (!diri || !akhir.tersimpan)
         co_return;
+    // Its answer lost, the values read again as sent: the line stays, and
+    // the page was loaded again under the save.
+    if (akhir.takPasti) {
+        _kilasan->kilasGagal(akhir.takPasti, msGalatPart);
+        co_return;
+    }
     _kilasan->kilas(QStringLiteral("Pengaturan cabang %1 tersimpan").arg(nama));
     co_await _muatSesudahCabang(mode, *id);
 }
