@@ -218,6 +218,9 @@ QList<std::pair<const char*, TanyaUlang>> tanyaUlang()
     };
 }
 
+// Where the user went on to while a lost part save's reload runs.
+enum class Lain { tabJasa, partLain, formBaru };
+
 } // namespace batas_stok
 
 class TstTulisStok : public QObject, uji::tulis::Fixture {
@@ -464,6 +467,97 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(garisKini(), garis);
         QCOMPARE(hitung(j.method, j.path), 1);
+    }
+
+    // A part's save whose answer was lost touches, once the page has
+    // reloaded, only the form that sent it: one the user went on to
+    // meanwhile stays (the services' tab and a new service, another part
+    // clicked, a new part's form opened afresh), and its own save goes.
+    void formLainSaatMuatUlang_data()
+    {
+        QTest::addColumn<int>("lain");
+        QTest::newRow("ubah part, lalu tab jasa dan jasa baru") << int(batas_stok::Lain::tabJasa);
+        QTest::newRow("ubah part, lalu part lain diklik") << int(batas_stok::Lain::partLain);
+        QTest::newRow("part baru, lalu formulir baru") << int(batas_stok::Lain::formBaru);
+    }
+    void formLainSaatMuatUlang()
+    {
+        QFETCH(int, lain);
+        const auto l = batas_stok::Lain(lain);
+        uji::tulis::pintu::bukaDuaPart(*this);
+        if (QTest::currentTestFailed())
+            return;
+        StokPageState* s = uji::tulis::katalog::s(*this);
+        QTRY_COMPARE(hitung("GET", "/master/parts/9001/branch-overrides"), 1);
+        QVERIFY(uji::tungguMenganggur());
+        const bool baru = l == batas_stok::Lain::formBaru;
+        if (baru) {
+            tekan(Qt::Key_F4);
+            QTRY_VERIFY(s->baru());
+            ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Uji Baru"));
+            ketik(QStringLiteral("isianHargaJual"), QStringLiteral("25000"));
+        } else {
+            ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Uji Dua"));
+        }
+        QTRY_VERIFY(s->kotor());
+        const QByteArray method = baru ? "POST" : "PUT";
+        const QByteArray path = baru ? "/master/parts" : "/master/parts/9001";
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan(method + ':' + path, putus);
+        // The page's reloads after the drop take a while.
+        server->gangguan("GET:/stock", fake::Gangguan::tunda(1500));
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_VERIFY_WITH_TIMEOUT(uji::tulis::katalog::kilasan(*this).contains(uji::tulis::mungkin), 10000);
+        QVERIFY(s->sibuk());
+        switch (l) {
+        case batas_stok::Lain::tabJasa:
+            tekan(Qt::Key_F6);
+            QTRY_VERIFY(s->mode() == StokPageState::modeJasa);
+            tekan(Qt::Key_F4);
+            QTRY_VERIFY(s->baru() && s->formJasa() && !s->formJasa()->id);
+            break;
+        case batas_stok::Lain::partLain:
+            uji::tulis::pintu::klikBaris(
+                uji::tulis::pintu::halamanStok(*this)->daftar(StokPageState::modePart)->tampilan(),
+                s->daftarPart()->barisDari(9002));
+            QTRY_VERIFY(s->formPart() && s->formPart()->id == 9002);
+            break;
+        case batas_stok::Lain::formBaru:
+            tekan(Qt::Key_F4);
+            QTRY_VERIFY(s->baru() && s->formPart() && s->formPart()->nama.isEmpty());
+            break;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!s->sibuk(), 10000);
+        server->bersihkanGangguan();
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung(method, path), 1);
+        switch (l) {
+        case batas_stok::Lain::partLain:
+            QVERIFY(s->formPart() && s->formPart()->id == 9002);
+            QCOMPARE(s->daftarPart()->idTerpilih(), std::optional<qint64>(9002));
+            QTRY_VERIFY(s->detail() && s->detail()->part.id == 9002);
+            return;
+        case batas_stok::Lain::tabJasa:
+            QVERIFY(s->mode() == StokPageState::modeJasa && s->baru() && s->formJasa() && !s->formJasa()->id);
+            ketik(QStringLiteral("isianNamaJasa"), QStringLiteral("Cuci Karburator"));
+            ketik(QStringLiteral("isianTarifMobil"), QStringLiteral("80000"));
+            ketik(QStringLiteral("isianTarifMotor"), QStringLiteral("40000"));
+            tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+            QTRY_COMPARE(hitung("POST", "/master/services"), 1);
+            QTRY_VERIFY(!s->sibuk() && !s->baru() && s->formJasa() &&
+                        s->formJasa()->nama == QLatin1String("Cuci Karburator"));
+            return;
+        case batas_stok::Lain::formBaru:
+            QVERIFY(s->baru() && s->formPart() && s->formPart()->nama.isEmpty());
+            ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Kampas Uji"));
+            ketik(QStringLiteral("isianHargaJual"), QStringLiteral("30000"));
+            tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+            QTRY_COMPARE(hitung("POST", "/master/parts"), 2);
+            QTRY_VERIFY(!s->sibuk() && !s->baru() && s->formPart() &&
+                        s->formPart()->nama == QLatin1String("Kampas Uji"));
+            return;
+        }
     }
 
     // A refusal of what was typed in the per-branch values goes once the

@@ -305,6 +305,22 @@ inline Jalur akhiriOpname(Fixture& f, bool posting)
     return j;
 }
 
+// A new session counted and posted at once: it is saved first, and the
+// posting whose answer is lost is named by the session's code.
+inline Jalur postingOpnameBaru(Fixture& f)
+{
+    Jalur j = akhiriOpname(f, true);
+    j.path = "/stock-opnames/5/post";
+    j.kiriman = QStringLiteral("Posting opname OP-2412-0005");
+    j.buka = [&f] {
+        drafOpname(f).buka();
+        bukaHitungan(f);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+        QTRY_VERIFY(so(f)->ringkasan().dihitung == 1);
+    };
+    return j;
+}
+
 inline QList<BarisTulis> barisTulisGudang()
 {
     return {
@@ -322,6 +338,7 @@ inline QList<BarisTulis> barisTulisGudang()
         {"simpan draf opname", "PUT", "/stock-opnames/{id}", &simpanDrafOpname},
         {"posting opname", "POST", "/stock-opnames/{id}/{aksi}",
          [](Fixture& f) { return akhiriOpname(f, true); }},
+        {"posting opname baru", "POST", "/stock-opnames/{id}/{aksi}", &postingOpnameBaru},
         {"hapus draf opname", "POST", "/stock-opnames/{id}/{aksi}",
          [](Fixture& f) { return akhiriOpname(f, false); }},
     };

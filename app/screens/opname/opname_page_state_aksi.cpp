@@ -215,9 +215,13 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
     co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri)
         co_return false;
-    // The first save of a new session: its code comes with the detail.
-    if ((disimpan || ditemukan) && !_detail)
-        _muatDetailBaru(*idBaru, nomor);
+    // The first save of a new session: its code comes with the detail,
+    // which names the session in what follows (a posting right after).
+    if ((disimpan || ditemukan) && !_detail) {
+        co_await _muatDetailBaru(*idBaru, nomor);
+        if (!diri)
+            co_return false;
+    }
     co_return disimpan;
 }
 

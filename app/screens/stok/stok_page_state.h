@@ -251,7 +251,9 @@ private:
     // _pilihPart without the detail request.
     void _isiPilihanPart(const PartRuvo& baris);
     // After an action: the row of the id again when the reloaded page holds
-    // it; else a part from its detail, and a service's form closes.
+    // it; else a part from its detail, and a service's form closes. Nothing
+    // once the user left that record's form (another tab, a new item,
+    // another row).
     QCoro::Task<void> _pilihLagi(bool part, qint64 id);
     QCoro::Task<void> _pilihLewatDetail(qint64 id);
     // Nothing selected in that list, and the forms cleared.

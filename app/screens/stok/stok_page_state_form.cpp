@@ -327,6 +327,15 @@ QCoro::Task<void> StokPageState::simpan()
     else
         kirim = [id, d = dataJasa(*_formJasa)] { return simpanKe(id, d); };
     const QPointer<StokPageState> diri(this);
+    // The form that sends it is still the one open: the same tab, and the
+    // same new item or record.
+    const auto formIni = [this, mode = _mode, baru, asal = _asalForm, idForm, part] {
+        if (_mode != mode || _baru != baru)
+            return false;
+        if (baru)
+            return _asalForm == asal;
+        return part ? _formPart && _formPart->id == idForm : _formJasa && _formJasa->id == idForm;
+    };
     // The form leaves "new" for the saved record, selected.
     const auto keTersimpan = [this](qint64 tersimpan) {
         _baru = false;
@@ -337,7 +346,7 @@ QCoro::Task<void> StokPageState::simpan()
         Q_EMIT formBerubah();
     };
     auto hilang = std::make_shared<std::exception_ptr>();
-    const auto hasil = [this, diri, id, baru, nama, keTersimpan, hilang](std::exception_ptr e) {
+    const auto hasil = [this, diri, id, baru, nama, keTersimpan, formIni, hilang](std::exception_ptr e) {
         if (!diri)
             return;
         if (e) {
@@ -346,13 +355,14 @@ QCoro::Task<void> StokPageState::simpan()
             return;
         }
         _kilasan->kilas((baru ? QStringLiteral("Ditambahkan: ") : QStringLiteral("Disimpan: ")) + nama);
-        keTersimpan(*id);
+        if (formIni())
+            keTersimpan(*id);
     };
     // A new one the reload found: the form that sent it (not one opened
     // since, nor another tab's) closes onto it, as after a save.
-    const auto saatTersimpan = [this, diri, part, mode = _mode, asal = _asalForm, keTersimpan,
+    const auto saatTersimpan = [this, diri, part, baru, keTersimpan, formIni,
                                 hilang](const std::optional<IngatanTakPasti::Temuan>& t) {
-        if (!diri || !t || !t->id || !_baru || _mode != mode || _asalForm != asal)
+        if (!diri || !t || !t->id || !baru || !formIni())
             return;
         keTersimpan(t->id);
         // The line stays, about the record now selected.
