@@ -560,6 +560,60 @@ private Q_SLOTS:
         }
     }
 
+    // The same on the warehouse pages: a new transfer's form opened afresh
+    // while the lost one's reload runs stays open (not closed onto the
+    // transfer found) and sends; a stock take's editor that took another part
+    // meanwhile goes on with the session found, that part still unsaved.
+    void gudangBerubahSaatMuatUlang_data()
+    {
+        QTest::addColumn<bool>("transfer");
+        QTest::newRow("transfer, lalu formulir baru") << true;
+        QTest::newRow("draf opname baru, lalu sparepart lagi") << false;
+    }
+    void gudangBerubahSaatMuatUlang()
+    {
+        QFETCH(bool, transfer);
+        uji::tulis::Jalur j = transfer ? uji::tulis::gudang::kirimTransfer(*this) : uji::tulis::gudang::drafOpname(*this);
+        siapkan(j);
+        if (QTest::currentTestFailed())
+            return;
+        putusSekali(j);
+        // The page's reloads after the drop take a while.
+        server->gangguan(transfer ? "GET:/stock-transfers" : "GET:/stock-opnames", fake::Gangguan::tunda(1500));
+        j.kirim();
+        QTRY_VERIFY_WITH_TIMEOUT(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin), 10000);
+        if (transfer) {
+            TransferStokPageState* st = uji::tulis::gudang::st(*this);
+            QVERIFY(st->kirimBerjalan());
+            uji::tulis::gudang::isiTransfer(*this);
+            QTRY_VERIFY_WITH_TIMEOUT(!st->kirimBerjalan(), 10000);
+            server->bersihkanGangguan();
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(st->form() && st->form()->total() == 1);
+            // Its send: the same branch and part as the transfer found, so
+            // it asks first; a yes sends it.
+            tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+            QTRY_VERIFY(pertanyaan());
+            klik(QStringLiteral("tombol-konfirmasi"));
+            QTRY_COMPARE(hitung("POST", j.path), 2);
+            QTRY_VERIFY(!st->kirimBerjalan() && !st->form());
+            return;
+        }
+        OpnamePageState* so = uji::tulis::gudang::so(*this);
+        QVERIFY(so->sibuk());
+        uji::tulis::gudang::tambahSparepart(*this, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!so->sibuk() && so->id(), 10000);
+        server->bersihkanGangguan();
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(so->editor() && so->berubah());
+        QCOMPARE(so->baris().size(), 2);
+        const QByteArray path = "/stock-opnames/" + QByteArray::number(*so->id());
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_COMPARE(hitung("PUT", path), 1);
+        QTRY_VERIFY(!so->sibuk() && !so->berubah());
+        QCOMPARE(hitung("POST", j.path), 1);
+    }
+
     // A refusal of what was typed in the per-branch values goes once the
     // value is put right, before any save.
     void tolakanCabangPulih()
