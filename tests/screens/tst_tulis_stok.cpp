@@ -172,7 +172,8 @@ struct TanyaUlang {
 std::function<void(Fixture&)> muatGagal(const QByteArray& path)
 {
     return [path](Fixture& f) {
-        f.server->skrip("GET", path, fake::Balasan::galat(503, QStringLiteral("sibuk"), QStringLiteral("Server sibuk.")));
+        f.server->skrip("GET", path,
+                        fake::Balasan::galat(503, QStringLiteral("sibuk"), QStringLiteral("Server sibuk.")));
     };
 }
 
@@ -573,15 +574,18 @@ private Q_SLOTS:
     void gudangBerubahSaatMuatUlang()
     {
         QFETCH(bool, transfer);
-        uji::tulis::Jalur j = transfer ? uji::tulis::gudang::kirimTransfer(*this) : uji::tulis::gudang::drafOpname(*this);
+        uji::tulis::Jalur j =
+            transfer ? uji::tulis::gudang::kirimTransfer(*this) : uji::tulis::gudang::drafOpname(*this);
         siapkan(j);
         if (QTest::currentTestFailed())
             return;
         putusSekali(j);
         // The page's reloads after the drop take a while.
-        server->gangguan(transfer ? "GET:/stock-transfers" : "GET:/stock-opnames", fake::Gangguan::tunda(1500));
+        server->gangguan(transfer ? "GET:/stock-transfers" : "GET:/stock-opnames",
+                         fake::Gangguan::tunda(1500));
         j.kirim();
-        QTRY_VERIFY_WITH_TIMEOUT(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin),
+                                 10000);
         if (transfer) {
             TransferStokPageState* st = uji::tulis::gudang::st(*this);
             QVERIFY(st->kirimBerjalan());

@@ -102,8 +102,9 @@ inline Jalur kirimTransfer(Fixture& f)
         qint64 terbaru = 0;
         for (const TransferStokRuvo& t : s->daftar()->baris())
             terbaru = std::max(terbaru, t.id);
-        return !s->daftar()->memuat() && !s->kirimBerjalan() && s->halaman() && s->halaman()->total == *awal + 1 &&
-            !s->form() && s->detail() && s->detail()->id == terbaru && s->daftar()->idTerpilih() == terbaru;
+        return !s->daftar()->memuat() && !s->kirimBerjalan() && s->halaman() &&
+            s->halaman()->total == *awal + 1 && !s->form() && s->detail() && s->detail()->id == terbaru &&
+            s->daftar()->idTerpilih() == terbaru;
     };
     // Ctrl+S then has no form to send.
     j.tanpaUlang = [&f] { return katalog::simpanKosong(f); };

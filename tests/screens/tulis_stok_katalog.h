@@ -400,8 +400,8 @@ inline Jalur paketBaru(Fixture& f)
     j.pesan = [&f] { return kilasan(f); };
     j.tampilTersimpan = [&f] {
         const qint64 id = idSampel(sampelStok(f).paket, QStringLiteral("Paket Uji"));
-        return !s(f)->sibuk() && id && baris(s(f)->daftarPaket(), id) && !f.w(QStringLiteral("dialogPaket")) &&
-            s(f)->paket() && s(f)->paket()->id == id;
+        return !s(f)->sibuk() && id && baris(s(f)->daftarPaket(), id) &&
+            !f.w(QStringLiteral("dialogPaket")) && s(f)->paket() && s(f)->paket()->id == id;
     };
     // Nothing is left open to send it again.
     j.tanpaUlang = [&f] { return !f.w(QStringLiteral("paket-simpan")); };

@@ -210,7 +210,8 @@ inline QList<std::pair<const char*, Kembali>> semua()
                   const QList<fake::PartStokSampel>& semua = stokSampel(f).part;
                   const fake::PartStokSampel* p =
                       stokSampel(f).cariPart(int(katalog::idSampel(semua, QStringLiteral("Busi Uji Baru"))));
-                  return p && p->hargaJual == 27500 ? hitungNama(semua, {QStringLiteral("Busi Uji Baru")}) : 0;
+                  return p && p->hargaJual == 27500 ? hitungNama(semua, {QStringLiteral("Busi Uji Baru")})
+                                                    : 0;
               },
           .methodUbah = "PUT",
           .pathUbah = [](Fixture& f) { return pathPart(f, QStringLiteral("Busi Uji Baru")); }}},
@@ -288,7 +289,8 @@ inline QList<std::pair<const char*, Kembali>> semua()
           .pathUbah =
               [](Fixture& f) {
                   return "/manage/service-packages/" +
-                      QByteArray::number(katalog::idSampel(stokSampel(f).paket, QStringLiteral("Paket Uji Dua")));
+                      QByteArray::number(
+                             katalog::idSampel(stokSampel(f).paket, QStringLiteral("Paket Uji Dua")));
               }}},
         // Another editor for another package.
         {"paket baru, editor baru dengan nama lain",
@@ -408,7 +410,8 @@ inline void periksa(Fixture& f, const Kembali& k)
     if (QTest::currentTestFailed())
         return;
     if (tanya.isEmpty() && k.pathUbah) {
-        QTRY_VERIFY(uji::tungguMenganggur() && !Fixture::pertanyaan() && f.hitung(k.methodUbah, k.pathUbah(f)) == 1);
+        QTRY_VERIFY(uji::tungguMenganggur() && !Fixture::pertanyaan() &&
+                    f.hitung(k.methodUbah, k.pathUbah(f)) == 1);
         QCOMPARE(f.hitung(j.method, j.path), 1);
     } else if (tanya.isEmpty()) {
         QTRY_COMPARE(f.hitung(j.method, j.path), 2);

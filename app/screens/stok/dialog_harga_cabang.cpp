@@ -386,7 +386,8 @@ void IsiHargaCabang::_simpan()
 
 namespace dialog_harga_cabang {
 
-QCoro::Task<AkhirDialogStok> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok rekaman, bool untukPart)
+QCoro::Task<AkhirDialogStok> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok rekaman,
+                                                        bool untukPart)
 {
     auto* isi = new IsiHargaCabang(untukPart, std::move(rekaman), konteks->window()->height());
     auto* kotak = new KotakModal({.lebar = 560, .anak = new TutupDenganEsc(isi)});

@@ -52,6 +52,7 @@ private:
 
 namespace dialog_harga_cabang {
 
-QCoro::Task<AkhirDialogStok> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok rekaman, bool untukPart);
+QCoro::Task<AkhirDialogStok> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok rekaman,
+                                                        bool untukPart);
 
 } // namespace dialog_harga_cabang

@@ -394,7 +394,8 @@ void IsiPaketDialog::_simpan()
 namespace dialog_paket {
 
 QCoro::Task<AkhirDialogStok> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
-                                       std::chrono::milliseconds tundaCari, PelaksanaAksi* pelaksana)
+                                                  std::chrono::milliseconds tundaCari,
+                                                  PelaksanaAksi* pelaksana)
 {
     auto* isi = new IsiPaketDialog(std::move(paket), tundaCari, pelaksana);
     auto* kotak = new KotakModal({.lebar = 760, .anak = new TutupDenganEsc(isi)});

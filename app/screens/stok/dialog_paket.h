@@ -63,8 +63,9 @@ private:
 
 namespace dialog_paket {
 
-QCoro::Task<AkhirDialogStok> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
-                                       std::chrono::milliseconds tundaCari = std::chrono::milliseconds(300),
-                                       PelaksanaAksi* pelaksana = nullptr);
+QCoro::Task<AkhirDialogStok>
+tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
+                     std::chrono::milliseconds tundaCari = std::chrono::milliseconds(300),
+                     PelaksanaAksi* pelaksana = nullptr);
 
 } // namespace dialog_paket

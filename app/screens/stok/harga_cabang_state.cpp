@@ -59,7 +59,8 @@ QCoro::Task<void> HargaCabangState::muat()
         // Loaded again after a save: the values shown stay, and so does the
         // save's line (one that may be stored says so still).
         if (_data)
-            qCWarning(catatan::stok) << "nilai cabang tidak termuat lagi:" << catatan::sebab(std::current_exception());
+            qCWarning(catatan::stok) << "nilai cabang tidak termuat lagi:"
+                                     << catatan::sebab(std::current_exception());
         else
             _galat = pesan(std::current_exception());
     }

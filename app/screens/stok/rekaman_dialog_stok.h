@@ -69,10 +69,12 @@ struct RekamanDialogStok {
                 .kunci = {kunci},
                 .nama = kode,
                 .berlaku = std::move(berlaku),
-                .saatTersimpan = [jejak](const std::optional<IngatanTakPasti::Temuan>&) { jejak->diketahui = true; },
-                .muatTersentuh = [dialog, muat, jejak, halaman = muatHalaman] {
-                    return muatSesudah(dialog, muat, halaman, jejak->takPasti != nullptr);
-                }};
+                .saatTersimpan =
+                    [jejak](const std::optional<IngatanTakPasti::Temuan>&) { jejak->diketahui = true; },
+                .muatTersentuh =
+                    [dialog, muat, jejak, halaman = muatHalaman] {
+                        return muatSesudah(dialog, muat, halaman, jejak->takPasti != nullptr);
+                    }};
     }
 
 private:

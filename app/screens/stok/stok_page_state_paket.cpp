@@ -95,8 +95,11 @@ QCoro::Task<void> StokPageState::editPaket(bool baru)
         _kilasan->kilas(paket ? QStringLiteral("Paket ") + paket->nama + QStringLiteral(" diperbarui")
                               : QStringLiteral("Paket servis ditambahkan"),
                         false, msDiperbarui);
-    const std::optional<qint64> id =
-        paket ? _paket->idTerpilih() : akhir.takPasti && akhir.id ? std::optional(akhir.id) : std::nullopt;
+    // The package shown again: the one edited, or the one found for a new
+    // one.
+    std::optional<qint64> id = paket ? _paket->idTerpilih() : std::nullopt;
+    if (!paket && akhir.id)
+        id = akhir.id;
     co_await muat(true);
     if (diri && id)
         co_await _pilihPaketLagi(*id);
