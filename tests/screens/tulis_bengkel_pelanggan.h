@@ -343,11 +343,12 @@ inline void hpDuaLayar(Fixture& f, bool kasirDulu, bool tersimpan)
         QVERIFY(isi);
         QTRY_COMPARE(isi->status().telepon, hp);
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
-        if (hilang) {
-            // Stored and found by its phone, or not found; the dialog
-            // closed ("Batal").
-            if (tersimpan)
-                QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")));
+        if (hilang && tersimpan) {
+            // Stored and found by its phone: the dialog closed onto it, as
+            // after a save.
+            QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+        } else if (hilang) {
+            // Not found: the dialog says so, closed ("Batal").
             QTRY_VERIFY(!isi->status().menyimpan && isi->status().galat &&
                         isi->status().galat->contains(mungkin));
             for (Tbl* t : isi->findChildren<Tbl*>())
