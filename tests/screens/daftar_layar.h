@@ -192,6 +192,33 @@ inline void angkaUtuh(Panggung& p, const QString& langkah, const QString& nama)
 // The lines of the direct-purchase form: each name keeps a readable width
 // (its first ten letters), and an amount cut for room shows its whole value
 // on hover.
+// The direct purchases of the owner, a purchase shown.
+inline BelanjaViewState* halamanBelanja(Panggung& p)
+{
+    p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+    auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+    [&] { QTRY_VERIFY(page->po()); }();
+    page->state()->aturBelanja(true);
+    [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
+    return page->belanja()->state();
+}
+
+// Those, the draft at a seller whose name starts with `toko` opened in
+// the form for a change.
+inline BelanjaViewState* formDrafBelanja(Panggung& p, const char* toko)
+{
+    BelanjaViewState* s = halamanBelanja(p);
+    [&] { QTRY_VERIFY(!s->akun().isEmpty()); }();
+    for (const BelanjaRuvo& r : s->daftar()->baris())
+        if (r.status == QLatin1String("draft") && r.toko.startsWith(QLatin1String(toko))) {
+            s->pilih(r.id);
+            [&] { QTRY_VERIFY(s->detail() && s->detail()->id == r.id); }();
+            s->bukaForm(BelanjaViewState::SumberForm{*s->detail(), false});
+        }
+    [&] { QTRY_VERIFY(s->formTerbuka()); }();
+    return s;
+}
+
 inline void barisBelanjaTerbaca(Panggung& p, const QString& langkah)
 {
     int ada = 0;
@@ -1150,12 +1177,7 @@ inline QList<Layar> semuaLayar()
             }},
         {QStringLiteral("pembelian:belanja"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
-                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
-                [&] { QTRY_VERIFY(page->po()); }();
-                page->state()->aturBelanja(true);
-                [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
-                BelanjaViewState* s = page->belanja()->state();
+                BelanjaViewState* s = halamanBelanja(p);
                 const auto pilih = [&](const char* status, const char* toko) {
                     for (const BelanjaRuvo& r : s->daftar()->baris())
                         if (r.status == QLatin1String(status) && r.toko.startsWith(QLatin1String(toko))) {
@@ -1176,22 +1198,9 @@ inline QList<Layar> semuaLayar()
             }},
         {QStringLiteral("pembelian:belanja-form"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
-                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
-                [&] { QTRY_VERIFY(page->po()); }();
-                page->state()->aturBelanja(true);
-                [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
-                BelanjaViewState* s = page->belanja()->state();
-                [&] { QTRY_VERIFY(!s->akun().isEmpty()); }();
                 // The stock draft in the form: its lines, proof and totals,
                 // with a pending file beside the saved proof.
-                for (const BelanjaRuvo& r : s->daftar()->baris())
-                    if (r.status == QLatin1String("draft") && r.toko.startsWith(QLatin1String("Toko Sparepart"))) {
-                        s->pilih(r.id);
-                        [&] { QTRY_VERIFY(s->detail() && s->detail()->id == r.id); }();
-                        s->bukaForm(BelanjaViewState::SumberForm{*s->detail(), false});
-                    }
-                [&] { QTRY_VERIFY(s->formTerbuka()); }();
+                BelanjaViewState* s = formDrafBelanja(p, "Toko Sparepart");
                 s->form()->tambahBerkas(QStringLiteral("nota-bengkel-maret-2025-halaman-2.pdf"), QByteArray(10, 'x'));
                 s->form()->aturOngkir(p.panjang ? format::angka(BatasAngka::maksUang) : QStringLiteral("15000"));
                 if (p.panjang) {
@@ -1207,6 +1216,20 @@ inline QList<Layar> semuaLayar()
                 p.tekan(Qt::Key_F4);
                 s->form()->aturSumber(QStringLiteral("pribadi"));
                 p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+            }},
+        {QStringLiteral("pembelian:belanja-bukti-tertinggal"),
+            [](Panggung& p) {
+                // A draft's change stored under a lost answer, its proof
+                // not sent: the form says what is left.
+                BelanjaViewState* s = formDrafBelanja(p, "Warung");
+                fake::Gangguan putus = fake::Gangguan::terputus();
+                putus.kali = 1;
+                p.server->gangguan("PUT:/direct-purchases/" + QByteArray::number(*s->form()->form()->id), putus);
+                s->form()->aturCatatan(QStringLiteral("Makan siang tim, lembur stok opname"));
+                s->form()->tambahBerkas(QStringLiteral("nota-bengkel-maret-2025-halaman-2.pdf"), QByteArray(10, 'x'));
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+                [&] { QTRY_VERIFY(s->form()->hanyaBukti()); }();
+                p.tunggu(200);
             }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {

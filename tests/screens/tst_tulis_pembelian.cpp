@@ -298,8 +298,9 @@ private Q_SLOTS:
     }
 
     // A draft or an expense deleted under a lost answer leaves the list: the
-    // memory keeps it as the service holds it, gone (read by its id or its
-    // day), not as "no longer listed".
+    // memory keeps it, for this visit of the page, as the service holds it,
+    // gone (read by its id or its day), not as "no longer listed"; no door
+    // names it.
     void keadaanSesudahHapus_data()
     {
         QTest::addColumn<int>("i");
@@ -321,9 +322,10 @@ private Q_SLOTS:
         hilang(baris[i].buat(*this));
         if (QTest::currentTestFailed())
             return;
-        const QList<IngatanTakPasti::Catatan>& semua = IngatanTakPasti::aplikasi().semua();
-        QCOMPARE(semua.size(), 1);
-        const QString keadaan = semua.first().keadaan;
+        QVERIFY(IngatanTakPasti::aplikasi().semua().isEmpty());
+        const QList<IngatanTakPasti::Catatan>& diketahui = IngatanTakPasti::aplikasi().diketahui();
+        QCOMPARE(diketahui.size(), 1);
+        const QString keadaan = diketahui.first().keadaan;
         QVERIFY2(keadaan.startsWith(nama) && keadaan.endsWith(QStringLiteral(" sudah terhapus.")),
                  qPrintable(keadaan));
     }
@@ -420,10 +422,12 @@ private Q_SLOTS:
                  qPrintable(total));
     }
 
-    // A new order's draft saved under a lost answer, then "Kirim PO ke
-    // Supplier" on the same form: the question comes first, naming the
-    // draft and the order the reload found for it; declined, the service
-    // keeps the one draft and no order beside it.
+    // A new order's draft saved under a lost answer: the form closes onto
+    // the draft the reload found, as after the save, so nothing offers to
+    // send that order again. A new form to the same supplier with the same
+    // part, "Kirim PO ke Supplier": the question comes first, naming the
+    // draft found; declined, the service keeps the one draft and no order
+    // beside it.
     void poBaruDraftLaluKirim()
     {
         int i = 0;
@@ -455,13 +459,7 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanGangguan();
         QCOMPARE(poPemasok(), awal + 1);
-        beli::jeda();
-        klik(QStringLiteral("tombolKirimPo"));
-        Paragraf* tanya = nullptr;
-        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
-        QVERIFY2(tanya->teks().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin),
-                 qPrintable(tanya->teks()));
-        // Named as the order the reload found: the draft that appeared.
+        // The draft found, shown where the form was.
         QString kode;
         qint64 terbaru = 0;
         for (const PoRuvo& r : beli::po(*this)->daftar()->baris())
@@ -469,6 +467,18 @@ private Q_SLOTS:
                 terbaru = r.id;
                 kode = r.kode;
             }
+        QCOMPARE(beli::po(*this)->detail()->kode, kode);
+        QVERIFY(!w(QStringLiteral("tombolKirimPo")));
+
+        beli::isiPoBaru(*this);
+        if (QTest::currentTestFailed())
+            return;
+        beli::jeda();
+        klik(QStringLiteral("tombolKirimPo"));
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QVERIFY2(tanya->teks().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin),
+                 qPrintable(tanya->teks()));
         QVERIFY2(tanya->teks().contains(QStringLiteral(" sebagai ") + kode + u' '),
                  qPrintable(tanya->teks()));
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
@@ -482,10 +492,10 @@ private Q_SLOTS:
     }
 
     // A posting whose answer was lost shows the purchase posted, with
-    // "Catat lagi (duplikat)" where "Posting" was: pressed, it asks first,
-    // naming the posting; declined, no copy opens. Said yes, the copy
-    // opens, and its save (a new purchase) stores one copy, asking nothing
-    // more.
+    // "Catat lagi (duplikat)" where "Posting" was: pressed, the copy's form
+    // opens at once (it sends nothing). Its save asks first, naming the
+    // posting; declined, no copy goes. The posting shown stored asks once:
+    // the save again stores one copy, asking nothing more.
     void salinanSesudahPostingHilang()
     {
         beli::bukaBelanja(*this);
@@ -508,29 +518,30 @@ private Q_SLOTS:
 
         beli::jeda();
         klik(QStringLiteral("tombolDuplikat"));
-        QVERIFY(tanyaLalu(posting));
-        tolakTanya();
-        QVERIFY(!beli::bl(*this)->formTerbuka());
-        QCOMPARE(beli::bl(*this)->detail()->id, d.id);
+        QTRY_VERIFY(beli::bl(*this)->formTerbuka());
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!pertanyaan());
+        QCOMPARE(beli::bl(*this)->form()->form()->asal, d.kode);
 
         beli::jeda();
-        klik(QStringLiteral("tombolDuplikat"));
+        klik(QStringLiteral("tombolSimpanDraf"));
         QVERIFY(tanyaLalu(posting));
-        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
-        QTRY_VERIFY(beli::bl(*this)->formTerbuka());
-        QCOMPARE(beli::bl(*this)->form()->form()->asal, d.kode);
-        QVERIFY(uji::tungguMenganggur());
-        // The copy is a new purchase: its save asks nothing more.
-        tekan(Qt::ControlModifier | Qt::Key_S);
+        tolakTanya();
+        QCOMPARE(hitung("POST", "/direct-purchases"), 0);
+        QVERIFY(beli::bl(*this)->formTerbuka());
+
+        beli::jeda();
+        klik(QStringLiteral("tombolSimpanDraf"));
         QTRY_COMPARE(hitung("POST", "/direct-purchases"), 1);
         QVERIFY(uji::tungguMenganggur());
         QVERIFY(!pertanyaan());
+        QVERIFY(!beli::bl(*this)->formTerbuka());
         QCOMPARE(hitung("POST", beli::jalurBelanja(d.id, "/post")), 1);
     }
 
-    // A new order saved under a lost answer, its form closed, then a new
-    // form for the same supplier and part: its save asks first, naming the
-    // lost draft; declined, the service keeps one order.
+    // A new order saved under a lost answer, its form closed onto the draft
+    // found, then a new form for the same supplier and part: its save asks
+    // first, naming the lost draft; declined, the service keeps one order.
     void poBaruFormBaruBertanya()
     {
         beli::bukaPo(*this);
@@ -557,8 +568,6 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanGangguan();
 
-        beli::jeda();
-        klik(QStringLiteral("tombolBatalFormPo"));
         QTRY_VERIFY(!beli::po(*this)->form());
         beli::isiPoBaru(*this);
         if (QTest::currentTestFailed())
@@ -624,9 +633,10 @@ private Q_SLOTS:
         QVERIFY(!pertanyaan());
     }
 
-    // A new purchase saved under a lost answer keeps its pending proof:
-    // the form closed names it, and "Ubah Draf" on the stored draft offers
-    // it again; its save uploads it once.
+    // A new purchase saved under a lost answer, found stored: its form is
+    // that draft's now, with only its pending proof left. Closing it asks;
+    // let go, the proof is held and named, and "Ubah Draf" on the stored
+    // draft offers it again, where one press uploads it once.
     void buktiTertahan()
     {
         beli::bukaBelanja(*this, beli::berkasBukti(QStringLiteral("nota tertahan.jpg")));
@@ -641,32 +651,37 @@ private Q_SLOTS:
         QTRY_VERIFY(beli::kilas(beli::bl(*this)->kilasan()).contains(uji::tulis::mungkin));
         QVERIFY(
             beli::kilas(beli::bl(*this)->kilasan()).contains(QStringLiteral("Bukti nota belum terunggah")));
+        QTRY_VERIFY(beli::sisaBuktiDiForm(*this));
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanGangguan();
         QCOMPARE(beli::bl(*this)->form()->buktiTertahan().size(), 1);
+        const qint64 id = *beli::bl(*this)->form()->form()->id;
 
         klik(QStringLiteral("tombolBatalForm"));
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QVERIFY2(tanya->teks().startsWith(
+                     QStringLiteral("Bukti ovra-uji-nota tertahan.jpg belum terunggah ke BL-")),
+                 qPrintable(tanya->teks()));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
         QTRY_VERIFY(!beli::bl(*this)->formTerbuka());
         QVERIFY(beli::kilas(beli::bl(*this)->kilasan()).contains(QStringLiteral("bukti belum terunggah")));
-        qint64 id = 0;
-        for (const BelanjaRuvo& r : beli::bl(*this)->daftar()->baris())
-            if (r.toko == QLatin1String("Toko Bukti Hilang"))
-                id = r.id;
-        QVERIFY(id > 0);
-        // Picked by the user: the draft the lost save may have stored.
+        QVERIFY(uji::tungguMenganggur());
+        // Picked by the user: the draft the lost save stored.
         beli::klikBarisDaftar(*this, QStringLiteral("daftarBelanja"), id);
         QTRY_VERIFY(beli::bl(*this)->detail() && beli::bl(*this)->detail()->id == id &&
-                    beli::bl(*this)->detail()->lampiran.isEmpty());
+                    beli::bl(*this)->detail()->lampiran.isEmpty() && !beli::bl(*this)->memuatDetail());
         klik(QStringLiteral("tombolUbahDraf"));
         QTRY_VERIFY(beli::bl(*this)->formTerbuka());
         QCOMPARE(beli::bl(*this)->form()->form()->berkasTunda.size(), 1);
         QVERIFY(beli::kilas(beli::bl(*this)->kilasan()).contains(QStringLiteral("ada di form ini lagi")));
+        QVERIFY(beli::sisaBuktiDiForm(*this));
         server->bersihkanLog();
         tekan(Qt::ControlModifier | Qt::Key_S);
-        QTRY_VERIFY(!beli::bl(*this)->formTerbuka());
-        QTRY_VERIFY(beli::bl(*this)->detail() && beli::bl(*this)->detail()->id == id &&
-                    beli::bl(*this)->detail()->lampiran.size() == 1);
+        QTRY_VERIFY(beli::buktiSampai(*this, id, QStringLiteral("ovra-uji-nota tertahan.jpg")));
+        QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung("POST", beli::jalurBelanja(id, "/attachments")), 1);
+        QCOMPARE(hitung("PUT", beli::jalurBelanja(id, "")), 0);
         QVERIFY(beli::bl(*this)->form()->buktiTertahan().isEmpty());
     }
 };

@@ -315,32 +315,42 @@ inline void baruLainSetelahHilang(Fixture& f, bool kendaraanHilang)
 }
 
 // The same phone on both screens of one session: a new customer whose
-// answer was lost on one is asked about on the other, declined: one
-// customer. `kasirDulu`: the cashier's dialog first.
-inline void hpDuaLayar(Fixture& f, bool kasirDulu)
+// answer was lost on one, then the same phone on the other. The reload
+// found it stored (`tersimpan`): the user saw it, and it guarded only that
+// visit of its page, so the other screen sends at once. The service stored
+// nothing of it: its outcome stays unknown, and the other screen asks,
+// declined: nothing stored. `kasirDulu`: the cashier's dialog first.
+inline void hpDuaLayar(Fixture& f, bool kasirDulu, bool tersimpan)
 {
     const QString hp = QStringLiteral("081366664444");
     const QString nama = QStringLiteral("Joko Susilo");
     bukaKasir2(f, kasirDulu ? Menu::kasir : Menu::pelanggan);
-    f.putusSekali({.method = "POST", .path = "/master/customers"});
-    const auto dariPelanggan = [&f, &nama, &hp](bool hilang) {
+    if (tersimpan)
+        f.putusSekali({.method = "POST", .path = "/master/customers"});
+    else
+        f.server->skrip("POST", "/master/customers", fake::Balasan::terputus());
+    const auto dariPelanggan = [&f, &nama, &hp, tersimpan](bool hilang) {
         f.shell->buka(Menu::pelanggan);
         QTRY_VERIFY(!s(f)->daftar()->memuat() && s(f)->form() && !s(f)->memuatDetail());
         ketikBaru(f, nama, hp);
         f.tekan(Qt::CTRL | Qt::Key_S);
         if (hilang)
-            QTRY_VERIFY2(kilasan(f).contains(mungkin) && !s(f)->baru(), qPrintable(kilasan(f)));
+            QTRY_VERIFY2(kilasan(f).contains(mungkin) && s(f)->baru() != tersimpan, qPrintable(kilasan(f)));
     };
-    const auto dariKasir = [&f, &nama, &hp](bool hilang) {
+    const auto dariKasir = [&f, &nama, &hp, tersimpan](bool hilang) {
         f.shell->buka(Menu::kasir);
         IsiPelangganBaru* isi = dialogKasir(f, nama, hp);
         QVERIFY(isi);
         QTRY_COMPARE(isi->status().telepon, hp);
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
-        if (hilang) {
-            // Stored and found by its phone; the dialog closed ("Batal").
-            QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")) &&
-                        !isi->status().menyimpan);
+        if (hilang && tersimpan) {
+            // Stored and found by its phone: the dialog closed onto it, as
+            // after a save.
+            QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+        } else if (hilang) {
+            // Not found: the dialog says so, closed ("Batal").
+            QTRY_VERIFY(!isi->status().menyimpan && isi->status().galat &&
+                        isi->status().galat->contains(mungkin));
             for (Tbl* t : isi->findChildren<Tbl*>())
                 if (t->param().label == QStringLiteral("Batal"))
                     uji::tampak::klik(t);
@@ -355,6 +365,7 @@ inline void hpDuaLayar(Fixture& f, bool kasirDulu)
         return;
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/master/customers"), 1);
+    QCOMPARE(jumlahDenganHp(f, hp), tersimpan ? 1 : 0);
     f.server->bersihkanGangguan();
     if (kasirDulu)
         dariPelanggan(false);
@@ -362,13 +373,19 @@ inline void hpDuaLayar(Fixture& f, bool kasirDulu)
         dariKasir(false);
     if (QTest::currentTestFailed())
         return;
+    if (tersimpan) {
+        QTRY_COMPARE(f.hitung("POST", "/master/customers"), 2);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!Fixture::pertanyaan());
+        return;
+    }
     const Tanya t = jawab(false);
     QVERIFY2(t.teks.startsWith(QStringLiteral("Pelanggan baru %1 (%2) ").arg(nama, hp) + mungkin),
              qPrintable(t.teks));
     QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/master/customers"), 1);
-    QCOMPARE(jumlahDenganHp(f, hp), 1);
+    QCOMPARE(jumlahDenganHp(f, hp), 0);
 }
 
 // Clicks the panel's row of the vehicle with that plate.
@@ -405,8 +422,8 @@ inline void ubahKendaraanHilang(Fixture& f, qint64 pelanggan, const fake::Kendar
 // customer: another record, so it goes with no question and is stored
 // once. The lost vehicle changed again asks "Periksa dulu" naming what was
 // sent and what is stored; "Simpan" does not read "Menyimpan…" while it is
-// open, and declined, nothing is sent and the line of the lost answer
-// shows again.
+// open, and declined, nothing is sent. The change was shown stored: it
+// asks once, so the save pressed again goes.
 inline void kendaraanBaruSetelahUbah(Fixture& f)
 {
     const Contoh x = contoh(f);
@@ -436,7 +453,14 @@ inline void kendaraanBaruSetelahUbah(Fixture& f)
     QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("PUT", "/master/vehicles/" + QByteArray::number(x.k.id)), 0);
-    QVERIFY2(kilasan(f).startsWith(hilang), qPrintable(kilasan(f)));
+    QVERIFY(!masihHilang(KunciRekaman::plat(x.k.plat)));
+    QVERIFY2(!kilasan(f).contains(mungkin), qPrintable(kilasan(f)));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    f.klik(QStringLiteral("tombolSimpan"));
+    QTRY_COMPARE(f.hitung("PUT", "/master/vehicles/" + QByteArray::number(x.k.id)), 1);
+    QTRY_VERIFY(!s(f)->kotor() && !s(f)->menyimpan());
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY(!Fixture::pertanyaan());
 }
 
 // A vehicle change whose answer was lost, then the customer's other
@@ -586,6 +610,46 @@ inline void statusNamaDiketik(Fixture& f)
     QCOMPARE(f.hitung("POST", path), 1);
 }
 
+// A new customer typed (its empty vehicle kept, or taken off with "Hapus
+// kendaraan") and saved: the panel holds the customer the service stored
+// under the phone, as after a success, with the vehicles it holds; "Simpan"
+// has nothing to send.
+inline Jalur pelangganBaru(Fixture& f, bool tanpaKendaraan)
+{
+    const auto ada = [&f] {
+        const std::optional<fake::PelangganMaster> c = denganHp(f, QStringLiteral("081299991111"));
+        return c && c->nama == QStringLiteral("Uji Pelanggan") && baris(f, c->id) && !s(f)->baru() &&
+            s(f)->form() && s(f)->form()->id == c->id && s(f)->form()->kode == c->kode &&
+            s(f)->form()->kendaraan.isEmpty() && !s(f)->kendaraanForm() && !s(f)->memuatDetail() &&
+            !s(f)->kotor() && !f.w(QStringLiteral("tandaKotor"));
+    };
+    return Jalur{.path = "/master/customers",
+                 .buka =
+                     [&f, tanpaKendaraan] {
+                         buka(f, 0);
+                         f.klik(QStringLiteral("tombolPelangganBaru"));
+                         QTRY_VERIFY(s(f)->baru());
+                         f.ketik(QStringLiteral("isianNama"), QStringLiteral("Uji Pelanggan"));
+                         f.ketik(QStringLiteral("isianHp"), QStringLiteral("081299991111"));
+                         if (tanpaKendaraan) {
+                             f.klik(QStringLiteral("tombolHapusKend"));
+                             QTRY_VERIFY(s(f)->form()->kendaraan.isEmpty() && !s(f)->kendaraanForm());
+                         }
+                     },
+                 .kirim = [&f] { f.klik(QStringLiteral("tombolSimpan")); },
+                 .pesan = [&f] { return kilasan(f); },
+                 .tampilTersimpan = ada,
+                 .kiriman = QStringLiteral("Pelanggan baru Uji Pelanggan (081299991111)"),
+                 .tanpaUlang =
+                     [&f, ada] {
+                         f.tekan(Qt::CTRL | Qt::Key_S);
+                         return uji::tungguMenganggur() && ada() &&
+                             jumlahDenganHp(f, QStringLiteral("081299991111")) == 1;
+                     },
+                 // The customer that appeared under the phone since the send: known.
+                 .diketahui = true};
+}
+
 inline QList<BarisTulis> barisTulisPelanggan()
 {
     const auto khusus = [](std::function<void(Fixture&)> uji) {
@@ -594,9 +658,13 @@ inline QList<BarisTulis> barisTulisPelanggan()
     return {
         {"pelanggan baru, nama dibetulkan", "POST", "/master/customers", khusus(baruLaluDibetulkan)},
         {"pelanggan baru, hp dari kasir", "POST", "/master/customers",
-         khusus([](Fixture& f) { hpDuaLayar(f, true); })},
+         khusus([](Fixture& f) { hpDuaLayar(f, true, true); })},
         {"pelanggan baru, hp ke kasir", "POST", "/master/customers",
-         khusus([](Fixture& f) { hpDuaLayar(f, false); })},
+         khusus([](Fixture& f) { hpDuaLayar(f, false, true); })},
+        {"pelanggan baru belum jelas, hp dari kasir", "POST", "/master/customers",
+         khusus([](Fixture& f) { hpDuaLayar(f, true, false); })},
+        {"pelanggan baru belum jelas, hp ke kasir", "POST", "/master/customers",
+         khusus([](Fixture& f) { hpDuaLayar(f, false, false); })},
         {"pelanggan baru hp lain setelah pelanggan hilang", "POST", "/master/customers",
          khusus([](Fixture& f) { baruLainSetelahHilang(f, false); })},
         {"pelanggan baru hp lain setelah kendaraan hilang", "POST", "/master/customers",
@@ -610,38 +678,9 @@ inline QList<BarisTulis> barisTulisPelanggan()
          khusus([](Fixture& f) { kendaraanBaruPlatTersimpan(f, false); })},
         {"pelanggan nonaktif, nama diketik", "POST", "/master/customers/{id}/status",
          khusus(statusNamaDiketik)},
-        {"pelanggan baru", "POST", "/master/customers",
-         [](Fixture& f) {
-             // The panel holds the customer the service stored under the
-             // phone, as after a success: "Simpan" has nothing to send.
-             const auto ada = [&f] {
-                 const std::optional<fake::PelangganMaster> c = denganHp(f, QStringLiteral("081299991111"));
-                 return c && c->nama == QStringLiteral("Uji Pelanggan") && baris(f, c->id) && !s(f)->baru() &&
-                     s(f)->form() && s(f)->form()->id == c->id && s(f)->form()->kode == c->kode &&
-                     !s(f)->memuatDetail() && !s(f)->kotor() && !f.w(QStringLiteral("tandaKotor"));
-             };
-             return Jalur{.path = "/master/customers",
-                          .buka =
-                              [&f] {
-                                  buka(f, 0);
-                                  f.klik(QStringLiteral("tombolPelangganBaru"));
-                                  QTRY_VERIFY(s(f)->baru());
-                                  f.ketik(QStringLiteral("isianNama"), QStringLiteral("Uji Pelanggan"));
-                                  f.ketik(QStringLiteral("isianHp"), QStringLiteral("081299991111"));
-                              },
-                          .kirim = [&f] { f.klik(QStringLiteral("tombolSimpan")); },
-                          .pesan = [&f] { return kilasan(f); },
-                          .tampilTersimpan = ada,
-                          .kiriman = QStringLiteral("Pelanggan baru Uji Pelanggan (081299991111)"),
-                          .tanpaUlang =
-                              [&f, ada] {
-                                  f.tekan(Qt::CTRL | Qt::Key_S);
-                                  return uji::tungguMenganggur() && ada() &&
-                                      jumlahDenganHp(f, QStringLiteral("081299991111")) == 1;
-                              },
-                          // The customer that appeared under the phone since the send: known.
-                          .diketahui = true};
-         }},
+        {"pelanggan baru", "POST", "/master/customers", [](Fixture& f) { return pelangganBaru(f, false); }},
+        {"pelanggan baru tanpa kendaraan", "POST", "/master/customers",
+         [](Fixture& f) { return pelangganBaru(f, true); }},
         {"pelanggan ubah", "PUT", "/master/customers/{id}",
          [](Fixture& f) {
              // The panel is selected again from the service: the stored

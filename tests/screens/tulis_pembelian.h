@@ -279,9 +279,19 @@ inline QList<BarisTulis> barisPo()
                          f.klik(QStringLiteral("tombolSimpanDraftPo"));
                      },
                  .pesan = [&f] { return kilas(po(f)->kilasan()); },
-                 // The list behind the form shows the stored draft once.
-                 .tampilTersimpan = [&f, awal, sama] { return po(f)->form() && sama() == *awal + 1; },
+                 // The list shows the stored draft once, and the form
+                 // closed onto it as after the save.
+                 .tampilTersimpan =
+                     [&f, awal, sama] {
+                         const std::optional<DetailPo>& d = po(f)->detail();
+                         return !po(f)->form() && sama() == *awal + 1 && d &&
+                             d->status == QLatin1String("draft") &&
+                             d->namaPemasok == QLatin1String("CV Sumber Jaya Motor") &&
+                             po(f)->daftar()->idTerpilih() == d->id;
+                     },
                  .sesudahBuka = [&f](Jalur& j) { j.kiriman = kirimanFormPo(f); },
+                 // Nothing offers the same save again.
+                 .tanpaUlang = [&f] { return !po(f)->form() && !f.w(QStringLiteral("tombolSimpanDraftPo")); },
                  .diketahui = true};
          }},
         {"ubah draft PO", "PUT", "/purchase-orders/{id}",
@@ -312,13 +322,19 @@ inline QList<BarisTulis> barisPo()
                          f.klik(QStringLiteral("tombolSimpanDraftPo"));
                      },
                  .pesan = [&f] { return kilas(po(f)->kilasan()); },
-                 // The draft's list row carries the stored total.
-                 .tampilTersimpan = [baris, p] { return baris() && baris()->totalAkhir != p->totalAkhir; },
+                 // The draft's list row carries the stored total, and the
+                 // form closed onto the draft as after the save.
+                 .tampilTersimpan =
+                     [&f, baris, p] {
+                         return baris() && baris()->totalAkhir != p->totalAkhir && !po(f)->form() &&
+                             po(f)->detail() && po(f)->detail()->id == p->id;
+                     },
                  .sesudahBuka =
                      [&f, p](Jalur& j) {
                          j.path = jalurPo(p->id, "");
                          j.kiriman = kirimanFormPo(f);
                      },
+                 .tanpaUlang = [&f] { return !po(f)->form() && !f.w(QStringLiteral("tombolSimpanDraftPo")); },
                  .diketahui = true};
          }},
         {"hapus draft PO", "POST", "/purchase-orders/{id}/delete-draft",
@@ -713,6 +729,118 @@ inline QString kirimanBelanja(Fixture& f)
         format::rp(x.total()) + u')';
 }
 
+// The form of a draft the reload after a drop showed stored while its
+// pending proof was not sent: it says so and its one press reads "Unggah
+// Bukti".
+inline bool sisaBuktiDiForm(Fixture& f)
+{
+    const std::optional<FormBelanja>& x = bl(f)->form()->form();
+    auto* simpan = qobject_cast<Tbl*>(f.w(QStringLiteral("tombolSimpanDraf")));
+    return x && x->id && x->berkasTunda.size() == 1 && simpan &&
+        simpan->param().label == QLatin1String("Unggah Bukti") &&
+        teks(f, QStringLiteral("sisaBuktiForm")) ==
+        QStringLiteral("Draf %1 tersimpan. Bukti belum terunggah: %2.")
+            .arg(x->kode, x->berkasTunda.at(0).nama);
+}
+// That draft shown with its proof, the form closed.
+inline bool buktiSampai(Fixture& f, qint64 id, const QString& bukti)
+{
+    const std::optional<DetailBelanja>& d = bl(f)->detail();
+    return !bl(f)->formTerbuka() && d && d->id == id &&
+        std::any_of(d->lampiran.cbegin(), d->lampiran.cend(),
+                    [&bukti](const LampiranBelanja& l) { return l.nama == bukti; });
+}
+// The proof of that form was never sent; leaving the form asks (declined:
+// it stays), and its one press sends the proof alone: the form closes onto
+// the draft, which holds it. True when all of that held.
+inline bool kirimSisaBukti(Fixture& f)
+{
+    if (!sisaBuktiDiForm(f))
+        return false;
+    const FormBelanja x = *bl(f)->form()->form();
+
+    const QByteArray unggah = jalurBelanja(*x.id, "/attachments");
+    if (f.hitung("POST", unggah) != 0)
+        return false;
+    jeda();
+    f.klik(QStringLiteral("tombolBatalForm"));
+    Paragraf* tanya = nullptr;
+    if (!QTest::qWaitFor([&tanya] { return (tanya = Fixture::pertanyaan()) != nullptr; }))
+        return false;
+    const bool ditanya = tanya->teks() ==
+        QStringLiteral("Bukti %1 belum terunggah ke %2. Tutup form tanpa "
+                       "mengunggahnya?")
+            .arg(x.berkasTunda.at(0).nama, x.kode);
+    uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+    if (!QTest::qWaitFor([] { return !Fixture::pertanyaan(); }) || !ditanya || !sisaBuktiDiForm(f))
+        return false;
+    jeda();
+    f.klik(QStringLiteral("tombolSimpanDraf"));
+    return QTest::qWaitFor([&] { return buktiSampai(f, *x.id, x.berkasTunda.at(0).nama); }) &&
+        uji::tungguMenganggur() && f.hitung("POST", unggah) == 1;
+}
+
+// The seller's draft changed in its form (two more of its first line),
+// with a proof picked (`bukti`) or without; the reload shows the change
+// stored: without a proof the form closes onto the draft as after the
+// save, with one it stays with only the proof left (kirimSisaBukti).
+inline Jalur ubahDrafBelanja(Fixture& f, bool bukti)
+{
+    struct Draf {
+        BelanjaRuvo awal;
+        qint64 total = 0;
+    };
+    auto d = std::make_shared<Draf>();
+    const QString nama = QStringLiteral("nota ubah.jpg");
+    return Jalur{.method = "PUT",
+                 .buka =
+                     [&f, d, bukti, nama] {
+                         if (bukti)
+                             bukaBelanja(f, berkasBukti(nama));
+                         else
+                             bukaBelanja(f);
+                         pilihDrafWarung(f);
+                         d->awal = *barisBelanja(f, bl(f)->detail()->id);
+                         f.klik(QStringLiteral("tombolUbahDraf"));
+                         QTRY_VERIFY(bl(f)->formTerbuka() && f.w(QStringLiteral("qtyBelanja")));
+                         ketikDi(f.w(QStringLiteral("qtyBelanja")),
+                                 QString::number(bl(f)->form()->form()->baris.at(0).qty + 2));
+                         d->total = bl(f)->form()->form()->total();
+                         QVERIFY(d->total != d->awal.total);
+                         if (bukti) {
+                             f.klik(QStringLiteral("lampirkanBukti"));
+                             QTRY_COMPARE(bl(f)->form()->form()->berkasTunda.size(), 1);
+                         }
+                     },
+                 .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
+                 .pesan = [&f] { return kilas(bl(f)->kilasan()); },
+                 .tampilTersimpan =
+                     [&f, d, bukti, nama] {
+                         const BelanjaRuvo* r = barisBelanja(f, d->awal.id);
+                         if (!r || r->total != d->total)
+                             return false;
+                         if (bukti)
+                             return (sisaBuktiDiForm(f) && bl(f)->form()->form()->id == d->awal.id) ||
+                                 buktiSampai(f, d->awal.id, QStringLiteral("ovra-uji-") + nama);
+                         return !bl(f)->formTerbuka() && bl(f)->detail() &&
+                             bl(f)->detail()->id == d->awal.id && bl(f)->detail()->total == d->total;
+                     },
+                 .sesudahBuka =
+                     [&f, d](Jalur& j) {
+                         j.path = jalurBelanja(d->awal.id, "");
+                         j.kiriman = kirimanBelanja(f);
+                     },
+                 // Nothing offers the same change again; a proof left goes
+                 // alone.
+                 .tanpaUlang =
+                     [&f, bukti] {
+                         if (bukti)
+                             return kirimSisaBukti(f);
+                         return !bl(f)->formTerbuka() && !f.w(QStringLiteral("tombolSimpanDraf"));
+                     },
+                 .diketahui = true};
+}
+
 inline QList<BarisTulis> barisBelanja()
 {
     return {
@@ -732,45 +860,28 @@ inline QList<BarisTulis> barisBelanja()
                               },
                           .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
                           .pesan = [&f] { return kilas(bl(f)->kilasan()); },
-                          // Listed once behind the form, which keeps its proof.
+                          // Listed once; the form is the draft found, with
+                          // only its proof left, until that goes up.
                           .tampilTersimpan =
                               [&f, tersimpan] {
-                                  return tersimpan() == 1 && bl(f)->form()->form() &&
-                                      bl(f)->form()->form()->berkasTunda.size() == 1;
+                                  qint64 id = 0;
+                                  for (const BelanjaRuvo& r : bl(f)->daftar()->baris())
+                                      if (r.toko == QLatin1String("Toko Onderdil Jaya"))
+                                          id = r.id;
+                                  return tersimpan() == 1 &&
+                                      ((sisaBuktiDiForm(f) && bl(f)->form()->form()->id == id) ||
+                                       buktiSampai(f, id, QStringLiteral("ovra-uji-nota jaya.jpg")));
                               },
                           .sesudahBuka = [&f](Jalur& j) { j.kiriman = kirimanBelanja(f); },
+                          .tanpaUlang = [&f] { return kirimSisaBukti(f); },
                           .diketahui = true};
          }},
         {"ubah draf belanja", "PUT", "/direct-purchases/{id}",
-         [](Fixture& f) {
-             auto awal = std::make_shared<BelanjaRuvo>();
-             return Jalur{.method = "PUT",
-                          .buka =
-                              [&f, awal] {
-                                  bukaBelanja(f);
-                                  pilihDrafWarung(f);
-                                  *awal = *barisBelanja(f, bl(f)->detail()->id);
-                                  f.klik(QStringLiteral("tombolUbahDraf"));
-                                  QTRY_VERIFY(bl(f)->formTerbuka() && f.w(QStringLiteral("qtyBelanja")));
-                                  ketikDi(f.w(QStringLiteral("qtyBelanja")),
-                                          QString::number(bl(f)->form()->form()->baris.at(0).qty + 2));
-                                  QVERIFY(bl(f)->form()->form()->total() != awal->total);
-                              },
-                          .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
-                          .pesan = [&f] { return kilas(bl(f)->kilasan()); },
-                          .tampilTersimpan =
-                              [&f, awal] {
-                                  const BelanjaRuvo* r = barisBelanja(f, awal->id);
-                                  return r && bl(f)->form()->form() &&
-                                      r->total == bl(f)->form()->form()->total();
-                              },
-                          .sesudahBuka =
-                              [&f, awal](Jalur& j) {
-                                  j.path = jalurBelanja(awal->id, "");
-                                  j.kiriman = kirimanBelanja(f);
-                              },
-                          .diketahui = true};
-         }},
+         [](Fixture& f) { return ubahDrafBelanja(f, false); }},
+        // Two requests, the change then its proof: the change's answer lost,
+        // the proof is not sent; the change is judged by the reload.
+        {"ubah draf belanja dengan bukti", "PUT", "/direct-purchases/{id}",
+         [](Fixture& f) { return ubahDrafBelanja(f, true); }},
         {"posting belanja", "POST", "/direct-purchases/{id}/post",
          [](Fixture& f) {
              auto d = std::make_shared<DetailBelanja>();
@@ -787,10 +898,15 @@ inline QList<BarisTulis> barisBelanja()
                                   f.klik(QStringLiteral("tombolPosting"));
                               },
                           .pesan = [&f] { return bl(f)->galatAksi(); },
+                          // Listed posted (shown so, until a copy's form
+                          // takes the panel).
                           .tampilTersimpan =
                               [&f, d] {
-                                  return bl(f)->detail() && bl(f)->detail()->id == d->id &&
-                                      !bl(f)->detail()->draf();
+                                  const BelanjaRuvo* r = barisBelanja(f, d->id);
+                                  return r && r->status == QLatin1String("posted") &&
+                                      (bl(f)->formTerbuka() ||
+                                       (bl(f)->detail() && bl(f)->detail()->id == d->id &&
+                                        !bl(f)->detail()->draf()));
                               },
                           .sesudahBuka =
                               [d](Jalur& j) {
@@ -799,9 +915,16 @@ inline QList<BarisTulis> barisBelanja()
                                       format::rp(d->total) + u')';
                               },
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolPosting")); },
-                          // "Catat lagi (duplikat)" stands there now: it asks first
-                          // (declined), and no copy goes.
+                          // "Catat lagi (duplikat)" stands there now: it opens
+                          // the copy's form, asking nothing.
                           .tempat = QStringLiteral("tombolPosting"),
+                          // The copy's form is open: no copy went (its save
+                          // asks first, see salinanSesudahPostingHilang).
+                          .lainTidakTersentuh =
+                              [&f, d] {
+                                  return bl(f)->formTerbuka() && bl(f)->form()->form()->asal == d->kode &&
+                                      f.hitung("POST", "/direct-purchases") == 0;
+                              },
                           .diketahui = true};
          }},
         {"hapus draf belanja", "POST", "/direct-purchases/{id}/delete-draft",
@@ -956,11 +1079,12 @@ inline QList<BarisTulis> barisUang()
                      },
                  .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
                  .pesan = [&f] { return kilas(keluar(f)->kilasan()); },
-                 // Listed once; the input stays.
+                 // Listed once; the form closed onto it as after the save.
                  .tampilTersimpan =
                      [&f] {
                          return jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000) == 1 &&
-                             keluar(f)->form();
+                             !keluar(f)->form() && keluar(f)->kini() &&
+                             keluar(f)->kini()->keterangan == QLatin1String("Galon air minum");
                      },
                  .sesudahBuka =
                      [&f](Jalur& j) {
@@ -972,6 +1096,7 @@ inline QList<BarisTulis> barisUang()
                          if (const AkunKeluar* a = pengeluaran::cariAkun(keluar(f)->akun(), x.akunId))
                              j.kiriman += QStringLiteral(" dari ") + a->nama;
                      },
+                 .tanpaUlang = [&f] { return !keluar(f)->form() && !f.w(QStringLiteral("keluar-simpan")); },
                  .diketahui = true};
          }},
         {"ubah pengeluaran ke Rp 17.500", "PUT", "/expenses/{id}",
@@ -997,7 +1122,10 @@ inline QList<BarisTulis> barisUang()
                  .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
                  .pesan = [&f] { return kilas(keluar(f)->kilasan()); },
                  .tampilTersimpan =
-                     [&f, baris] { return baris() && baris()->jumlah == 17500 && keluar(f)->form(); },
+                     [&f, baris, p] {
+                         return baris() && baris()->jumlah == 17500 && !keluar(f)->form() &&
+                             keluar(f)->kini() && keluar(f)->kini()->id == p->id;
+                     },
                  .sesudahBuka =
                      [&f, p](Jalur& j) {
                          const FormKeluar& x = *keluar(f)->form();
@@ -1009,6 +1137,7 @@ inline QList<BarisTulis> barisUang()
                          if (const AkunKeluar* a = pengeluaran::cariAkun(keluar(f)->akun(), x.akunId))
                              j.kiriman += QStringLiteral(" dari ") + a->nama;
                      },
+                 .tanpaUlang = [&f] { return !keluar(f)->form() && !f.w(QStringLiteral("keluar-simpan")); },
                  .diketahui = true};
          }},
         {"hapus pengeluaran", "DELETE", "/expenses/{id}",
@@ -1057,14 +1186,18 @@ inline QList<BarisTulis> barisUang()
                               },
                           .kirim = [&f] { f.tekan(Qt::Key_Return); },
                           .pesan = [&f] { return kilas(dp(f)->kilasan()); },
+                          // Listed once; the form closed onto it.
                           .tampilTersimpan =
                               [&f] {
                                   int n = 0;
                                   for (const DpRuvo& r : dp(f)->daftar()->baris())
                                       n += r.atasNama == QLatin1String("Bu Wulan");
-                                  return n == 1 && dp(f)->form();
+                                  return n == 1 && !dp(f)->form() && dp(f)->kini() &&
+                                      dp(f)->kini()->atasNama == QLatin1String("Bu Wulan");
                               },
                           .kiriman = QStringLiteral("Uang muka Rp 75.000 untuk Bu Wulan"),
+                          .tanpaUlang =
+                              [&f] { return !dp(f)->form() && !f.w(QStringLiteral("tombolSimpanDp")); },
                           .diketahui = true};
          }},
         {"kembalikan uang muka", "POST", "/deposits/{id}/refund",
@@ -1106,28 +1239,33 @@ inline QList<BarisTulis> barisUang()
          }},
         {"transfer kas Rp 50.000", "POST", "/account-transfers",
          [](Fixture& f) {
-             return Jalur{.path = "/account-transfers",
-                          .buka =
-                              [&f] {
-                                  f.bukaShell(uji::pemilik(), Menu::kasBank);
-                                  QTRY_VERIFY(!kas(f)->mutasi()->memuat() && !kas(f)->transfer()->memuat());
-                                  f.tekan(Qt::Key_F4);
-                                  QTRY_VERIFY(kas(f)->form() && kas(f)->form()->dari && kas(f)->form()->ke);
-                                  f.ketik(QStringLiteral("isianJumlahTransfer"), QStringLiteral("50000"));
-                              },
-                          .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
-                          .pesan = [&f] { return kilas(kas(f)->kilasan()); },
-                          .tampilTersimpan =
-                              [&f] {
-                                  int n = 0;
-                                  for (const TransferRuvo& r : kas(f)->transfer()->baris())
-                                      n += r.jumlah == 50000;
-                                  return n == 1 && kas(f)->form();
-                              },
-                          // Named as the list names its kind ("Setoran" from the drawer).
-                          .sesudahBuka =
-                              [&f](Jalur& j) { j.kiriman = kirimanTransfer(f, QStringLiteral("Rp 50.000")); },
-                          .diketahui = true};
+             return Jalur{
+                 .path = "/account-transfers",
+                 .buka =
+                     [&f] {
+                         f.bukaShell(uji::pemilik(), Menu::kasBank);
+                         QTRY_VERIFY(!kas(f)->mutasi()->memuat() && !kas(f)->transfer()->memuat());
+                         f.tekan(Qt::Key_F4);
+                         QTRY_VERIFY(kas(f)->form() && kas(f)->form()->dari && kas(f)->form()->ke);
+                         f.ketik(QStringLiteral("isianJumlahTransfer"), QStringLiteral("50000"));
+                     },
+                 .kirim = [&f] { f.tekan(Qt::ControlModifier | Qt::Key_S); },
+                 .pesan = [&f] { return kilas(kas(f)->kilasan()); },
+                 // Listed once; the form closed onto it.
+                 .tampilTersimpan =
+                     [&f] {
+                         int n = 0;
+                         for (const TransferRuvo& r : kas(f)->transfer()->baris())
+                             n += r.jumlah == 50000;
+                         return n == 1 && !kas(f)->form() && kas(f)->kini() &&
+                             kas(f)->kini()->jumlah == 50000;
+                     },
+                 // Named as the list names its kind ("Setoran" from the drawer).
+                 .sesudahBuka =
+                     [&f](Jalur& j) { j.kiriman = kirimanTransfer(f, QStringLiteral("Rp 50.000")); },
+                 .tanpaUlang =
+                     [&f] { return !kas(f)->form() && !f.w(QStringLiteral("tombolSimpanTransfer")); },
+                 .diketahui = true};
          }},
         {"batalkan transfer kas", "POST", "/account-transfers/{id}/void",
          [](Fixture& f) {

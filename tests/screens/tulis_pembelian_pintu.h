@@ -149,27 +149,33 @@ inline void poBaruLagi(Fixture& f)
     f.klik(QStringLiteral("tombolSimpanDraftPo"));
 }
 
-// The lost draft, then a second order to the supplier, twice, with a new
-// login between: each question names the draft the list showed, declined;
-// one order stored.
-inline void drafDitanyaTerus(Fixture& f)
+// A new order to the supplier goes at once: the second one sent, its form
+// closed as after the save.
+inline void poBaruLangsung(Fixture& f)
+{
+    poBaruLagi(f);
+    if (QTest::currentTestFailed())
+        return;
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("POST", "/purchase-orders"), 2);
+    QTRY_VERIFY(!po(f)->form());
+}
+
+// The lost draft, found stored, then a second order to the supplier: the
+// question names the draft the list showed, declined. It asked once: the
+// next order to the supplier goes at once.
+inline void drafDitanyaSekali(Fixture& f)
 {
     const QString kode = drafHilang(f);
     QVERIFY(!kode.isEmpty());
-    for (int i = 0; i < 3; ++i) {
-        if (i == 2) {
-            f.masukLagi(Menu::pembelian);
-            QTRY_VERIFY(halamanBeli(f) && halamanBeli(f)->po());
-            QTRY_VERIFY(!po(f)->daftar()->memuat() && po(f)->detail());
-        }
-        poBaruLagi(f);
-        if (QTest::currentTestFailed())
-            return;
-        const QString teks = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanDraftPo")));
-        QVERIFY2(teks.contains(kode), qPrintable(QString::number(i) + u' ' + teks));
-        QVERIFY(uji::tungguMenganggur());
-    }
+    poBaruLagi(f);
+    if (QTest::currentTestFailed())
+        return;
+    const QString teks = jawab(false, tanpaMenyimpan(f, QStringLiteral("tombolSimpanDraftPo")));
+    QVERIFY2(teks.contains(kode), qPrintable(teks));
+    QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/purchase-orders"), 1);
+    poBaruLangsung(f);
 }
 
 // The lost draft found in the list, opened and sent to the supplier: no
@@ -179,9 +185,8 @@ inline void drafDikirimDariDaftar(Fixture& f)
 {
     const QString kode = drafHilang(f);
     QVERIFY(!kode.isEmpty());
-    jeda();
-    f.klik(QStringLiteral("tombolBatalFormPo"));
-    QTRY_VERIFY(!po(f)->form());
+    // The form closed onto it.
+    QTRY_VERIFY(!po(f)->form() && po(f)->detail() && po(f)->detail()->kode == kode);
     qint64 id = 0;
     for (const PoRuvo& r : po(f)->daftar()->baris())
         if (r.kode == kode)
@@ -202,12 +207,7 @@ inline void drafDikirimDariDaftar(Fixture& f)
     QVERIFY(uji::tungguMenganggur());
 
     const int awal = drafSumber(f).size();
-    poBaruLagi(f);
-    if (QTest::currentTestFailed())
-        return;
-    tanpaTanya();
-    QTRY_COMPARE(f.hitung("POST", "/purchase-orders"), 2);
-    QTRY_VERIFY(!po(f)->form());
+    poBaruLangsung(f);
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(drafSumber(f).size(), awal + 1);
 }
@@ -352,9 +352,10 @@ inline void poLamaSamaTakDisebut(Fixture& f)
 
 // A proof sent to the seller's draft with its answer lost: from the
 // detail's "+ Lampirkan", or with the save of the draft's form. The reload
-// shows it stored; the draft's posting and its deletion then ask first,
-// naming the proof, as any change of the draft after a lost write on it.
-// Declined, nothing goes; said yes, the draft is deleted once.
+// shows it stored; the draft's posting then asks first, naming the proof,
+// as any change of the draft after a lost write on it. Declined, nothing
+// goes. The proof shown stored asks once: the draft's deletion then goes at
+// once, and the draft is deleted once.
 inline void buktiLaluDrafBertanya(Fixture& f, bool dariForm)
 {
     bukaBelanja(f, berkasBukti(QStringLiteral("nota hilang.jpg")));
@@ -392,23 +393,72 @@ inline void buktiLaluDrafBertanya(Fixture& f, bool dariForm)
 
     jeda();
     f.klik(QStringLiteral("tombolPosting"));
-    QString tanya = jawab(false);
+    const QString tanya = jawab(false);
     QVERIFY2(tanya.startsWith(bukti + u' ' + mungkin), qPrintable(tanya));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", jalurBelanja(d.id, "/post")), 0);
 
     duaKlik(f, QStringLiteral("tombolHapusDraf"));
-    tanya = jawab(false);
-    QVERIFY2(tanya.startsWith(bukti + u' ' + mungkin), qPrintable(tanya));
-    QVERIFY(uji::tungguMenganggur());
-    QCOMPARE(f.hitung("POST", hapus), 0);
-    duaKlik(f, QStringLiteral("tombolHapusDraf"));
-    QVERIFY(!jawab(true).isEmpty());
+    tanpaTanya();
     QTRY_COMPARE(f.hitung("POST", hapus), 1);
     QTRY_VERIFY(bl(f)->daftar()->barisDari(d.id) < 0);
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", hapus), 1);
     QCOMPARE(f.hitung("POST", unggah), 1);
+}
+
+// A new purchase saved under a lost answer, found stored as BL-…: the form
+// closes onto it, as after the save. The same purchase entered again asks,
+// naming it, within the visit of the page (declined); after the user left
+// the page and came back it goes at once.
+inline void belanjaDitemukanLagi(Fixture& f, bool pindahHalaman)
+{
+    const QString toko = QStringLiteral("Toko Sama Lagi");
+    const auto diToko = [&f, &toko] {
+        QList<BelanjaRuvo> out;
+        for (const BelanjaRuvo& r : bl(f)->daftar()->baris())
+            if (r.toko == toko)
+                out << r;
+        return out;
+    };
+    bukaBelanja(f);
+    isiBelanjaBaru(f, toko, false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", "/direct-purchases");
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    QTRY_VERIFY(kilas(bl(f)->kilasan()).contains(mungkin));
+    QTRY_VERIFY(diToko().size() == 1 && !bl(f)->formTerbuka() && bl(f)->detail() &&
+                bl(f)->detail()->id == diToko().first().id);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    const QString kode = diToko().first().kode;
+
+    if (pindahHalaman) {
+        f.shell->buka(Menu::pengeluaran);
+        QTRY_VERIFY(f.shell->halaman(Menu::pengeluaran) && !keluar(f)->daftar()->memuat());
+        f.shell->buka(Menu::pembelian);
+        QTRY_VERIFY(bl(f)->detail() && !bl(f)->daftar()->memuat());
+        QVERIFY(uji::tungguMenganggur());
+    }
+    jeda();
+    isiBelanjaBaru(f, toko, false);
+    if (QTest::currentTestFailed())
+        return;
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    if (pindahHalaman) {
+        tanpaTanya();
+        QTRY_COMPARE(f.hitung("POST", "/direct-purchases"), 2);
+        QTRY_VERIFY(!bl(f)->formTerbuka());
+        return;
+    }
+    const QString tanya = jawab(false);
+    QVERIFY2(tanya.contains(QStringLiteral(" sebagai ") + kode + u' '), qPrintable(tanya));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/direct-purchases"), 1);
+    QCOMPARE(diToko().size(), 1);
 }
 
 // ---- Deposits ----
@@ -508,9 +558,10 @@ inline void dpPenitipSama(Fixture& f)
     QCOMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
 }
 
-// A new deposit of Bu Wulan lost and found in the list; that deposit
-// refunded from the list (no question: a write on the found record), which
-// settles the lost one; then another deposit of hers goes at once.
+// A new deposit of Bu Wulan lost and found in the list, the form closed
+// onto it; that deposit refunded from the list (no question: a write on
+// the found record), which settles the lost one; then another deposit of
+// hers goes at once.
 inline void dpDitemukanLaluDikembalikan(Fixture& f)
 {
     bukaDp(f);
@@ -523,8 +574,6 @@ inline void dpDitemukanLaluDikembalikan(Fixture& f)
     QTRY_COMPARE(dpDari(f, QStringLiteral("Bu Wulan")), 1);
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanGangguan();
-    jeda();
-    f.klik(QStringLiteral("tombolBatalDp"));
     QTRY_VERIFY(!dp(f)->form());
     qint64 id = 0;
     for (const DpRuvo& r : dp(f)->daftar()->baris())
@@ -727,25 +776,38 @@ enum class Keluar { lainBaru, samaBaru, formSamaDiubah };
 // A new expense answered too late, then: a new form with other values
 // (goes at once), a new form with the same values (asks), or the same form
 // with its amount corrected (asks). The line and the question say the
-// answer came too late, not that the connection dropped.
+// answer came too late, not that the connection dropped. The service
+// stored it and the reload finds it: the form closes onto it, as after the
+// save. For the same form again the service stored nothing: its outcome
+// stays unknown, and the form stays.
 inline void pengeluaranTerlambat(Fixture& f, Keluar lagi)
 {
+    const bool tersimpan = lagi != Keluar::formSamaDiubah;
     bukaPengeluaran(f);
     isiPengeluaran(f, QStringLiteral("15000"), QStringLiteral("Galon air minum"));
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanLog();
-    terlambatSekali(f, "POST", "/expenses");
+    if (tersimpan) {
+        terlambatSekali(f, "POST", "/expenses");
+    } else {
+        fake::Balasan terlambat = fake::Balasan::data(Json::object(), 201);
+        terlambat.tundaMs = 3600;
+        f.server->skrip("POST", "/expenses", terlambat);
+    }
     f.tekan(Qt::ControlModifier | Qt::Key_S);
     QTRY_VERIFY_WITH_TIMEOUT(kilas(keluar(f)->kilasan()).contains(mungkin), 8000);
     const QString baris = kilas(keluar(f)->kilasan());
     QVERIFY2(baris.contains(QStringLiteral("tepat waktu")) &&
                  !baris.contains(QStringLiteral("koneksi terputus")),
              qPrintable(baris));
-    QTRY_COMPARE(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000), 1);
+    if (tersimpan)
+        QTRY_VERIFY(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000) == 1 &&
+                    !keluar(f)->form());
     QVERIFY(uji::tungguMenganggur());
     // The line stays, with the list reloaded under it.
     f.garisTetap();
     QCOMPARE(kilas(keluar(f)->kilasan()), baris);
+    QCOMPARE(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000), tersimpan ? 1 : 0);
     f.server->bersihkanGangguan();
 
     switch (lagi) {
@@ -775,19 +837,82 @@ inline void pengeluaranTerlambat(Fixture& f, Keluar lagi)
             if (p.keterangan == QLatin1String("Galon air minum"))
                 id = p.id;
         QVERIFY2(tanya.startsWith(QStringLiteral("Pengeluaran Rp 15.000")) &&
-                     tanya.contains(QStringLiteral(" sebagai Pengeluaran #") + QString::number(id) + u' ') &&
                      tanya.contains(QStringLiteral("server terlambat menjawab")) &&
                      !tanya.contains(QStringLiteral("koneksi terputus")),
                  qPrintable(tanya));
+        // Named as the expense found.
+        if (tersimpan)
+            QVERIFY2(tanya.contains(QStringLiteral(" sebagai Pengeluaran #") + QString::number(id) + u' '),
+                     qPrintable(tanya));
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(f.hitung("POST", "/expenses"), 1);
     }
-    QCOMPARE(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000), 1);
+    QCOMPARE(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000), tersimpan ? 1 : 0);
+}
+
+// How the user goes on after a new expense was found stored.
+enum class Lanjut { tetap, halamanLain, keluarMasuk, mulaiUlang };
+
+// A new expense saved under a lost answer and found stored: its form
+// closes onto "Pengeluaran #N", as after the save. The same expense again:
+// within the visit of the page the save asks once, naming it, declined;
+// after the user left the page, logged out or the app started again it
+// goes at once.
+inline void pengeluaranDitemukan(Fixture& f, Lanjut lanjut)
+{
+    bukaPengeluaran(f);
+    isiPengeluaran(f, QStringLiteral("15000"), QStringLiteral("Galon air minum"));
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    putusSekali(f, "POST", "/expenses");
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    QTRY_VERIFY(kilas(keluar(f)->kilasan()).contains(mungkin));
+    QTRY_VERIFY(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000) == 1);
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    QVERIFY(!keluar(f)->form());
+    QVERIFY(keluar(f)->kini() && keluar(f)->kini()->keterangan == QLatin1String("Galon air minum"));
+    const qint64 id = keluar(f)->kini()->id;
+    QVERIFY(!tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar));
+
+    switch (lanjut) {
+    case Lanjut::tetap:
+        break;
+    case Lanjut::halamanLain:
+        f.shell->buka(Menu::kasBank);
+        QTRY_VERIFY(f.shell->halaman(Menu::kasBank) && !kas(f)->mutasi()->memuat());
+        f.shell->buka(Menu::pengeluaran);
+        break;
+    case Lanjut::keluarMasuk:
+    case Lanjut::mulaiUlang:
+        f.masukLagi(Menu::pengeluaran, lanjut == Lanjut::mulaiUlang);
+        break;
+    }
+    QTRY_VERIFY(!keluar(f)->daftar()->memuat() && !keluar(f)->akun().isEmpty() &&
+                !keluar(f)->kategori().isEmpty());
+    QVERIFY(uji::tungguMenganggur());
+    isiPengeluaran(f, QStringLiteral("15000"), QStringLiteral("Galon air minum"));
+    f.tekan(Qt::ControlModifier | Qt::Key_S);
+    if (lanjut == Lanjut::tetap) {
+        const QString tanya = jawab(false);
+        QVERIFY2(tanya.startsWith(QStringLiteral("Pengeluaran Rp 15.000")) &&
+                     tanya.contains(QStringLiteral(" sebagai Pengeluaran #") + QString::number(id) + u' '),
+                 qPrintable(tanya));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(f.hitung("POST", "/expenses"), 1);
+        QCOMPARE(jumlahPengeluaran(f, QStringLiteral("Galon air minum"), 15000), 1);
+        return;
+    }
+    tanpaTanya();
+    QTRY_COMPARE(f.hitung("POST", "/expenses"), 2);
+    QTRY_VERIFY(!keluar(f)->form());
 }
 
 // The list filtered on a category, an expense's category changed and its
-// answer lost: the list no longer shows it. The save again asks, naming it
-// as the service holds it (stored as sent, on its day), declined.
+// answer lost: the list no longer shows it, and its form closed as after
+// the save. The memory keeps it, for the visit, as the service holds it
+// (stored as sent, on its day). Picked again under its new category and
+// saved again unchanged, the save asks, naming it so, declined.
 inline void kategoriPengeluaranHilang(Fixture& f)
 {
     bukaPengeluaran(f);
@@ -796,12 +921,15 @@ inline void kategoriPengeluaranHilang(Fixture& f)
         return;
     const PengeluaranRuvo p = *keluar(f)->kini();
     // The category filter by keys, to the expense's own.
-    f.w(QStringLiteral("bingkaiFilterKategori"))->setFocus();
-    for (int i = 0; i < 20 && keluar(f)->kategoriId() != p.kategoriId; ++i) {
-        f.tekan(Qt::Key_Right);
-        QTRY_VERIFY(!keluar(f)->daftar()->memuat());
-    }
-    QCOMPARE(keluar(f)->kategoriId(), std::optional<qint64>(p.kategoriId));
+    const auto saringKategori = [&f](qint64 kategori) {
+        f.w(QStringLiteral("bingkaiFilterKategori"))->setFocus();
+        for (int i = 0; i < 20 && keluar(f)->kategoriId() != kategori; ++i) {
+            f.tekan(Qt::Key_Right);
+            QTRY_VERIFY(!keluar(f)->daftar()->memuat());
+        }
+        QCOMPARE(keluar(f)->kategoriId(), std::optional<qint64>(kategori));
+    };
+    saringKategori(p.kategoriId);
     klikBarisDaftar(f, QStringLiteral("daftarPengeluaran"), p.id);
     QTRY_VERIFY(keluar(f)->kini() && keluar(f)->kini()->id == p.id);
     jeda();
@@ -810,9 +938,10 @@ inline void kategoriPengeluaranHilang(Fixture& f)
     f.w(QStringLiteral("bingkaiKategori"))->setFocus();
     f.tekan(Qt::Key_Right);
     QTRY_VERIFY(keluar(f)->form()->kategoriId && *keluar(f)->form()->kategoriId != p.kategoriId);
+    const qint64 kategoriBaru = *keluar(f)->form()->kategoriId;
     QString kategori;
     for (const KategoriBiaya& k : keluar(f)->kategori())
-        if (k.id == *keluar(f)->form()->kategoriId)
+        if (k.id == kategoriBaru)
             kategori = k.nama;
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanLog();
@@ -820,19 +949,88 @@ inline void kategoriPengeluaranHilang(Fixture& f)
     putusSekali(f, "PUT", jalur);
     f.tekan(Qt::ControlModifier | Qt::Key_S);
     QTRY_VERIFY(kilas(keluar(f)->kilasan()).contains(mungkin));
-    QTRY_VERIFY(keluar(f)->daftar()->barisDari(p.id) < 0);
+    QTRY_VERIFY(keluar(f)->daftar()->barisDari(p.id) < 0 && !keluar(f)->form());
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanGangguan();
-    QVERIFY(keluar(f)->form());
+    const QList<IngatanTakPasti::Catatan>& diketahui = IngatanTakPasti::aplikasi().diketahui();
+    QCOMPARE(diketahui.size(), 1);
+    QVERIFY2(diketahui.first().keadaan.startsWith(QStringLiteral("Pengeluaran #") + QString::number(p.id) +
+                                                  QStringLiteral(" sudah tercatat seperti itu pada ")),
+             qPrintable(diketahui.first().keadaan));
 
+    saringKategori(kategoriBaru);
+    klikBarisDaftar(f, QStringLiteral("daftarPengeluaran"), p.id);
+    QTRY_VERIFY(keluar(f)->kini() && keluar(f)->kini()->id == p.id);
+    jeda();
+    f.klik(QStringLiteral("keluar-ubah"));
+    QTRY_VERIFY(keluar(f)->form() && keluar(f)->form()->id == p.id);
     f.tekan(Qt::ControlModifier | Qt::Key_S);
     const QString tanya = jawab(false);
     QVERIFY2(tanya.contains(QStringLiteral("Pengeluaran #") + QString::number(p.id) +
-                            QStringLiteral(" sudah tercatat seperti itu pada ")) &&
+                            QStringLiteral(" sudah tercatat seperti itu")) &&
                  tanya.contains(u'(' + kategori + u')'),
              qPrintable(tanya));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("PUT", jalur), 1);
+}
+
+// ---- A resend the service refuses ----
+
+// A posting of the seller's draft whose answer was lost before the service
+// stored anything: the draft still shows a draft, and the doors name the
+// posting. Sent again past the question, the service refuses it: for the
+// account's balance (`saldo`), declined at its question, or outright. The
+// refusal ends it: the line under the top bar and the doors no longer name
+// it, and logging out goes at once.
+inline void postingDitolakSaatUlang(Fixture& f, bool saldo)
+{
+    bukaBelanja(f);
+    pilihDrafWarung(f);
+    if (QTest::currentTestFailed())
+        return;
+    const DetailBelanja d = *bl(f)->detail();
+    const QByteArray jalur = jalurBelanja(d.id, "/post");
+    const QString kiriman =
+        QStringLiteral("Posting ") + d.kode + QStringLiteral(" (") + format::rp(d.total) + u')';
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanLog();
+    f.server->skrip("POST", jalur, fake::Balasan::terputus());
+    jeda();
+    f.klik(QStringLiteral("tombolPosting"));
+    QTRY_VERIFY2(bl(f)->galatAksi().startsWith(kiriman + u' ' + mungkin), qPrintable(bl(f)->galatAksi()));
+    QVERIFY(uji::tungguMenganggur());
+    QVERIFY(bl(f)->detail() && bl(f)->detail()->id == d.id && bl(f)->detail()->draf());
+    const auto pintu =
+        tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
+    QVERIFY(pintu && pintu->pesan.contains(kiriman));
+    QCOMPARE(IngatanTakPasti::aplikasi().belumJelas().size(), 1);
+
+    f.server->skrip("POST", jalur,
+                    saldo
+                        ? fake::Balasan::galat(409, QStringLiteral("low_balance"),
+                                               QStringLiteral("Saldo Kas Laci tinggal Rp 1.000, kurang untuk "
+                                                              "belanja ini."))
+                        : fake::Balasan::galat(422, QStringLiteral("invalid_status"),
+                                               QStringLiteral("Belanja ini tidak bisa diposting.")));
+    jeda();
+    f.klik(QStringLiteral("tombolPosting"));
+    const QString tanya = jawab(true);
+    QVERIFY2(tanya.startsWith(kiriman + u' ' + mungkin), qPrintable(tanya));
+    if (saldo) {
+        // The balance's own question: "Kembali".
+        const QString kurang = jawab(false);
+        QVERIFY2(kurang.contains(QStringLiteral("kurang untuk belanja ini")), qPrintable(kurang));
+    } else {
+        QTRY_COMPARE(bl(f)->galatAksi(), QStringLiteral("Belanja ini tidak bisa diposting."));
+    }
+    QTRY_VERIFY(IngatanTakPasti::aplikasi().belumJelas().isEmpty());
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", jalur), 2);
+    QVERIFY(!tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar));
+    QVERIFY(!bl(f)->galatAksi().contains(mungkin));
+    f.menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
+    QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+    QVERIFY(!Fixture::pertanyaan());
 }
 
 // One row: how it drops, comes back and saves.
@@ -844,12 +1042,12 @@ struct BarisPintu {
 inline QList<BarisPintu> barisPintu()
 {
     return {
-        {"draf PO hilang, PO baru ke pemasok sama: menamai drafnya tiap kali", &drafDitanyaTerus},
+        {"draf PO hilang, PO baru ke pemasok sama: bertanya sekali", &drafDitanyaSekali},
         {"draf PO hilang, dikirim dari daftar, lalu PO baru ke pemasok sama", &drafDikirimDariDaftar},
         {"PO sama tercatat lebih dulu, PO baru hilang tanpa tersimpan: tak disebut", &poLamaSamaTakDisebut},
-        {"bukti di detail hilang, posting dan hapus draf bertanya",
+        {"bukti di detail hilang, posting bertanya sekali lalu hapus draf",
          [](Fixture& f) { buktiLaluDrafBertanya(f, false); }},
-        {"bukti dari form hilang, posting dan hapus draf bertanya",
+        {"bukti dari form hilang, posting bertanya sekali lalu hapus draf",
          [](Fixture& f) { buktiLaluDrafBertanya(f, true); }},
         {"terima barang hilang, bayar PO lain", [](Fixture& f) { terimaLaluBayar(f, false); }},
         {"terima barang hilang, bayar PO yang sama", [](Fixture& f) { terimaLaluBayar(f, true); }},
@@ -867,6 +1065,22 @@ inline QList<BarisPintu> barisPintu()
         {"pengeluaran terlambat, form sama diubah",
          [](Fixture& f) { pengeluaranTerlambat(f, Keluar::formSamaDiubah); }},
         {"kategori pengeluaran diubah keluar saringan, simpan lagi", &kategoriPengeluaranHilang},
+        {"pengeluaran ditemukan, sama lagi di kunjungan itu: bertanya",
+         [](Fixture& f) { pengeluaranDitemukan(f, Lanjut::tetap); }},
+        {"pengeluaran ditemukan, sama lagi setelah pindah halaman",
+         [](Fixture& f) { pengeluaranDitemukan(f, Lanjut::halamanLain); }},
+        {"pengeluaran ditemukan, sama lagi setelah keluar dan masuk",
+         [](Fixture& f) { pengeluaranDitemukan(f, Lanjut::keluarMasuk); }},
+        {"pengeluaran ditemukan, sama lagi setelah aplikasi dibuka ulang",
+         [](Fixture& f) { pengeluaranDitemukan(f, Lanjut::mulaiUlang); }},
+        {"belanja baru ditemukan, sama lagi di kunjungan itu: bertanya",
+         [](Fixture& f) { belanjaDitemukanLagi(f, false); }},
+        {"belanja baru ditemukan, sama lagi setelah pindah halaman",
+         [](Fixture& f) { belanjaDitemukanLagi(f, true); }},
+        {"posting hilang tanpa tersimpan, dikirim lagi dan saldo kurang",
+         [](Fixture& f) { postingDitolakSaatUlang(f, true); }},
+        {"posting hilang tanpa tersimpan, dikirim lagi dan ditolak",
+         [](Fixture& f) { postingDitolakSaatUlang(f, false); }},
     };
 }
 

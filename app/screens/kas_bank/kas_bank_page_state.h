@@ -184,6 +184,12 @@ private:
     // The pinned transfer's stored state when the reload took it off the
     // status filter.
     QCoro::Task<void> _muatTersemat();
+    // A new transfer the reload after a drop showed stored: the form
+    // `asal` that sent it closes as after the save, onto transfer `id` (the
+    // one found; 0: not known), from every status when the filter does not
+    // list it.
+    void _tutupTersimpan(quint64 asal, qint64 id);
+    QCoro::Task<void> _tampilkanBaru(qint64 id);
 
     Opsi _opsi;
     Kilasan* _kilasan;

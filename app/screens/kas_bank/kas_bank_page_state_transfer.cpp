@@ -398,8 +398,8 @@ QCoro::Task<void> KasBankPageState::simpan()
     };
     const QPointer<QObject> pemilik(this);
     const QPointer<KasBankPageState> diri(this);
-    const saldo_kurang::Tanya tanya = saldo_kurang::bertanya(_opsi.konfirmasiSaldo, QStringLiteral("Saldo akun kurang"),
-                                                             QStringLiteral("Tetap transfer"));
+    const saldo_kurang::Tanya tanya = saldo_kurang::bertanya(
+        _opsi.konfirmasiSaldo, QStringLiteral("Saldo akun kurang"), QStringLiteral("Tetap transfer"));
     PelaksanaAksi::Langkah langkah{
         .kirim = [pemilik, f, tanya, id] { return kirimSimpan(pemilik, f, tanya, id); },
         .hasil = hasil,
@@ -416,6 +416,10 @@ QCoro::Task<void> KasBankPageState::simpan()
                 QStringLiteral("%1>%2:%3").arg(f.dari.value_or(0)).arg(f.ke.value_or(0)).arg(f.jumlah))},
             .asal = _asalForm,
             .cariTemuan = _cariBaru(f),
+            .saatTersimpan =
+                [this, asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+                    _tutupTersimpan(asal, temuan ? temuan->id : 0);
+                },
             .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
@@ -423,4 +427,29 @@ QCoro::Task<void> KasBankPageState::simpan()
         _menyimpan = false;
         Q_EMIT isiFormBerubah();
     }
+}
+
+void KasBankPageState::_tutupTersimpan(quint64 asal, qint64 id)
+{
+    if (!_form || _asalForm != asal)
+        return;
+    _form.reset();
+    _kabarForm();
+    if (id && _transfer->barisDari(id) >= 0)
+        _transfer->pilih(id);
+    else if (id)
+        _tampilkanBaru(id);
+    else if (!_transfer->idTerpilih() && _transfer->jumlahBaris() > 0)
+        _transfer->pilih(_transfer->idBaris(0));
+}
+
+QCoro::Task<void> KasBankPageState::_tampilkanBaru(qint64 id)
+{
+    _status.reset();
+    _transfer->keHalamanPertama();
+    Q_EMIT transferBerubah();
+    const QPointer<KasBankPageState> diri(this);
+    co_await muatTransfer(true);
+    if (diri && !_form && _transfer->barisDari(id) >= 0)
+        _transfer->pilih(id);
 }

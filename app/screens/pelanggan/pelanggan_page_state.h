@@ -174,6 +174,11 @@ private:
         bool hilang = false;
         // The request that ended the save was sent (not declined).
         bool terkirim = false;
+        // The new customer's form that sent it (its asal), and the vehicle
+        // selected at the press (its id, none for a new one, and plate).
+        quint64 asal = 0;
+        std::optional<qint64> kendaraanId;
+        QString plat;
         // The look-up of the new customer (by its phone) or the new vehicle
         // (by its plate) the save sends, and what it read.
         std::optional<temuan_pelanggan::Cari<PelangganRuvo>> cariPelanggan;
@@ -198,20 +203,23 @@ private:
     // empty when the page no longer holds that record.
     QString _keadaanSimpan(const KirimanSimpan& k, qint64 id,
                            const std::shared_ptr<KemajuanSimpanPlg>& maju) const;
-    // The save done: the customer shown as stored, "Ditambahkan"/"Disimpan".
-    void _simpanSelesai(const FormPlg& f, bool baru, qint64 id);
+    // Whether the form shown is the one a save writes: the customer it
+    // stored, or the new customer's form that sent it.
+    bool _formDisimpan(const KemajuanSimpanPlg& maju) const;
+    // The save done: "Ditambahkan"/"Disimpan", and the customer shown as
+    // stored while its form shows.
+    void _simpanSelesai(const FormPlg& f, bool baru, const KemajuanSimpanPlg& maju);
     QCoro::Task<void> _pilihSetelahSimpan(qint64 id, QString telepon,
                                           std::optional<qint64> kendaraanId = std::nullopt,
                                           QString plat = {});
     // After a save whose answer was lost on a stored customer: the customer
     // selected again from the service, with the vehicle of the save; what
     // was typed and not sent stays on top of it.
-    QCoro::Task<void> _pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
-                                          std::optional<qint64> kendaraanId, QString plat);
+    QCoro::Task<void> _pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f);
     // After a new customer whose answer was lost: the customer the runner
     // found for it (appeared under its phone since the send), selected as
-    // stored, with the vehicles typed on top of it.
-    QCoro::Task<void> _pilihTemuan(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f, QString plat);
+    // stored, with the vehicles typed on top of it, while its form shows.
+    QCoro::Task<void> _pilihTemuan(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f);
     // New vehicles of `f` typed and not stored stay on customer `id` while
     // it shows, to be saved; the one with `plat` selected when none was.
     void _pertahankanKendaraanBaru(const FormPlg& f, qint64 id, std::optional<qint64> kendaraanId,

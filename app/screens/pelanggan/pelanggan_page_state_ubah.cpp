@@ -297,9 +297,12 @@ QCoro::Task<void> PelangganPageState::_kirimPelanggan(FormPlg f, std::shared_ptr
     o.jenis = f.jenis;
     o.alamat = f.alamat;
     o.catatan = f.catatan;
-    maju->id = co_await pelanggan_api::simpanPelanggan(f.telepon, f.nama, f.tipeId, o);
+    const qint64 id = co_await pelanggan_api::simpanPelanggan(f.telepon, f.nama, f.tipeId, o);
+    // Another customer picked meanwhile keeps its own form.
+    const bool formIni = self && _formDisimpan(*maju);
+    maju->id = id;
     maju->pelangganTerkirim = true;
-    if (!self || !_form)
+    if (!formIni)
         co_return;
     // Stored: a retry after a failed vehicle sends only the vehicles.
     _form->id = maju->id;
@@ -318,7 +321,7 @@ QCoro::Task<void> PelangganPageState::_kirimKendaraan(FormKend k, std::shared_pt
     QPointer<PelangganPageState> self(this);
     if (k.dihapus) {
         co_await pelanggan_api::hapusKendaraan(*k.id);
-        if (self && _form) {
+        if (self && _formDisimpan(*maju)) {
             _form->kendaraan.removeIf([&k](const FormKend& v) { return v.kunci == k.kunci; });
             if (_asli)
                 _asli->kendaraan.removeIf([&k](const FormKend& v) { return v.id == k.id; });
@@ -336,7 +339,7 @@ QCoro::Task<void> PelangganPageState::_kirimKendaraan(FormKend k, std::shared_pt
     d.odometer = format::digit(k.km);
     d.catatan = k.catatan;
     const Json jawab = co_await pelanggan_api::simpanKendaraan(d);
-    if (!self || !_form)
+    if (!self || !_formDisimpan(*maju))
         co_return;
     FormKend tersimpan = k;
     tersimpan.id = k.id ? k.id : pelanggan_api::idDariBalasan(jawab);
@@ -506,11 +509,7 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
     // After a lost answer the panel shows the customer as the service now
     // holds it (its vehicles, kilometres, count and saved mark), with the
     // vehicle of the save still selected.
-    const FormKend* kendSimpan = f.kendPilih(_kendKey);
-    t.muatTersentuh = [this, maju, f, kendaraanId = kendSimpan ? kendSimpan->id : std::nullopt,
-                       plat = kendSimpan ? kendSimpan->plat : QString()] {
-        return _pilihSetelahHilang(maju, f, kendaraanId, plat);
-    };
+    t.muatTersentuh = [this, maju, f] { return _pilihSetelahHilang(maju, f); };
     // The line of a lost answer stays while the write's own record (the
     // customer's phone, a vehicle's plate) holds a lost write.
     const KunciRekaman kunciTulis = t.kunci.constFirst();
@@ -518,7 +517,7 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
         maju->terkirim = true;
         if (!galat) {
             if (terakhir)
-                _simpanSelesai(f, baru, maju->id);
+                _simpanSelesai(f, baru, *maju);
             return;
         }
         maju->hilang = PelaksanaAksi::hasilTakPasti(galat);
@@ -553,6 +552,13 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
     const FormPlg f = *_form;
     auto maju = std::make_shared<KemajuanSimpanPlg>();
     maju->id = f.id.value_or(0);
+    maju->asal = _asalForm;
+    // The vehicle selected at the press: the form may hold none, and the
+    // selection moves with the reloads after a drop.
+    if (const FormKend* k = f.kendPilih(_kendKey)) {
+        maju->kendaraanId = k->id;
+        maju->plat = k->plat;
+    }
     // Each request is a write of its own (its own words, its own question
     // after a lost answer); the first that does not complete ends the save.
     const QList<KirimanSimpan> semua = _kirimanSimpan(f);
@@ -566,14 +572,14 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
         // A new customer whose answer was lost: the one the runner found
         // for it, shown as stored.
         if (!selesai && maju->hilang && !maju->id && maju->cariPelanggan) {
-            const FormKend* kendSimpan = f.kendPilih(_kendKey);
-            co_await _pilihTemuan(maju, f, kendSimpan ? kendSimpan->plat : QString());
+            auto temuan = _pilihTemuan(maju, f);
+            co_await std::move(temuan);
             if (!self)
                 co_return;
         }
     }
     if (semua.isEmpty())
-        _simpanSelesai(f, baru, maju->id);
+        _simpanSelesai(f, baru, *maju);
     _simpanBerjalan = false;
     _kabarDetail();
     // Declined to send again: the line of the lost answer shows again.
@@ -581,19 +587,29 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
         _tampilkanLagiHilang();
 }
 
-void PelangganPageState::_simpanSelesai(const FormPlg& f, bool baru, qint64 id)
+bool PelangganPageState::_formDisimpan(const KemajuanSimpanPlg& maju) const
+{
+    if (!_form)
+        return false;
+    if (maju.id)
+        return _form->id == maju.id;
+    return _baru && !_form->id && _asalForm == maju.asal;
+}
+
+void PelangganPageState::_simpanSelesai(const FormPlg& f, bool baru, const KemajuanSimpanPlg& maju)
 {
     _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) +
                     QStringLiteral(": ") + f.nama.trimmed());
     _garisTolak.clear();
+    // Another customer picked meanwhile stays shown.
+    if (!_formDisimpan(maju))
+        return;
     _baru = false;
-    _plgId = id;
-    if (_form) {
-        // Kept even when the customer cannot be found again, so that the
-        // next save updates this customer instead of adding another.
-        _form->id = id;
-        _asli = _form->salin();
-    }
+    _plgId = maju.id;
+    // Kept even when the customer cannot be found again, so that the next
+    // save updates this customer instead of adding another.
+    _form->id = maju.id;
+    _asli = _form->salin();
     _kabarDetail();
 }
 
@@ -636,29 +652,27 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString tel
     _muatKpiLain();
 }
 
-QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
-                                                          std::optional<qint64> kendaraanId, QString plat)
+QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f)
 {
     // A new customer is shown once the runner found it (_pilihTemuan).
     if (!maju->hilang || !maju->id)
         co_return;
     QPointer<PelangganPageState> self(this);
-    co_await _pilihSetelahSimpan(maju->id, f.telepon, kendaraanId, plat);
+    co_await _pilihSetelahSimpan(maju->id, f.telepon, maju->kendaraanId, maju->plat);
     if (self)
-        _pertahankanKendaraanBaru(f, maju->id, kendaraanId, plat);
+        _pertahankanKendaraanBaru(f, maju->id, maju->kendaraanId, maju->plat);
 }
 
-QCoro::Task<void> PelangganPageState::_pilihTemuan(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
-                                                   QString plat)
+QCoro::Task<void> PelangganPageState::_pilihTemuan(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f)
 {
     const std::optional<PelangganRuvo> row = maju->cariPelanggan->ditemukan();
-    // Still the new customer that was sent.
-    if (!row || !_baru || !_form || _form->id)
+    // Still the new customer's form that sent it.
+    if (!row || !_baru || !_form || _form->id || _asalForm != maju->asal)
         co_return;
     QPointer<PelangganPageState> self(this);
     co_await pilihPelanggan(*row);
     if (self)
-        _pertahankanKendaraanBaru(f, row->id, std::nullopt, plat);
+        _pertahankanKendaraanBaru(f, row->id, std::nullopt, maju->plat);
 }
 
 void PelangganPageState::_pertahankanKendaraanBaru(const FormPlg& f, qint64 id,

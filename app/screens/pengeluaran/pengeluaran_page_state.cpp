@@ -504,6 +504,7 @@ QCoro::Task<void> PengeluaranPageState::simpan()
             const PengeluaranRuvo* p = _tersentuh(*f.id);
             return p && sepertiForm(*p, f);
         };
+        langkah.tanpaId->saatTersimpan = [this, f](const auto&) { _tutupTersimpan(f, 0, *f.id); };
     } else {
         // A new expense: the one of its category, account and amount on
         // its day that appeared after the send.
@@ -515,6 +516,47 @@ QCoro::Task<void> PengeluaranPageState::simpan()
                     return std::nullopt;
                 return temuan_baru::Calon{p.id, {_rekaman(p.id), _nama(p.id)}};
             });
+        langkah.tanpaId->saatTersimpan =
+            [this, f, asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+                _tutupTersimpan(f, asal, temuan ? temuan->id : 0);
+            };
     }
     co_await _jalankanSimpan(std::move(langkah));
+}
+
+void PengeluaranPageState::_tutupTersimpan(const FormKeluar& f, quint64 asal, qint64 id)
+{
+    // Only the form that sent it, still open.
+    if (!_form || _form->id != f.id || (!f.id && _asalForm != asal))
+        return;
+    _form.reset();
+    _kabarForm(false);
+    _lucuti();
+    if (id && _daftar->barisDari(id) >= 0) {
+        _daftar->pilih(id);
+    } else if (id && !f.id) {
+        // Off the list's period, category or search: shown as a save shows
+        // the expense it made.
+        _tampilkanBaru(id, f.tanggal);
+    } else if (!_daftar->idTerpilih() && _daftar->jumlahBaris() > 0) {
+        _daftar->pilih(_daftar->idBaris(0));
+    }
+}
+
+QCoro::Task<void> PengeluaranPageState::_tampilkanBaru(qint64 id, QDate tanggal)
+{
+    if (!tanggalDalamPeriode(tanggal))
+        _periode = QStringLiteral("Semua");
+    _kategoriId.reset();
+    _daftar->gantiCari(QString());
+    _daftar->keHalamanPertama();
+    Q_EMIT keadaanBerubah();
+    const QPointer<PengeluaranPageState> diri(this);
+    co_await muat(true);
+    if (!diri || _form)
+        co_return;
+    if (_daftar->barisDari(id) >= 0)
+        _daftar->pilih(id);
+    else if (!_daftar->idTerpilih() && _daftar->jumlahBaris() > 0)
+        _daftar->pilih(_daftar->idBaris(0));
 }

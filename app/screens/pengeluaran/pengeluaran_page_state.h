@@ -138,6 +138,13 @@ private:
     // (`hilang`) the expense read when the list dropped it.
     QCoro::Task<void> _muatTersentuh(qint64 id, QList<QDate> hari, std::shared_ptr<bool> hilang);
     void _lucuti();
+    // A save the reload after a drop showed stored: its form (the new
+    // expense's form `asal`, or the change of f) closes as after the save,
+    // onto expense `id` (the one found for a new expense; 0: not known).
+    void _tutupTersimpan(const FormKeluar& f, quint64 asal, qint64 id);
+    // The new expense `id` of that day, off the list: the filters a save
+    // sets, then it is selected.
+    QCoro::Task<void> _tampilkanBaru(qint64 id, QDate tanggal);
 
     Opsi _opsi;
     DaftarBaris<PengeluaranRuvo>* _daftar;

@@ -304,14 +304,45 @@ QCoro::Task<void> UangMukaPageState::simpan()
         Q_EMIT keadaanBerubah();
     };
     // The page's reload lists the deposit, after the save and after a lost
-    // answer (the form then stays open over the list).
-    PelaksanaAksi::Langkah langkah{.kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
-                                   .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form),
-                                                                     .jenis = jenis_tulisan::dpBaru,
-                                                                     .baru = true,
-                                                                     .kunci = {rekamanTerima(*_form)},
-                                                                     .asal = _asalForm,
-                                                                     .cariTemuan = cariDpBaru(*_form)}};
+    // answer (the form then stays open over the list until the reload
+    // finds the deposit stored).
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = kirimanTerima(*_form),
+            .jenis = jenis_tulisan::dpBaru,
+            .baru = true,
+            .kunci = {rekamanTerima(*_form)},
+            .asal = _asalForm,
+            .cariTemuan = cariDpBaru(*_form),
+            .saatTersimpan = [this, asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+                _tutupTersimpan(asal, temuan ? temuan->id : 0);
+            }}};
     co_await _jalankanSimpan(std::move(langkah));
+}
+
+void UangMukaPageState::_tutupTersimpan(quint64 asal, qint64 id)
+{
+    if (!_form || _asalForm != asal)
+        return;
+    _form.reset();
+    _kabarForm(bool(_form));
+    if (!id)
+        return;
+    if (_daftar->barisDari(id) >= 0)
+        _daftar->pilih(id);
+    else
+        _tampilkanBaru(id);
+}
+
+QCoro::Task<void> UangMukaPageState::_tampilkanBaru(qint64 id)
+{
+    _status = StatusDp::dipegang;
+    _daftar->keHalamanPertama();
+    Q_EMIT keadaanBerubah();
+    const QPointer<UangMukaPageState> diri(this);
+    co_await muat(true);
+    if (diri && !_form && _daftar->barisDari(id) >= 0)
+        _daftar->pilih(id);
 }

@@ -101,6 +101,12 @@ private:
     QString _keadaan(qint64 id) const;
     // Whether the listed deposit id is refunded.
     bool _dikembalikan(qint64 id) const;
+    // A new deposit the reload after a drop showed stored: the form `asal`
+    // that sent it closes as after the save, onto deposit `id` (the one
+    // found; 0: not known), from the held ones when this tab does not list
+    // it.
+    void _tutupTersimpan(quint64 asal, qint64 id);
+    QCoro::Task<void> _tampilkanBaru(qint64 id);
 
     Opsi _opsi;
     DaftarBaris<DpRuvo>* _daftar;

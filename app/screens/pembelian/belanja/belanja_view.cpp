@@ -33,18 +33,19 @@ BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .lebarCari = 260,
                                  .petunjukCari = QStringLiteral("Cari kode / toko / pembeli…"),
                                  .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
-                                 .gerak = [this](int d) { _s->gerak(d); },
+                                 .gerak = [this](int d) { _s->gerakDariDaftar(d); },
                                  .tengah = _saring(),
                                  .labelBaru = QStringLiteral("+ Catat Belanja"),
                                  .namaBaru = QStringLiteral("tombolCatatBelanja"),
-                                 .saatBaru = [this] { _s->bukaForm(); }});
+                                 .saatBaru = [this] { _bukaForm(); }});
 
     _daftar = new DaftarBelanja(_s);
     _detail = new PanelDetailBelanja(_s);
-    _form = new PanelFormBelanja(_s->form(),
-                                 {.batal = [this] { _s->batalForm(); },
-                                  .pilihBerkas = [this] { _s->tambahBuktiForm(); },
-                                  .hapusLampiran = [this](qint64 id, LampiranBelanja l) { _s->hapusLampiran(id, l); }});
+    _form = new PanelFormBelanja(
+        _s->form(),
+        {.batal = [this] { _s->tinggalkanForm([this] { _s->batalForm(); }); },
+         .pilihBerkas = [this] { _s->tambahBuktiForm(); },
+         .hapusLampiran = [this](qint64 id, LampiranBelanja l) { _s->hapusLampiran(id, l); }});
     // The right panel: the selected purchase, or the form while it is open.
     auto* kanan = new QStackedWidget;
     kanan->addWidget(_detail);
@@ -66,11 +67,16 @@ BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 HalamanDaftar::Pintasan BelanjaView::_pintasan()
 {
-    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }});
-    p.append({Qt::Key_F4, [this] { _s->bukaForm(); }});
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerakDariDaftar(d); }});
+    p.append({Qt::Key_F4, [this] { _bukaForm(); }});
     // Saves the open form; without one nothing.
     p.append({QKeyCombination(Qt::CTRL, Qt::Key_S), [this] { _s->form()->simpan(); }});
     return p;
+}
+
+void BelanjaView::_bukaForm()
+{
+    _s->tinggalkanForm([this] { _s->bukaForm(); });
 }
 
 QWidget* BelanjaView::_saring()

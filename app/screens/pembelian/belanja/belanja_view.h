@@ -40,6 +40,9 @@ public:
 
 private:
     Pintasan _pintasan();
+    // F4 / "+ Catat Belanja": the open form is left first (see
+    // BelanjaViewState::tinggalkanForm).
+    void _bukaForm();
     QWidget* _saring();
     void _segarkanAtas();
     void _segarkanSaring();

@@ -104,7 +104,8 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
          .muatRef = [this] { muatRef(); },
          .bukti = _bukti,
          .drafKini = [this](qint64 id) { return _drafKini(id); },
-         .muatDraf = [this](qint64 id) { return _muatDraf(id); }},
+         .muatDraf = [this](qint64 id) { return _muatDraf(id); },
+         .tampilkan = [this](std::optional<qint64> id) { _tampilkanTersimpan(id); }},
         this);
     if (!_opsi.pilihBerkas)
         _opsi.pilihBerkas = &dialogPlatform;
@@ -247,21 +248,66 @@ bool BelanjaViewState::formTerbuka() const
     return _form->terbuka();
 }
 
-QCoro::Task<void> BelanjaViewState::salin(DetailBelanja d)
+void BelanjaViewState::salin(DetailBelanja d)
 {
-    // Opening the copy sends nothing and settles nothing: while a write on
-    // the purchase copied is unknown (its posting) the runner only asks,
-    // naming the lost write and the purchase as the screen shows it. The
-    // copy's own save is a new purchase and asks only after a lost one.
-    PelaksanaAksi::TanpaId salinan{.kiriman = QStringLiteral("Salinan ") + d.kode,
-                                   .jenis = jenis_tulisan::belanjaSalin,
-                                   .kunci = {KunciRekaman::kode(d.kode)},
-                                   .keadaan = [this, id = d.id] { return _keadaan(id); }};
-    const QPointer<BelanjaViewState> diri(this);
-    auto tanya = _pelaksana->tanyaDulu(std::move(salinan));
-    const bool lanjut = co_await std::move(tanya);
-    if (diri && lanjut)
-        bukaForm(SumberForm{std::move(d), true});
+    // Opening the copy sends nothing, so it asks nothing: its save asks
+    // while a write on the purchase copied (its posting) may be stored.
+    bukaForm(SumberForm{std::move(d), true});
+}
+
+QCoro::Task<void> BelanjaViewState::tinggalkanForm(std::function<void()> lalu)
+{
+    const QList<BerkasTunda> bukti = _form->buktiTertahanDiForm();
+    if (!bukti.isEmpty() && _opsi.dasar.tanyaUlang) {
+        QStringList nama;
+        for (const BerkasTunda& b : bukti)
+            nama << b.nama;
+        const std::optional<FormBelanja>& f = _form->form();
+        const QString draf = f && f->id ? QStringLiteral(" ke ") + f->kode : QString();
+        const QString pesan = QStringLiteral("Bukti %1 belum terunggah%2. Tutup form tanpa mengunggahnya?")
+                                  .arg(nama.join(QStringLiteral(", ")), draf);
+        const QPointer<BelanjaViewState> diri(this);
+        auto tanya = _opsi.dasar.tanyaUlang(QStringLiteral("Bukti belum terunggah"), pesan,
+                                            QStringLiteral("Tutup Form"));
+        const bool ya = co_await std::move(tanya);
+        // Still the form that was asked about.
+        if (!diri || !ya || _form->buktiTertahanDiForm() != bukti)
+            co_return;
+    }
+    if (lalu)
+        lalu();
+}
+
+void BelanjaViewState::pilihDariDaftar(qint64 id)
+{
+    // Still the user's own pick once a question let the form go.
+    tinggalkanForm([this, id] {
+        const DaftarBerhalaman::OlehPengguna oleh;
+        pilih(id);
+    });
+}
+
+void BelanjaViewState::gerakDariDaftar(int langkah)
+{
+    tinggalkanForm([this, langkah] {
+        const DaftarBerhalaman::OlehPengguna oleh;
+        gerak(langkah);
+    });
+}
+
+void BelanjaViewState::_tampilkanTersimpan(std::optional<qint64> id)
+{
+    if (id) {
+        pilih(*id);
+        return;
+    }
+    _daftar->tandaiPilihan(true);
+    if (const std::optional<qint64> kini = _daftar->idTerpilih())
+        pilih(*kini);
+    else if (!_daftar->baris().isEmpty())
+        pilih(_daftar->baris().first().id);
+    else
+        Q_EMIT detailBerubah();
 }
 
 void BelanjaViewState::bukaForm(std::optional<SumberForm> sumber)

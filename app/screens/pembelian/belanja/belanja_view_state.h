@@ -109,11 +109,17 @@ public:
     bool sibuk() const;
     // "Hapus Draf" waits for its second click.
     bool hapusSiap() const { return _hapusSiap; }
-    // "Catat lagi (duplikat)": the form of a copy of d (as pressed). While a
-    // write on d may be stored (its posting's answer was lost; the reload
-    // may have put this control where "Posting" was), it asks first and
-    // opens the copy only on a yes.
-    QCoro::Task<void> salin(DetailBelanja d);
+    // "Catat lagi (duplikat)": the form of a copy of d (as pressed). It
+    // sends nothing and asks nothing; the copy's save asks while a write on
+    // d may be stored (its posting's answer was lost).
+    void salin(DetailBelanja d);
+    // Leaves the open form and runs `lalu`; while the form holds proofs a
+    // lost save held back (not uploaded), only after the user's yes.
+    QCoro::Task<void> tinggalkanForm(std::function<void()> lalu);
+    // The user's pick of a row (a click, a list key), past the open form
+    // (tinggalkanForm).
+    void pilihDariDaftar(qint64 id);
+    void gerakDariDaftar(int langkah);
     // Posts the draft shown (d, as pressed).
     QCoro::Task<void> posting(DetailBelanja d);
     // Deletes the draft shown, on the second click.
@@ -156,6 +162,9 @@ private:
     // still open) the list alone.
     QCoro::Task<void> _setelahSimpan(std::optional<qint64> id);
     void _ganti(const std::function<void()>& ubah);
+    // A save the reload after a drop showed stored closed its form: the
+    // draft shown (none: the selection, else the first row).
+    void _tampilkanTersimpan(std::optional<qint64> id);
 
     Opsi _opsi;
     // Adding and removing proofs, beside the other actions.

@@ -98,7 +98,7 @@ DaftarBelanja::DaftarBelanja(BelanjaViewState* s, QWidget* parent)
            .teksKosong = QStringLiteral("Tidak ada catatan belanja pada filter ini."),
            .tambahan = {ringkasan()},
            .saatKlik =
-               [s](const QModelIndex& i) { s->pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
+               [s](const QModelIndex& i) { s->pilihDariDaftar(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
           parent),
       _s(s)
 {

@@ -152,21 +152,27 @@ void FormBelanjaState::buka(std::optional<FormBelanja> form)
     ++_formKe;
     _asalForm = IngatanTakPasti::asalBaru();
     _tampilGalat = false;
+    _tersimpan.reset();
+    _kirimanTersimpan.clear();
     int ditawarkan = 0;
     if (_form->id && !_buktiTertahan.isEmpty() && (!_idTertahan || _idTertahan == _form->id)) {
-        for (const BerkasTunda& b : std::exchange(_buktiTertahan, {}))
+        // Still held (for this draft now) until they go up.
+        for (const BerkasTunda& b : std::as_const(_buktiTertahan))
             if (!_form->berkasTunda.contains(b)) {
                 _form->berkasTunda.append(b);
                 ++ditawarkan;
             }
-        _idTertahan.reset();
+        _idTertahan = _form->id;
+        // The draft as stored: only they are left to send.
+        if (ditawarkan > 0)
+            _tersimpan = pembelian_api::badanBelanja(isiDari(*_form));
     }
     Q_EMIT formBerubah();
     Q_EMIT dibuka();
     if (ditawarkan > 0)
         _kilas(format::angka(ditawarkan) +
                    QStringLiteral(" bukti yang belum terunggah ada di form ini lagi. Periksa lampiran, "
-                                  "lalu simpan draf untuk mengunggahnya."),
+                                  "lalu tekan Unggah Bukti."),
                false);
 }
 
@@ -181,10 +187,23 @@ void FormBelanjaState::tutup()
                    QStringLiteral(" bukti belum terunggah dan disimpan sementara: buka draf yang "
                                   "tersimpan lalu Ubah Draf untuk melampirkannya."),
                true);
-    _form.reset();
-    ++_formKe;
-    _tampilGalat = false;
-    Q_EMIT formBerubah();
+    _lepasForm();
+}
+
+QList<BerkasTunda> FormBelanjaState::buktiTertahanDiForm() const
+{
+    QList<BerkasTunda> hasil;
+    if (_form)
+        for (const BerkasTunda& b : _form->berkasTunda)
+            if (_buktiTertahan.contains(b))
+                hasil.append(b);
+    return hasil;
+}
+
+bool FormBelanjaState::hanyaBukti() const
+{
+    return _form && _form->id && _tersimpan && !_form->berkasTunda.isEmpty() &&
+        pembelian_api::badanBelanja(isiDari(*_form)) == *_tersimpan;
 }
 
 void FormBelanjaState::aturToko(const QString& teks)
@@ -325,6 +344,10 @@ void FormBelanjaState::hapusBerkas(int i)
 {
     if (!_form || i < 0 || i >= _form->berkasTunda.size())
         return;
+    // Taken off by the user: no longer held for a draft either.
+    _buktiTertahan.removeAll(_form->berkasTunda.at(i));
+    if (_buktiTertahan.isEmpty())
+        _idTertahan.reset();
     _form->berkasTunda.removeAt(i);
     Q_EMIT formBerubah();
 }
@@ -346,8 +369,25 @@ QCoro::Task<void> FormBelanjaState::simpan()
         Q_EMIT formBerubah();
         co_return;
     }
+    if (hanyaBukti()) {
+        co_await _unggahSaja();
+        co_return;
+    }
     const FormBelanja f = *_form;
     const int ke = _formKe;
+    const QPointer<FormBelanjaState> diri(this);
+    // A copy: its save is where the lost write on the purchase copied
+    // (its posting) is asked about; opening the copy sent nothing.
+    if (!f.id && !f.asal.isEmpty()) {
+        PelaksanaAksi::TanpaId salinan{.kiriman = QStringLiteral("Salinan ") + f.asal,
+                                       .jenis = jenis_tulisan::belanjaSalin,
+                                       .kunci = {KunciRekaman::kode(f.asal)},
+                                       .asal = _asalForm};
+        auto tanya = _opsi.pelaksana->tanyaDulu(std::move(salinan));
+        const bool lanjut = co_await std::move(tanya);
+        if (!diri || !lanjut || _formKe != ke)
+            co_return;
+    }
     auto id = std::make_shared<qint64>(0);
     PelaksanaAksi::Langkah langkah{
         .kirim = [f, id] { return kirimForm(f, id); },
@@ -372,12 +412,10 @@ QCoro::Task<void> FormBelanjaState::simpan()
                 if (_buktiTertahan.isEmpty())
                     _idTertahan.reset();
                 // A form opened meanwhile (F4, a copy) is the user's new work.
-                if (_formKe == ke) {
-                    _form.reset();
-                    ++_formKe;
-                    _tampilGalat = false;
-                }
-                Q_EMIT formBerubah();
+                if (_formKe == ke)
+                    _lepasForm();
+                else
+                    Q_EMIT formBerubah();
             },
         // A copy's save touches the purchase copied too: while that one's
         // posting is unknown it asks first.
@@ -405,20 +443,93 @@ QCoro::Task<void> FormBelanjaState::simpan()
         // A new purchase: the one at its seller with its total that
         // appeared after the send.
         langkah.tanpaId->cariTemuan = cariBelanjaBaru(f);
-    const QPointer<FormBelanjaState> diri(this);
+    // Shown stored: the form closes onto the draft (the one found for a
+    // new purchase); proofs not sent yet stay in it, to go alone.
+    langkah.tanpaId->saatTersimpan = [this, ke, f](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+        const qint64 id = f.id ? *f.id : (temuan ? temuan->id : 0);
+        _diketahuiTersimpan(ke, f, id ? std::optional(id) : std::nullopt, temuan ? temuan->nama : f.kode);
+    };
     auto jalan = _opsi.pelaksana->jalankan(std::move(langkah));
     if (!co_await std::move(jalan) || !diri)
         co_return;
     auto unggah = _unggah(*id, f.kode, f.berkasTunda);
     const auto [gagal, takPasti] = co_await std::move(unggah);
-    if (!diri)
-        co_return;
-    const auto [pesan, galat] = form_belanja::pesanSimpan(f.total(), gagal, takPasti);
+    if (diri)
+        _kilasUnggah(f.total(), gagal, takPasti);
+}
+
+void FormBelanjaState::_kilasUnggah(qint64 total, int gagal, int takPasti)
+{
+    if (!_opsi.kilasan)
+        return;
+    const auto [pesan, galat] = form_belanja::pesanSimpan(total, gagal, takPasti);
     // Proofs that may be up stay said until the user moves on.
-    if (_opsi.kilasan && takPasti > 0)
+    if (takPasti > 0)
         _opsi.kilasan->tahan(pesan);
-    else if (_opsi.kilasan)
+    else
         _opsi.kilasan->kilas(pesan, galat, galat ? 6000 : Kilasan::msBawaan);
+}
+
+void FormBelanjaState::_diketahuiTersimpan(int ke, const FormBelanja& f, std::optional<qint64> id,
+                                           const QString& kode)
+{
+    // The form that sent it, still open.
+    if (!_form || _formKe != ke)
+        return;
+    if (f.berkasTunda.isEmpty()) {
+        _lepasForm();
+        if (_opsi.tampilkan)
+            _opsi.tampilkan(id);
+        return;
+    }
+    if (!id)
+        return;
+    // Stored without its proofs: the form is that draft's now, and they
+    // are held for it.
+    _form->id = id;
+    _form->kode = kode;
+    _idTertahan = id;
+    _tersimpan = pembelian_api::badanBelanja(isiDari(f));
+    _kirimanTersimpan = kiriman(f);
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::_lepasForm()
+{
+    _form.reset();
+    ++_formKe;
+    _tampilGalat = false;
+    _tersimpan.reset();
+    _kirimanTersimpan.clear();
+    Q_EMIT formBerubah();
+}
+
+QCoro::Task<void> FormBelanjaState::_unggahSaja()
+{
+    const FormBelanja f = *_form;
+    // As after the save: the proofs are no longer held, the form closes
+    // and the draft shows; they go up to it.
+    _buktiTertahan.removeIf([&f](const BerkasTunda& b) { return f.berkasTunda.contains(b); });
+    if (_buktiTertahan.isEmpty())
+        _idTertahan.reset();
+    // The form said the draft is stored: the user sends what it says is
+    // left, and that save's verdict no longer asks before its proofs.
+    if (IngatanTakPasti* ingatan = _opsi.pelaksana->ingatan(); ingatan && !_kirimanTersimpan.isEmpty()) {
+        QStringList selesai;
+        for (const IngatanTakPasti::Catatan* c : ingatan->pada(KunciRekaman::kode(f.kode)))
+            if (!c->belumJelas() && c->kiriman == _kirimanTersimpan)
+                selesai << c->id;
+        for (const QString& id : std::as_const(selesai))
+            ingatan->periksa(id);
+    }
+    _lepasForm();
+    if (_opsi.tampilkan)
+        _opsi.tampilkan(f.id);
+    const QPointer<FormBelanjaState> diri(this);
+    auto unggah = _unggah(*f.id, f.kode, f.berkasTunda);
+    const auto [gagal, takPasti] = co_await std::move(unggah);
+    if (diri)
+        _kilasUnggah(f.total(), gagal, takPasti);
 }
 
 QCoro::Task<void> FormBelanjaState::_setelahSimpan(std::optional<qint64> id, std::optional<qint64> draf)

@@ -9,6 +9,7 @@
 #include "data/form_belanja.h"
 #include "screens/pembelian/belanja/bukti_draf_state.h"
 #include "ui_state/ingatan_tak_pasti.h"
+#include "utils/json.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -48,6 +49,10 @@ public:
         // muatDraf read it), none when it holds none; and that read.
         std::function<std::optional<DetailBelanja>(qint64)> drafKini{};
         std::function<QCoro::Task<void>(qint64)> muatDraf{};
+        // A save the reload after a drop showed stored closed the form, as
+        // after the save: the view shows that draft (the one found for a
+        // new purchase; none when it is not known).
+        std::function<void(std::optional<qint64>)> tampilkan{};
     };
 
     explicit FormBelanjaState(Opsi opsi, QObject* parent = nullptr);
@@ -77,6 +82,12 @@ public:
     // stored without them. They stay in that form, are kept when it closes
     // and come back when the stored draft is opened for a change.
     const QList<BerkasTunda>& buktiTertahan() const { return _buktiTertahan; }
+    // The open form holds proofs held back: leaving it asks first.
+    QList<BerkasTunda> buktiTertahanDiForm() const;
+    // The draft as the open form holds it is stored (a save whose answer
+    // was lost, shown stored by the reload) and only its pending proofs
+    // are left: the save sends them alone ("Unggah Bukti").
+    bool hanyaBukti() const;
 
     // ---- Editing (each redraws) ----
     void aturToko(const QString& teks);
@@ -108,7 +119,10 @@ public:
     void lampiranDihapus(qint64 idBelanja, qint64 idLampiran);
 
     // Ctrl+S / "Simpan Draf": refuses an invalid form with its marks, else
-    // saves the draft, then uploads the pending proofs to it.
+    // saves the draft, then uploads the pending proofs to it (only them
+    // when nothing else is left, hanyaBukti). A copy's save asks first
+    // while a write on the purchase copied may be stored (its posting's
+    // answer was lost).
     QCoro::Task<void> simpan();
 
 Q_SIGNALS:
@@ -126,6 +140,18 @@ private:
     QCoro::Task<void> _setelahSimpan(std::optional<qint64> id, std::optional<qint64> draf);
     QCoro::Task<void> _muatDraf(qint64 id);
     std::optional<DetailBelanja> _drafKini(qint64 id) const;
+    // The save of f from opening `ke` the reload showed stored as draft
+    // `id` (`kode`): without proofs the form closes onto it as after the
+    // save; with them it stays, that draft's, with only them left to send.
+    void _diketahuiTersimpan(int ke, const FormBelanja& f, std::optional<qint64> id, const QString& kode);
+    // The form and what goes with it (its marks, what a stored draft left)
+    // dropped.
+    void _lepasForm();
+    // hanyaBukti: the open form's proofs go up alone, the form closed as
+    // after a save.
+    QCoro::Task<void> _unggahSaja();
+    // The flash after a save's uploads.
+    void _kilasUnggah(qint64 total, int gagal, int takPasti);
 
     Opsi _opsi;
     std::optional<FormBelanja> _form;
@@ -135,5 +161,10 @@ private:
     bool _tampilGalat = false;
     QList<BerkasTunda> _buktiTertahan;
     std::optional<qint64> _idTertahan; // the draft they belong to; none: a new one
+    // What the save the reload showed stored sent (its body), while only
+    // its proofs are left (hanyaBukti).
+    std::optional<Json> _tersimpan;
+    // And that save in the user's words, while its verdict guards the draft.
+    QString _kirimanTersimpan;
     void _kilas(const QString& pesan, bool galat);
 };

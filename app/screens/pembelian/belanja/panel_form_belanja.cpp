@@ -484,6 +484,9 @@ QWidget* PanelFormBelanja::_bangunKaki()
     // The error line, "Batal" and "Simpan Draf".
     _galat = ringkas::tx2(QString(), kit::t(11.5, 600, kit::rgba(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatFormBelanja"));
+    // The draft stored under a lost answer, its proofs not: what is left.
+    _sisaBukti = ringkas::tx2(QString(), kit::t(11.5, 600, kit::rgba(warna::peringatan)));
+    _sisaBukti->setObjectName(QStringLiteral("sisaBuktiForm"));
     const auto batal = [this] {
         if (_aksi.batal)
             _aksi.batal();
@@ -498,7 +501,7 @@ QWidget* PanelFormBelanja::_bangunKaki()
                                                  _s->simpan();
                                          }});
     _fokusBawah << fokusBatal << fokusSimpan;
-    return new KakiPanel({_galat}, {fokusBatal, fokusSimpan});
+    return new KakiPanel({_sisaBukti, _galat}, {fokusBatal, fokusSimpan});
 }
 
 void PanelFormBelanja::_segarkan()
@@ -604,9 +607,21 @@ void PanelFormBelanja::_segarkan()
     const QString galat = f->galat();
     _galat->setVisible((tandai || f->lewatBatas()) && !galat.isEmpty());
     _galat->aturTeks(galat);
+    const bool hanyaBukti = _s->hanyaBukti();
+    if (hanyaBukti) {
+        QStringList nama;
+        for (const BerkasTunda& b : f->berkasTunda)
+            nama << b.nama;
+        _sisaBukti->aturTeks(QStringLiteral("Draf %1 tersimpan. Bukti belum terunggah: %2.")
+                                 .arg(f->kode, nama.join(QStringLiteral(", "))));
+    }
+    _sisaBukti->setVisible(hanyaBukti);
     const bool sibuk = _s->sibuk();
     const bool mati = sibuk || !galat.isEmpty();
-    _simpan->aturBilaBerubah({.label = _s->mengirim() ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Draf"),
+    const QString label = _s->mengirim() ? QStringLiteral("Menyimpan…")
+        : hanyaBukti                     ? QStringLiteral("Unggah Bukti")
+                                         : QStringLiteral("Simpan Draf");
+    _simpan->aturBilaBerubah({.label = label,
                               .saatTekan = mati ? ::Aksi{} : ::Aksi([this] { _s->simpan(); }),
                               .gaya = GayaTombol::merah,
                               .pintasan = QStringLiteral("Ctrl+S"),

@@ -86,6 +86,7 @@ private:
     Teks* _total;
     Teks* _posting;
     Teks* _galat;
+    Teks* _sisaBukti;
     Tbl* _simpan;
     QList<QWidget*> _fokusAtas; // the focusable controls above the lines
     QList<QWidget*> _fokusBawah; // and below them

@@ -175,6 +175,14 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
             [sebelum = d.pembayaran, jumlah](const DetailPo& kini) {
                 return berlaku_po::bayarBaru(kini, sebelum, berlaku_po::Bayar::bayar, jumlah);
             })};
+    // Shown stored: the amount and note go, as after the payment.
+    langkah.tanpaId->saatTersimpan = [this, id = d.id](const auto&) {
+        if (!_detail.rekaman() || _detail.rekaman()->id != id)
+            return;
+        _nominal.clear();
+        _catatanBayar.clear();
+        Q_EMIT bayarBerubah();
+    };
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
     if (diri && _membayar) {

@@ -266,11 +266,21 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
             const std::optional<DetailPo>& d = _detail.rekaman();
             return d && berlaku_po::formTersimpan(*d, f, kirim);
         };
-    } else {
-        // A new order: the order to its supplier with its total that
-        // appeared after the send.
-        langkah.tanpaId->cariTemuan = cariPoBaru(*form);
     }
+    // A new order: the order to its supplier with its total that appeared
+    // after the send.
+    if (!form->id)
+        langkah.tanpaId->cariTemuan = cariPoBaru(*form);
+    // Shown stored: the form closes as after the save, onto the order (the
+    // one found for a new one).
+    langkah.tanpaId->saatTersimpan = [this, form](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+        if (_form != form)
+            return;
+        if (const qint64 id = form->id ? *form->id : (temuan ? temuan->id : 0))
+            pilih(id);
+        else
+            batalForm();
+    };
     const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
