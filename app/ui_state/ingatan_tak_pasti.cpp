@@ -503,6 +503,15 @@ void IngatanTakPasti::akhirKirim(quint64 nomor)
         Q_EMIT dikirimBerubah();
 }
 
+void IngatanTakPasti::aturTertahan(quint64 pemegang, const QString& teks)
+{
+    if (teks.isEmpty() ? _tertahan.remove(pemegang) == 0 : _tertahan.value(pemegang) == teks)
+        return;
+    if (!teks.isEmpty())
+        _tertahan.insert(pemegang, teks);
+    Q_EMIT dikirimBerubah();
+}
+
 bool IngatanTakPasti::sedangDikirim(const QString& idPermintaan) const
 {
     if (idPermintaan.isEmpty())

@@ -227,6 +227,14 @@ public:
     QList<Kiriman> sedangDikirim() const { return _dikirim.values(); }
     bool sedangDikirim(const QString& idPermintaan) const;
 
+    // What a page holds that has not gone yet and goes with the page (a
+    // proof left to upload after its draft's save lost its answer), in the
+    // user's words, one text per holder (asalBaru()); empty drops it. Named
+    // when the user leaves the shop's work (this run only; dikirimBerubah()
+    // tells each change).
+    void aturTertahan(quint64 pemegang, const QString& teks);
+    QStringList tertahan() const { return _tertahan.values(); }
+
     // The same write: the same kind and words, the same contents, on the
     // same record (or, where one names no record, from the same sender).
     static bool sama(const Tulisan& c, const Tulisan& t);
@@ -281,5 +289,6 @@ private:
     };
     QHash<QString, Jalan> _jalan;
     QHash<quint64, Kiriman> _dikirim;
+    QHash<quint64, QString> _tertahan;
     QHash<quint64, QString> _setuju;
 };

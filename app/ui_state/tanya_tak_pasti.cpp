@@ -133,7 +133,8 @@ std::optional<Pertanyaan> sebelumPergi(const IngatanTakPasti& ingatan, Pergi per
                 QStringLiteral(" · ") + (keadaan.endsWith(QLatin1Char('.')) ? keadaan.chopped(1) : keadaan);
         belum << satu + QLatin1Char(')');
     }
-    if (dikirim.isEmpty() && belum.isEmpty())
+    const QStringList tertahan = ingatan.tertahan();
+    if (dikirim.isEmpty() && belum.isEmpty() && tertahan.isEmpty())
         return std::nullopt;
     constexpr qsizetype paling = 4;
     const auto daftar = [](QStringList nama, qsizetype batas) {
@@ -158,16 +159,20 @@ std::optional<Pertanyaan> sebelumPergi(const IngatanTakPasti& ingatan, Pergi per
         {"menutup aplikasi", "Tetap Tutup"},
     }};
     const auto& [apa, tombol] = kata.at(static_cast<std::size_t>(pergi));
-    if (belum.isEmpty())
+    // Held on a page, not sent: gone with the page.
+    if (!tertahan.isEmpty())
+        kalimat << daftar(tertahan, paling) +
+                       QStringLiteral(" belum dikirim dan ikut hilang bila %1 sekarang.").arg(QString::fromUtf8(apa));
+    if (!belum.isEmpty())
+        kalimat << (ingatan.tersimpanDiKomputer()
+                        ? QStringLiteral("Catatannya tetap di komputer ini sampai jelas; periksa dulu sebelum %1.")
+                        : QStringLiteral("Catatannya tidak bisa disimpan di komputer ini; periksa dulu sebelum %1."))
+                       .arg(QString::fromUtf8(apa));
+    else if (!dikirim.isEmpty())
         kalimat << QStringLiteral("Tunggu jawabannya sebelum %1.").arg(QString::fromUtf8(apa));
-    else if (ingatan.tersimpanDiKomputer())
-        kalimat << QStringLiteral("Catatannya tetap di komputer ini sampai jelas; periksa dulu sebelum %1.")
-                       .arg(QString::fromUtf8(apa));
-    else
-        kalimat << QStringLiteral("Catatannya tidak bisa disimpan di komputer ini; periksa dulu sebelum %1.")
-                       .arg(QString::fromUtf8(apa));
-    return Pertanyaan{QStringLiteral("Ada kiriman belum jelas"), kalimat.join(QLatin1Char(' ')),
-                      QString::fromUtf8(tombol)};
+    return Pertanyaan{belum.isEmpty() && dikirim.isEmpty() ? QStringLiteral("Ada yang belum dikirim")
+                                                           : QStringLiteral("Ada kiriman belum jelas"),
+                      kalimat.join(QLatin1Char(' ')), QString::fromUtf8(tombol)};
 }
 
 } // namespace tanya_tak_pasti

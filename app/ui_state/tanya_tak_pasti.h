@@ -44,7 +44,7 @@ enum class Pergi { keluar, gantiCabang, tutupShift, tutupAplikasi };
 // The question before leaving while writes or a sale are on their way or
 // unknown, naming each (the unknown ones newest first, with when each was
 // sent and what the reload showed of it); none when nothing is. Writes
-// known stored are not named.
+// known stored are not named; what a page holds unsent is.
 // Its confirming button goes on; the way back (the default) stays to check.
 std::optional<Pertanyaan> sebelumPergi(const IngatanTakPasti& ingatan, Pergi pergi);
 

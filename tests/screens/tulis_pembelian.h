@@ -762,6 +762,17 @@ inline bool kirimSisaBukti(Fixture& f)
     const QByteArray unggah = jalurBelanja(*x.id, "/attachments");
     if (f.hitung("POST", unggah) != 0)
         return false;
+    // The doors name it too: it goes with the page.
+    const auto pintu = [] {
+        const auto t = tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
+        return t ? t->pesan : QString();
+    };
+    const QString tertahan =
+        QStringLiteral("Bukti nota %1 untuk %2 belum dikirim").arg(x.berkasTunda.at(0).nama, x.kode);
+    if (!pintu().contains(tertahan)) {
+        qWarning() << "pintu:" << pintu();
+        return false;
+    }
     jeda();
     f.klik(QStringLiteral("tombolBatalForm"));
     Paragraf* tanya = nullptr;
@@ -777,7 +788,7 @@ inline bool kirimSisaBukti(Fixture& f)
     jeda();
     f.klik(QStringLiteral("tombolSimpanDraf"));
     return QTest::qWaitFor([&] { return buktiSampai(f, *x.id, x.berkasTunda.at(0).nama); }) &&
-        uji::tungguMenganggur() && f.hitung("POST", unggah) == 1;
+        uji::tungguMenganggur() && f.hitung("POST", unggah) == 1 && !pintu().contains(tertahan);
 }
 
 // The seller's draft changed in its form (two more of its first line),

@@ -260,6 +260,21 @@ private Q_SLOTS:
                  qPrintable(p));
         ingatan->akhirKirim(n);
         QVERIFY(!pergi(*ingatan).contains(QStringLiteral("masih dikirim")));
+        // What a page holds unsent is named too, and alone it is no write
+        // of unknown outcome.
+        const QString bukti = QStringLiteral("Bukti nota struk.jpg untuk BL-2612-0007");
+        const quint64 pemegang = IngatanTakPasti::asalBaru();
+        ingatan->aturTertahan(pemegang, bukti);
+        QVERIFY2(pergi(*ingatan).contains(bukti + QStringLiteral(" belum dikirim dan ikut hilang bila keluar sekarang.")),
+                 qPrintable(pergi(*ingatan)));
+        ingatan->periksa(ingatan->semua().constFirst().id);
+        ingatan->periksa(ingatan->semua().constFirst().id);
+        const auto t = tanya_tak_pasti::sebelumPergi(*ingatan, tanya_tak_pasti::Pergi::tutupAplikasi);
+        QVERIFY(t);
+        QCOMPARE(t->judul, QStringLiteral("Ada yang belum dikirim"));
+        QCOMPARE(t->pesan, bukti + QStringLiteral(" belum dikirim dan ikut hilang bila menutup aplikasi sekarang."));
+        ingatan->aturTertahan(pemegang, {});
+        QVERIFY(pergi(*ingatan).isEmpty());
     }
 
     // The list: each entry says what was sent, when and what is known; the

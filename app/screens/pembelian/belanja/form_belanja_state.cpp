@@ -120,6 +120,23 @@ FormBelanjaState::FormBelanjaState(Opsi opsi, QObject* parent) : QObject(parent)
     }
 }
 
+FormBelanjaState::~FormBelanjaState()
+{
+    IngatanTakPasti::aplikasi().aturTertahan(_pemegang, {});
+}
+
+void FormBelanjaState::_kabarTertahan()
+{
+    QStringList nama;
+    for (const BerkasTunda& b : std::as_const(_buktiTertahan))
+        nama << b.nama;
+    if (_buktiTertahan.isEmpty())
+        _kodeTertahan.clear();
+    const QString untuk = _kodeTertahan.isEmpty() ? QString() : QStringLiteral(" untuk ") + _kodeTertahan;
+    IngatanTakPasti::aplikasi().aturTertahan(
+        _pemegang, nama.isEmpty() ? QString() : QStringLiteral("Bukti nota %1%2").arg(nama.join(QStringLiteral(", ")), untuk));
+}
+
 QList<AkunDana> FormBelanjaState::akun() const
 {
     return _opsi.akun ? _opsi.akun() : QList<AkunDana>();
@@ -348,6 +365,7 @@ void FormBelanjaState::hapusBerkas(int i)
     _buktiTertahan.removeAll(_form->berkasTunda.at(i));
     if (_buktiTertahan.isEmpty())
         _idTertahan.reset();
+    _kabarTertahan();
     _form->berkasTunda.removeAt(i);
     Q_EMIT formBerubah();
 }
@@ -401,6 +419,8 @@ QCoro::Task<void> FormBelanjaState::simpan()
                     if (PelaksanaAksi::hasilTakPasti(gagal) && !bukti.isEmpty()) {
                         _buktiTertahan = bukti;
                         _idTertahan = idDraf;
+                        _kodeTertahan = _form && _form->id == idDraf ? _form->kode : QString();
+                        _kabarTertahan();
                         teks += QStringLiteral(" Bukti nota belum terunggah.");
                     }
                     if (_opsi.kilasan)
@@ -411,6 +431,7 @@ QCoro::Task<void> FormBelanjaState::simpan()
                 _buktiTertahan.removeIf([&bukti](const BerkasTunda& b) { return bukti.contains(b); });
                 if (_buktiTertahan.isEmpty())
                     _idTertahan.reset();
+                _kabarTertahan();
                 // A form opened meanwhile (F4, a copy) is the user's new work.
                 if (_formKe == ke)
                     _lepasForm();
@@ -489,6 +510,8 @@ void FormBelanjaState::_diketahuiTersimpan(int ke, const FormBelanja& f, std::op
     _form->id = id;
     _form->kode = kode;
     _idTertahan = id;
+    _kodeTertahan = kode;
+    _kabarTertahan();
     _tersimpan = pembelian_api::badanBelanja(isiDari(f));
     _kirimanTersimpan = kiriman(f);
     Q_EMIT formBerubah();
@@ -512,6 +535,7 @@ QCoro::Task<void> FormBelanjaState::_unggahSaja()
     _buktiTertahan.removeIf([&f](const BerkasTunda& b) { return f.berkasTunda.contains(b); });
     if (_buktiTertahan.isEmpty())
         _idTertahan.reset();
+    _kabarTertahan();
     // The form said the draft is stored: the user sends what it says is
     // left, and that save's verdict no longer asks before its proofs.
     if (IngatanTakPasti* ingatan = _opsi.pelaksana->ingatan(); ingatan && !_kirimanTersimpan.isEmpty()) {

@@ -56,6 +56,7 @@ public:
     };
 
     explicit FormBelanjaState(Opsi opsi, QObject* parent = nullptr);
+    ~FormBelanjaState() override;
 
     const std::optional<FormBelanja>& form() const { return _form; }
     bool terbuka() const { return _form.has_value(); }
@@ -161,6 +162,10 @@ private:
     bool _tampilGalat = false;
     QList<BerkasTunda> _buktiTertahan;
     std::optional<qint64> _idTertahan; // the draft they belong to; none: a new one
+    QString _kodeTertahan;
+    // Tells the app's doors of the proofs held back (they go with the page).
+    void _kabarTertahan();
+    const quint64 _pemegang = IngatanTakPasti::asalBaru();
     // What the save the reload showed stored sent (its body), while only
     // its proofs are left (hanyaBukti).
     std::optional<Json> _tersimpan;
