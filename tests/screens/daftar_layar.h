@@ -598,8 +598,8 @@ inline QList<Layar> semuaLayar()
         {QStringLiteral("booking:wo-mungkin-ada"),
             [](Panggung& p) {
                 // The intake form of a booking saved with its answer lost
-                // and closed: the booking's detail says its work order may
-                // already exist.
+                // (the work order not found: unknown) and closed: the
+                // booking's detail says its work order may already exist.
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::booking);
                 auto* page = p.halaman<BookingPage>(Menu::booking);
                 std::optional<fake::BookingSampel> b;
@@ -631,10 +631,8 @@ inline QList<Layar> semuaLayar()
                 if (s->isi().jasaDipilih.isEmpty())
                     p.klik(QStringLiteral("jasa:") + s->jasaTeratas().first());
                 [&] { QTRY_VERIFY2(s->galatForm().isEmpty(), qPrintable(s->galatForm().join(u','))); }();
-                // Stored, its answer dropped.
-                fake::Gangguan putus = fake::Gangguan::terputus();
-                putus.kali = 1;
-                p.server->gangguan("POST:/work-orders", putus);
+                // Dropped before the service stored it.
+                p.server->skrip("POST", "/work-orders", fake::Balasan::terputus());
                 p.klik(QStringLiteral("isianNama"));
                 p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
                 [&] {
