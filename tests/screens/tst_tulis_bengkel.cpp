@@ -66,14 +66,14 @@ private Q_SLOTS:
 
     void bookingSetelahWo_data()
     {
-        QTest::addColumn<bool>("putus");
-        QTest::newRow("jawaban hilang") << true;
-        QTest::newRow("ditolak") << false;
+        QTest::addColumn<QString>("kasus");
+        for (const char* kasus : {"jawaban hilang", "ditolak", "wo hilang"})
+            QTest::newRow(kasus) << QString::fromUtf8(kasus);
     }
     void bookingSetelahWo()
     {
-        QFETCH(bool, putus);
-        uji::tulis::jalan::bookingSetelahWo(*this, putus);
+        QFETCH(QString, kasus);
+        uji::tulis::jalan::bookingSetelahWo(*this, kasus);
     }
 
     // The intake form of a booking dropped, then the same work order by

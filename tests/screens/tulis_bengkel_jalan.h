@@ -225,11 +225,15 @@ inline void mekanikLaluMulai(Fixture& f, const QString& kasus)
     QTRY_COMPARE(wo::kilasan(f), kode + QStringLiteral(" mulai dikerjakan"));
 }
 
-// A work order made from a booking, the booking's completion then lost or
-// refused: the board says so (a lost one with the booking as read again),
-// nothing is sent twice.
-inline void bookingSetelahWo(Fixture& f, bool putus)
+// A work order made from a booking, the booking's completion then lost
+// ("jawaban hilang") or refused ("ditolak"): the board says so (a lost one
+// with the booking as read again), nothing is sent twice. "wo hilang": the
+// work order's own answer lost, the reload finds it: the form closes onto
+// it, the completion is not sent and the board's line says so.
+inline void bookingSetelahWo(Fixture& f, const QString& kasus)
 {
+    const bool putus = kasus == QLatin1String("jawaban hilang");
+    const bool woHilang = kasus == QLatin1String("wo hilang");
     const fake::BookingSampel b = form::bookingTerjadwal(f);
     const QByteArray jalur = "/bookings/" + QByteArray::number(b.id) + "/done";
     form::bukaBooking(f, b.id);
@@ -247,13 +251,28 @@ inline void bookingSetelahWo(Fixture& f, bool putus)
     QTRY_VERIFY(form::formWo(f)->state()->galatForm().isEmpty());
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanLog();
-    if (putus)
+    if (woHilang)
+        putusSekali(f, "POST", "/work-orders");
+    else if (putus)
         putusSekali(f, "POST", jalur);
     else
         f.server->skrip("POST", jalur,
                         fake::Balasan::galat(422, QStringLiteral("x"), QStringLiteral("Gangguan")));
     f.klik(QStringLiteral("tombolSimpanWo"));
     QTRY_VERIFY(!form::formWo(f));
+    if (woHilang) {
+        const fake::WoSampel baru = f.sampel->bagian<fake::DataKasir>().antrean.last();
+        QTRY_VERIFY(wo::tampilWo(f, baru.id));
+        QTRY_VERIFY2(wo::kilasan(f).startsWith(QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan")) &&
+                         wo::kilasan(f).endsWith(b.kode + QStringLiteral(" sekarang Terjadwal. ") + b.kode +
+                                                 QStringLiteral(" belum tertandai Selesai: tandai dari layar Booking.")),
+                     qPrintable(wo::kilasan(f)));
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!Fixture::pertanyaan());
+        QCOMPARE(f.hitung("POST", "/work-orders"), 1);
+        QCOMPARE(f.hitung("POST", jalur), 0);
+        return;
+    }
     const QString awal = putus ? QStringLiteral("Selesai ") + b.kode + u' ' + mungkin
                                : b.kode + QStringLiteral(" belum tertandai Selesai: ");
     QTRY_VERIFY2(wo::kilasan(f).startsWith(awal), qPrintable(wo::kilasan(f)));
