@@ -90,31 +90,32 @@ inline QList<BarisTulis> barisTulisForm()
     return {
         {"wo baru", "POST", "/work-orders",
          [](Fixture& f) {
-             return Jalur{.path = "/work-orders",
-                          .buka =
-                              [&f] {
-                                  f.bukaShell(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
-                                  QTRY_VERIFY(!wo::s(f)->daftar()->memuat());
-                                  f.klik(QStringLiteral("tombolWoBaru"));
-                                  isiFormWo(f, QStringLiteral("B 7070 UJI"));
-                              },
-                          .kirim = [&f] { f.klik(QStringLiteral("tombolSimpanWo")); },
-                          // Found stored: the form closes onto the work
-                          // order found, selected on the board, which keeps
-                          // the form's line naming it.
-                          .pesan = [&f] { return wo::kilasan(f); },
-                          .tampilTersimpan =
-                              [&f] {
-                                  const std::optional<WoRuvo> w = wo::s(f)->terpilih();
-                                  return !formWo(f) && w && w->plat == QStringLiteral("B 7070 UJI") &&
-                                      wo::kilasan(f).endsWith(QStringLiteral("Di daftar muncul ") + w->kode +
-                                                              QStringLiteral(" (Menunggu) untuk B 7070 UJI."));
-                              },
-                          .kiriman = QStringLiteral("WO baru B 7070 UJI"),
-                          .tanpaUlang = [&f] { return !formWo(f) && !f.w(QStringLiteral("tombolSimpanWo")); },
-                          .awalPesan = QStringLiteral(
-                              "Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu"),
-                          .diketahui = true};
+             return Jalur{
+                 .path = "/work-orders",
+                 .buka =
+                     [&f] {
+                         f.bukaShell(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
+                         QTRY_VERIFY(!wo::s(f)->daftar()->memuat());
+                         f.klik(QStringLiteral("tombolWoBaru"));
+                         isiFormWo(f, QStringLiteral("B 7070 UJI"));
+                     },
+                 .kirim = [&f] { f.klik(QStringLiteral("tombolSimpanWo")); },
+                 // Found stored: the form closes onto the work
+                 // order found, selected on the board, which keeps
+                 // the form's line naming it.
+                 .pesan = [&f] { return wo::kilasan(f); },
+                 .tampilTersimpan =
+                     [&f] {
+                         const std::optional<WoRuvo> w = wo::s(f)->terpilih();
+                         return !formWo(f) && w && w->plat == QStringLiteral("B 7070 UJI") &&
+                             wo::kilasan(f).endsWith(QStringLiteral("Di daftar muncul ") + w->kode +
+                                                     QStringLiteral(" (Menunggu) untuk B 7070 UJI."));
+                     },
+                 .kiriman = QStringLiteral("WO baru B 7070 UJI"),
+                 .tanpaUlang = [&f] { return !formWo(f) && !f.w(QStringLiteral("tombolSimpanWo")); },
+                 .awalPesan =
+                     QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu"),
+                 .diketahui = true};
          }},
         {"estimasi baru", "POST", "/estimates",
          [](Fixture& f) {
@@ -255,31 +256,32 @@ inline QList<BarisTulis> barisTulisForm()
         {"booking ubah jadwal", "PUT", "/bookings/{id}",
          [](Fixture& f) {
              const fake::BookingSampel b = bookingTerjadwal(f);
-             return Jalur{.method = "PUT",
-                          .path = "/bookings/" + QByteArray::number(b.id),
-                          .buka =
-                              [&f, id = b.id] {
-                                  bukaBooking(f, id);
-                                  f.klik(QStringLiteral("aksi:Ubah jadwal"));
-                                  f.ketik(QStringLiteral("isianKeluhan"), QStringLiteral("Rem belakang bunyi keras"));
-                              },
-                          .kirim = [&f] { f.klik(QStringLiteral("tombolSimpanBooking")); },
-                          .pesan = [&f] { return kilasanBk(f); },
-                          // Shown stored: the form closes onto the booking,
-                          // as after a completed save.
-                          .tampilTersimpan =
-                              [&f, id = b.id] {
-                                  const std::optional<BookingRuvo> x = barisBk(f, id);
-                                  const std::optional<BookingRuvo> kini = bk(f)->kini();
-                                  return x && x->keluhan == QStringLiteral("Rem belakang bunyi keras") &&
-                                      !bk(f)->form() && kini && kini->id == id;
-                              },
-                          // Named with the day and time it sends.
-                          .kiriman = QStringLiteral("Jadwal ") + b.kode + QStringLiteral(" (") +
-                              booking_page::tanggalPanjang(booking_page::tengahMalam(b.tanggal)) +
-                              (b.jam.isEmpty() ? QString() : u' ' + b.jam) + u')',
-                          .tanpaUlang = [&f] { return !bk(f)->form() && !f.w(QStringLiteral("tombolSimpanBooking")); },
-                          .diketahui = true};
+             return Jalur{
+                 .method = "PUT",
+                 .path = "/bookings/" + QByteArray::number(b.id),
+                 .buka =
+                     [&f, id = b.id] {
+                         bukaBooking(f, id);
+                         f.klik(QStringLiteral("aksi:Ubah jadwal"));
+                         f.ketik(QStringLiteral("isianKeluhan"), QStringLiteral("Rem belakang bunyi keras"));
+                     },
+                 .kirim = [&f] { f.klik(QStringLiteral("tombolSimpanBooking")); },
+                 .pesan = [&f] { return kilasanBk(f); },
+                 // Shown stored: the form closes onto the booking,
+                 // as after a completed save.
+                 .tampilTersimpan =
+                     [&f, id = b.id] {
+                         const std::optional<BookingRuvo> x = barisBk(f, id);
+                         const std::optional<BookingRuvo> kini = bk(f)->kini();
+                         return x && x->keluhan == QStringLiteral("Rem belakang bunyi keras") &&
+                             !bk(f)->form() && kini && kini->id == id;
+                     },
+                 // Named with the day and time it sends.
+                 .kiriman = QStringLiteral("Jadwal ") + b.kode + QStringLiteral(" (") +
+                     booking_page::tanggalPanjang(booking_page::tengahMalam(b.tanggal)) +
+                     (b.jam.isEmpty() ? QString() : u' ' + b.jam) + u')',
+                 .tanpaUlang = [&f] { return !bk(f)->form() && !f.w(QStringLiteral("tombolSimpanBooking")); },
+                 .diketahui = true};
          }},
         {"booking selesai", "POST", "/bookings/{id}/{aksi}",
          [](Fixture& f) {

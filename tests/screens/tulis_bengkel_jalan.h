@@ -74,10 +74,11 @@ inline void formDuaSimpan(Fixture& f, bool kirimEstimasi)
     if (kirimEstimasi) {
         // Found stored: the form closed onto it; the board says so.
         QTRY_VERIFY(!form::formWo(f) && !wo::s(f)->formBuka());
-        QTRY_VERIFY2(wo::kilasan(f).startsWith(QStringLiteral("Koneksi terputus. Estimasi mungkin sudah tersimpan")) &&
-                         wo::kilasan(f).contains(QStringLiteral("Di daftar muncul EST-")) &&
-                         wo::kilasan(f).endsWith(QStringLiteral(" (Menunggu) untuk ") + plat + u'.'),
-                     qPrintable(wo::kilasan(f)));
+        QTRY_VERIFY2(
+            wo::kilasan(f).startsWith(QStringLiteral("Koneksi terputus. Estimasi mungkin sudah tersimpan")) &&
+                wo::kilasan(f).contains(QStringLiteral("Di daftar muncul EST-")) &&
+                wo::kilasan(f).endsWith(QStringLiteral(" (Menunggu) untuk ") + plat + u'.'),
+            qPrintable(wo::kilasan(f)));
         QVERIFY(uji::tungguMenganggur());
         f.tekan(Qt::Key_F4);
         form::isiFormWo(f, plat);
@@ -185,7 +186,8 @@ inline void mekanikLaluMulai(Fixture& f, const QString& kasus)
         QTRY_VERIFY2(wo::kilasan(f).endsWith(QStringLiteral(" Mulai Kerja belum dikirim.")),
                      qPrintable(wo::kilasan(f)));
         // Named at the doors with the work order's code once.
-        const auto pintu = tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
+        const auto pintu =
+            tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
         QVERIFY(pintu);
         const QString teks = tanpaWaktuKirim(pintu->pesan);
         QVERIFY2(teks.startsWith(kiriman + QStringLiteral(" (dikirim {waktu} · WO itu sekarang Menunggu")),
@@ -263,10 +265,12 @@ inline void bookingSetelahWo(Fixture& f, const QString& kasus)
     if (woHilang) {
         const fake::WoSampel baru = f.sampel->bagian<fake::DataKasir>().antrean.last();
         QTRY_VERIFY(wo::tampilWo(f, baru.id));
-        QTRY_VERIFY2(wo::kilasan(f).startsWith(QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan")) &&
-                         wo::kilasan(f).endsWith(b.kode + QStringLiteral(" sekarang Terjadwal. ") + b.kode +
-                                                 QStringLiteral(" belum tertandai Selesai: tandai dari layar Booking.")),
-                     qPrintable(wo::kilasan(f)));
+        QTRY_VERIFY2(
+            wo::kilasan(f).startsWith(QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan")) &&
+                wo::kilasan(f).endsWith(
+                    b.kode + QStringLiteral(" sekarang Terjadwal. ") + b.kode +
+                    QStringLiteral(" belum tertandai Selesai: tandai dari layar Booking.")),
+            qPrintable(wo::kilasan(f)));
         QVERIFY(uji::tungguMenganggur());
         QVERIFY(!Fixture::pertanyaan());
         QCOMPARE(f.hitung("POST", "/work-orders"), 1);

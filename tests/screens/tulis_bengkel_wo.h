@@ -105,7 +105,8 @@ inline bool editorTersimpan()
 // The item editor closed (as after its save), its line said by the page.
 inline bool editorTertutup()
 {
-    return !uji::tampak::cari(QStringLiteral("daftar-item")) && !uji::tampak::cari(QStringLiteral("item-simpan"));
+    return !uji::tampak::cari(QStringLiteral("daftar-item")) &&
+        !uji::tampak::cari(QStringLiteral("item-simpan"));
 }
 
 // Picks a mechanic in the open mechanic dialog.
@@ -335,9 +336,9 @@ inline QList<BarisTulis> barisTulisWo()
                                       return false;
                                   const auto kiriman = [&f] {
                                       const QList<fake::Permintaan> log = f.server->log();
-                                      return std::count_if(log.cbegin(), log.cend(), [](const fake::Permintaan& p) {
-                                          return p.method != "GET";
-                                      });
+                                      return std::count_if(
+                                          log.cbegin(), log.cend(),
+                                          [](const fake::Permintaan& p) { return p.method != "GET"; });
                                   };
                                   const auto sebelum = kiriman();
                                   QTest::mouseClick(baris, Qt::LeftButton, {}, baris->rect().center());

@@ -47,8 +47,9 @@ void JudulDetailWo::aturKanan(const QString& kanan)
 }
 
 BarisJasaWo::BarisJasaWo(std::function<void(const ItemWoRuvo&)> saatTekan, QWidget* parent)
-    : Sorot(parent), _saatTekan(std::move(saatTekan)), _centang(new Centang(false, kit::rgba(warna::titikSiap))),
-      _nama(ringkas::tx(QString(), kit::t(12))), _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
+    : Sorot(parent), _saatTekan(std::move(saatTekan)),
+      _centang(new Centang(false, kit::rgba(warna::titikSiap))), _nama(ringkas::tx(QString(), kit::t(12))),
+      _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
 {
     setAutoFillBackground(true);
     QHBoxLayout* l = tataKotak<QHBoxLayout>(this, {2, 4, 2, 4}, 8);

@@ -329,9 +329,9 @@ QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
     auto hasil = std::make_shared<HasilBuat>();
     auto ditemukan = std::make_shared<std::optional<HasilBuat>>();
     const PermintaanWoBaru p = susunPermintaan();
-    PelaksanaAksi::Langkah langkah{
-        .kirim = [hasil, p] { return buatWo(hasil, p); },
-        .tanpaId = _tanpaId(QStringLiteral("WO baru"), false, IngatanTakPasti::sidikDari(p.json()), ditemukan)};
+    PelaksanaAksi::Langkah langkah{.kirim = [hasil, p] { return buatWo(hasil, p); },
+                                   .tanpaId = _tanpaId(QStringLiteral("WO baru"), false,
+                                                       IngatanTakPasti::sidikDari(p.json()), ditemukan)};
     // Nothing of the form is touched unless it saved and is still there.
     const QString cekDulu = QStringLiteral("WO mungkin sudah tersimpan — cek daftar dulu sebelum mencoba lagi agar "
                                            "tidak ganda.");

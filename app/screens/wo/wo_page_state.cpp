@@ -375,8 +375,8 @@ QCoro::Task<void> WoPageState::mulaiDenganMekanik(WoRuvo wo, MekanikRuvo mekanik
     const QString kiriman = QStringLiteral("Mekanik ") + wo.kode + QStringLiteral(" (") + mekanik.nama + u')';
     Berlaku ditugaskan = [mid = mekanik.id](const WoRuvo& w) { return w.mekanikId == mid; };
     const QPointer<WoPageState> diri(this);
-    const bool ok = co_await aksi(wo, kiriman, jenis_tulisan::mekanikWo, std::move(ditugaskan), std::move(tugas),
-                                  sukses, {}, [tersimpan] { *tersimpan = true; });
+    const bool ok = co_await aksi(wo, kiriman, jenis_tulisan::mekanikWo, std::move(ditugaskan),
+                                  std::move(tugas), sukses, {}, [tersimpan] { *tersimpan = true; });
     if (!diri)
         co_return;
     if (ok) {
@@ -556,7 +556,8 @@ void WoPageState::temuanForm(HasilBuat hasil, bool estimasi, const QString& gari
     _tampilkanBaru(hasil.id);
     QString teks = garis;
     if (booking) {
-        const QString kode = booking->kode.isEmpty() ? QStringLiteral("Booking ") + booking->plat : booking->kode;
+        const QString kode =
+            booking->kode.isEmpty() ? QStringLiteral("Booking ") + booking->plat : booking->kode;
         teks += u' ' + kode + QStringLiteral(" belum tertandai Selesai: tandai dari layar Booking.");
     }
     _kilasan->tahan(teks);
