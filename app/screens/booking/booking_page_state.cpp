@@ -587,19 +587,14 @@ QCoro::Task<void> BookingPageState::simpan()
         return temuan_bengkel::kalimatMuncul(bacaan, QStringLiteral("booking"), plat);
     };
     // Found stored after a lost answer: the form closes onto the booking
-    // found (by its id as the look-up read it), which the line names.
-    const auto ditemukan = [this, bacaan, muncul,
-                            asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
-        const std::optional<QList<temuan_bengkel::Bacaan::Rekaman>> baru = bacaan.muncul();
-        if (!temuan || !baru)
+    // found, which the line names.
+    const auto ditemukan = [this, muncul, asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+        if (!temuan || !temuan->id || !_tutupFormKe(temuan->id, asal))
             return;
-        for (const temuan_bengkel::Bacaan::Rekaman& r : *baru)
-            if (r.nama.startsWith(temuan->nama + QStringLiteral(" (")) && _tutupFormKe(r.id, asal)) {
-                QString garis = _kilasan->pesan();
-                if (Kilasan::adalahGalat(garis))
-                    garis.remove(0, 1);
-                _kilasan->tahan(garis + u' ' + muncul());
-            }
+        QString garis = _kilasan->pesan();
+        if (Kilasan::adalahGalat(garis))
+            garis.remove(0, 1);
+        _kilasan->tahan(garis + u' ' + muncul());
     };
     PelaksanaAksi::TanpaId tanpaId{.kiriman = QStringLiteral("Booking baru ") + plat,
                                    .jenis = jenis_tulisan::bookingBaru,

@@ -276,15 +276,10 @@ PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool es
         kalimat.removeAll(QString());
         return kalimat.join(u' ');
     };
-    // The record found: the one of the plate that appeared after the send,
-    // by its id as the look-up read it.
-    const auto tersimpan = [bacaan, ditemukan](const std::optional<IngatanTakPasti::Temuan>& temuan) {
-        const std::optional<QList<temuan_bengkel::Bacaan::Rekaman>> muncul = bacaan.muncul();
-        if (!temuan || !muncul)
-            return;
-        for (const temuan_bengkel::Bacaan::Rekaman& r : *muncul)
-            if (r.nama.startsWith(temuan->nama + QStringLiteral(" (")))
-                *ditemukan = HasilBuat{r.id, temuan->nama};
+    // The record found: the one of the plate that appeared after the send.
+    const auto tersimpan = [ditemukan](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+        if (temuan && temuan->id)
+            *ditemukan = HasilBuat{temuan->id, temuan->nama};
     };
     return {.kiriman = kiriman + u' ' + plat,
             .jenis = estimasi ? jenis_tulisan::estimasiBaru : jenis_tulisan::woBaru,
