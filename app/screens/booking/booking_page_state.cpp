@@ -588,7 +588,8 @@ QCoro::Task<void> BookingPageState::simpan()
     };
     // Found stored after a lost answer: the form closes onto the booking
     // found, which the line names.
-    const auto ditemukan = [this, muncul, asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+    const auto ditemukan = [this, muncul,
+                            asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
         if (!temuan || !temuan->id || !_tutupFormKe(temuan->id, asal))
             return;
         QString garis = _kilasan->pesan();
