@@ -374,9 +374,13 @@ QCoro::Task<void> WoPageState::mulaiDenganMekanik(WoRuvo wo, MekanikRuvo mekanik
     const QString sukses = wo.kode + QStringLiteral(" dikerjakan ") + mekanik.nama;
     const QString kiriman = QStringLiteral("Mekanik ") + wo.kode + QStringLiteral(" (") + mekanik.nama + u')';
     Berlaku ditugaskan = [mid = mekanik.id](const WoRuvo& w) { return w.mekanikId == mid; };
+    // Named before the await: this compiler destroys a lambda temporary of
+    // an awaited call twice.
+    std::function<void()> saatTersimpan = [tersimpan] { *tersimpan = true; };
     const QPointer<WoPageState> diri(this);
-    const bool ok = co_await aksi(wo, kiriman, jenis_tulisan::mekanikWo, std::move(ditugaskan),
-                                  std::move(tugas), sukses, {}, [tersimpan] { *tersimpan = true; });
+    auto langkah = aksi(wo, kiriman, jenis_tulisan::mekanikWo, std::move(ditugaskan), std::move(tugas), sukses,
+                        Aksi(), std::move(saatTersimpan));
+    const bool ok = co_await std::move(langkah);
     if (!diri)
         co_return;
     if (ok) {
