@@ -618,6 +618,8 @@ inline QList<Layar> semuaLayar()
                 if (!form)
                     return;
                 FormWoBaruState* s = form->state();
+                // The booked car binds first: its kind's catalogue follows.
+                [&] { QTRY_VERIFY(s->kendaraanDipakai()); }();
                 [&] { QTRY_VERIFY(!s->jasaTeratas().isEmpty() && !s->tipe().isEmpty()); }();
                 p.tunggu();
                 if (s->galatForm().contains(QStringLiteral("Nama"))) {

@@ -8,6 +8,7 @@
 #include "data/form_wo_baru.h"
 
 #include "sampel_kasir.h"
+#include "sampel_pelanggan.h"
 #include "tulis_bengkel_jalan.h"
 
 namespace uji::tulis::pintu {
@@ -39,6 +40,13 @@ inline void lengkapiForm(Fixture& f)
 {
     QTRY_VERIFY(form::formWo(f));
     FormWoBaruState* s = form::formWo(f)->state();
+    // A registered plate binds its vehicle first, whose kind may load
+    // another catalogue: the service is chosen from that one.
+    const auto& kendaraan = f.sampel->bagian<fake::DataPelanggan>().kendaraan;
+    if (std::any_of(kendaraan.cbegin(), kendaraan.cend(), [s](const fake::KendaraanMaster& k) {
+            return wo_baru::normPlat(k.plat) == wo_baru::normPlat(s->isi().plat);
+        }))
+        QTRY_VERIFY(s->kendaraanDipakai());
     QTRY_VERIFY(!s->jasaTeratas().isEmpty() && !s->tipe().isEmpty());
     QVERIFY(uji::tungguMenganggur());
     if (s->galatForm().contains(QStringLiteral("Nama")))
