@@ -257,12 +257,14 @@ std::optional<QString> diskonLewatBaris(const QList<BarisEditorItem>& baris)
 
 QString teksIsi(const SumberUbahItem& sumber)
 {
+    // The save's words name the record's code already.
+    const QString itu = sumber.estimasi ? QStringLiteral("Estimasi itu") : QStringLiteral("WO itu");
     if (sumber.baris.isEmpty())
-        return sumber.kode + QStringLiteral(" sekarang tanpa item.");
+        return itu + QStringLiteral(" sekarang tanpa item.");
     QStringList isi;
     for (const BarisEditorItem& b : sumber.baris)
         isi << b.nama + QStringLiteral(" ×") + frt::qtyTeks(b.qty);
-    return sumber.kode + QStringLiteral(" sekarang berisi ") + isi.join(QStringLiteral(", ")) + u'.';
+    return itu + QStringLiteral(" sekarang berisi ") + isi.join(QStringLiteral(", ")) + u'.';
 }
 
 namespace {

@@ -120,7 +120,8 @@ bool catatanMemperingatkan(const BarisEditorItem& b);
 QList<BarisUbahItemWo> permintaan(const QList<BarisEditorItem>& baris);
 
 // The stored lines of a record in one sentence, for the question after a
-// lost save of its lines: "WO-2412-0032 sekarang berisi Servis CVT ×1,1."
+// lost save of its lines, whose words name the record: "WO itu sekarang
+// berisi Servis CVT ×1,1."
 QString teksIsi(const SumberUbahItem& sumber);
 // Whether the stored lines are the lines sent, in any order: the same
 // items (by catalog id, a manual one by name and price) with the same

@@ -625,8 +625,8 @@ inline QList<Layar> semuaLayar()
         {QStringLiteral("booking:wo-mungkin-ada"),
             [](Panggung& p) {
                 // The intake form of a booking saved with its answer lost
-                // and closed: the booking's detail says its work order may
-                // already exist.
+                // (the work order not found: unknown) and closed: the
+                // booking's detail says its work order may already exist.
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::booking);
                 auto* page = p.halaman<BookingPage>(Menu::booking);
                 std::optional<fake::BookingSampel> b;
@@ -645,6 +645,8 @@ inline QList<Layar> semuaLayar()
                 if (!form)
                     return;
                 FormWoBaruState* s = form->state();
+                // The booked car binds first: its kind's catalogue follows.
+                [&] { QTRY_VERIFY(s->kendaraanDipakai()); }();
                 [&] { QTRY_VERIFY(!s->jasaTeratas().isEmpty() && !s->tipe().isEmpty()); }();
                 p.tunggu();
                 if (s->galatForm().contains(QStringLiteral("Nama"))) {
@@ -658,10 +660,8 @@ inline QList<Layar> semuaLayar()
                 if (s->isi().jasaDipilih.isEmpty())
                     p.klik(QStringLiteral("jasa:") + s->jasaTeratas().first());
                 [&] { QTRY_VERIFY2(s->galatForm().isEmpty(), qPrintable(s->galatForm().join(u','))); }();
-                // Stored, its answer dropped.
-                fake::Gangguan putus = fake::Gangguan::terputus();
-                putus.kali = 1;
-                p.server->gangguan("POST:/work-orders", putus);
+                // Dropped before the service stored it.
+                p.server->skrip("POST", "/work-orders", fake::Balasan::terputus());
                 p.klik(QStringLiteral("isianNama"));
                 p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
                 [&] {

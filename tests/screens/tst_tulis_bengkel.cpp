@@ -51,16 +51,29 @@ private Q_SLOTS:
 
     void enterCatatan() { uji::tulis::jalan::enterCatatan(*this); }
 
+    void mekanikLaluMulai_data()
+    {
+        QTest::addColumn<QString>("kasus");
+        QTest::newRow("mekanik tersimpan: mulai sekali tekan") << QStringLiteral("mekanik tersimpan");
+        QTest::newRow("mekanik belum jelas: mulai tidak dikirim") << QStringLiteral("mekanik belum jelas");
+        QTest::newRow("mekanik tersimpan, mulai hilang") << QStringLiteral("mulai hilang");
+    }
+    void mekanikLaluMulai()
+    {
+        QFETCH(QString, kasus);
+        uji::tulis::jalan::mekanikLaluMulai(*this, kasus);
+    }
+
     void bookingSetelahWo_data()
     {
-        QTest::addColumn<bool>("putus");
-        QTest::newRow("jawaban hilang") << true;
-        QTest::newRow("ditolak") << false;
+        QTest::addColumn<QString>("kasus");
+        for (const char* kasus : {"jawaban hilang", "ditolak", "wo hilang"})
+            QTest::newRow(kasus) << QString::fromUtf8(kasus);
     }
     void bookingSetelahWo()
     {
-        QFETCH(bool, putus);
-        uji::tulis::jalan::bookingSetelahWo(*this, putus);
+        QFETCH(QString, kasus);
+        uji::tulis::jalan::bookingSetelahWo(*this, kasus);
     }
 
     // The intake form of a booking dropped, then the same work order by
@@ -115,12 +128,13 @@ private Q_SLOTS:
         uji::tulis::pintu::itemLaluTulis(*this, estimasi, tulis, dimuat);
     }
 
-    // An intake work order lost, then something else on the plate, a new
-    // login or a restart, then the same work order: asked, one stored; a
-    // work order of another plate asks nothing.
+    // An intake work order lost and found stored, then the same work order:
+    // asked within the board's visit; not after the page was left, a new
+    // login or a restart; a work order of another plate asks nothing.
     void woLaluLain_data()
     {
         QTest::addColumn<QString>("lain");
+        QTest::newRow("kunjungan sama") << QStringLiteral("kunjungan sama");
         QTest::newRow("booking plat sama") << QStringLiteral("booking");
         QTest::newRow("masuk lagi") << QStringLiteral("masuk lagi");
         QTest::newRow("mulai ulang") << QStringLiteral("mulai ulang");

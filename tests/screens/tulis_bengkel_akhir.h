@@ -39,8 +39,9 @@ inline bool diingat(const QString& kiriman)
 
 // A stage step of WO-2412-0032 with its answer lost, then the user menu's
 // logout. When the reload shows the step (`dimuat`) its outcome is known:
-// the logout goes at once. When the work order cannot be read again it
-// stays unknown: the logout asks naming it, and "Kembali" stays.
+// it is not kept, and the logout goes at once. When the work order cannot
+// be read again it stays unknown and kept: the logout asks naming it, and
+// "Kembali" stays.
 inline void keluarSesudahPutus(Fixture& f, bool dimuat)
 {
     wo::buka(f);
@@ -54,7 +55,7 @@ inline void keluarSesudahPutus(Fixture& f, bool dimuat)
     QTRY_VERIFY2(wo::kilasan(f).startsWith(kiriman + u' ' + mungkin), qPrintable(wo::kilasan(f)));
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanSkrip();
-    QVERIFY(diingat(kiriman));
+    QCOMPARE(diingat(kiriman), !dimuat);
     f.menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
     if (dimuat) {
         QTRY_VERIFY(!layanan::penggunaAktif().nilai());
@@ -157,9 +158,10 @@ inline void woBaruTerdaftar(Fixture& f, const QString& plat)
 }
 
 // An intake work order of B 3456 KJT (its WO-2412-0031 and, with `lagi`,
-// more already on the board) saved with its answer lost: the form and its
-// question name the work order that appeared after the send, never one of
-// the plate's older ones, and the doors do not name it. "mekanik": the
+// more already on the board) saved with its answer lost: the form closes
+// onto the work order that appeared after the send, never one of the
+// plate's older ones; the board selects it and its line and the question
+// of a new form of the plate name it, and the doors do not. "mekanik": the
 // found work order given a mechanic on the board ends the lost write, and
 // a new form of the plate saves without a question.
 inline void woTemuan(Fixture& f, int lagi, bool mekanik)
@@ -175,22 +177,23 @@ inline void woTemuan(Fixture& f, int lagi, bool mekanik)
     woBaruTerdaftar(f, plat);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY2(form::galatFormWo(f).startsWith(QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan")),
-                 qPrintable(form::galatFormWo(f)));
+    QTRY_VERIFY(!form::formWo(f) && !wo::s(f)->formBuka());
     const fake::WoSampel baru = f.sampel->bagian<fake::DataKasir>().antrean.last();
     QVERIFY(!lama.contains(baru.kode));
-    QTRY_VERIFY2(form::galatFormWo(f).endsWith(QStringLiteral("Di daftar muncul ") + baru.kode +
-                                               QStringLiteral(" (Menunggu) untuk ") + plat + u'.'),
-                 qPrintable(form::galatFormWo(f)));
+    QTRY_VERIFY(wo::tampilWo(f, baru.id));
+    QVERIFY2(wo::kilasan(f).startsWith(QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan")) &&
+                 wo::kilasan(f).endsWith(QStringLiteral("Di daftar muncul ") + baru.kode +
+                                         QStringLiteral(" (Menunggu) untuk ") + plat + u'.'),
+             qPrintable(wo::kilasan(f)));
     QVERIFY(uji::tungguMenganggur());
     for (const QString& k : lama)
-        QVERIFY2(!form::galatFormWo(f).contains(k), qPrintable(k));
+        QVERIFY2(!wo::kilasan(f).contains(k), qPrintable(k));
     const QString kiriman = QStringLiteral("WO baru ") + plat;
     Fixture::periksaPintu(Jalur{.kiriman = kiriman, .diketahui = true});
 
     if (!mekanik) {
-        // Saved again: the found work order, never a plain resend.
-        pintu::ctrlS(f);
+        // A new form of the plate: the found work order, never a plain resend.
+        woBaruTerdaftar(f, plat);
         QTRY_VERIFY(Fixture::pertanyaan());
         QCOMPARE(jalan::tombolTanya(), QStringLiteral("Tetap Kirim"));
         const auto [judul, teks] = jawab(false);
@@ -205,18 +208,14 @@ inline void woTemuan(Fixture& f, int lagi, bool mekanik)
         QCOMPARE(pintu::jumlahWo(f, plat), lama.size() + 1);
         return;
     }
-    f.tekan(Qt::Key_Escape);
-    QTRY_VERIFY(!form::formWo(f) && !wo::s(f)->formBuka());
-    QVERIFY(uji::tungguMenganggur());
-    wo::s(f)->pilih(baru.id);
-    QTRY_VERIFY(wo::tampilWo(f, baru.id));
-    QVERIFY(uji::tungguMenganggur());
     f.klik(QStringLiteral("wo-ganti-mekanik"));
     wo::pilihMekanik(QStringLiteral("Joko"));
     QTRY_VERIFY(wo::tampilWo(f, baru.id) && wo::tampilWo(f, baru.id)->mekanikNama == QStringLiteral("Joko"));
     QVERIFY(uji::tungguMenganggur());
     QVERIFY(!Fixture::pertanyaan());
-    QVERIFY(!diingat(kiriman));
+    const QList<IngatanTakPasti::Catatan>& diketahui = IngatanTakPasti::aplikasi().diketahui();
+    QVERIFY(std::none_of(diketahui.cbegin(), diketahui.cend(),
+                         [&kiriman](const IngatanTakPasti::Catatan& c) { return c.kiriman == kiriman; }));
     woBaruTerdaftar(f, plat);
     QTRY_VERIFY(!form::formWo(f));
     QVERIFY(uji::tungguMenganggur());

@@ -90,28 +90,32 @@ inline QList<BarisTulis> barisTulisForm()
     return {
         {"wo baru", "POST", "/work-orders",
          [](Fixture& f) {
-             return Jalur{.path = "/work-orders",
-                          .buka =
-                              [&f] {
-                                  f.bukaShell(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
-                                  QTRY_VERIFY(!wo::s(f)->daftar()->memuat());
-                                  f.klik(QStringLiteral("tombolWoBaru"));
-                                  isiFormWo(f, QStringLiteral("B 7070 UJI"));
-                              },
-                          .kirim = [&f] { f.klik(QStringLiteral("tombolSimpanWo")); },
-                          .pesan = [&f] { return galatFormWo(f); },
-                          // The board behind the form reloads and lists it.
-                          .tampilTersimpan =
-                              [&f] {
-                                  const QList<WoRuvo>& d = wo::s(f)->daftarWo();
-                                  return std::any_of(d.cbegin(), d.cend(), [](const WoRuvo& w) {
-                                      return w.plat == QStringLiteral("B 7070 UJI");
-                                  });
-                              },
-                          .kiriman = QStringLiteral("WO baru B 7070 UJI"),
-                          .awalPesan = QStringLiteral(
-                              "Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu"),
-                          .diketahui = true};
+             return Jalur{
+                 .path = "/work-orders",
+                 .buka =
+                     [&f] {
+                         f.bukaShell(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
+                         QTRY_VERIFY(!wo::s(f)->daftar()->memuat());
+                         f.klik(QStringLiteral("tombolWoBaru"));
+                         isiFormWo(f, QStringLiteral("B 7070 UJI"));
+                     },
+                 .kirim = [&f] { f.klik(QStringLiteral("tombolSimpanWo")); },
+                 // Found stored: the form closes onto the work
+                 // order found, selected on the board, which keeps
+                 // the form's line naming it.
+                 .pesan = [&f] { return wo::kilasan(f); },
+                 .tampilTersimpan =
+                     [&f] {
+                         const std::optional<WoRuvo> w = wo::s(f)->terpilih();
+                         return !formWo(f) && w && w->plat == QStringLiteral("B 7070 UJI") &&
+                             wo::kilasan(f).endsWith(QStringLiteral("Di daftar muncul ") + w->kode +
+                                                     QStringLiteral(" (Menunggu) untuk B 7070 UJI."));
+                     },
+                 .kiriman = QStringLiteral("WO baru B 7070 UJI"),
+                 .tanpaUlang = [&f] { return !formWo(f) && !f.w(QStringLiteral("tombolSimpanWo")); },
+                 .awalPesan =
+                     QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu"),
+                 .diketahui = true};
          }},
         {"estimasi baru", "POST", "/estimates",
          [](Fixture& f) {
@@ -128,15 +132,17 @@ inline QList<BarisTulis> barisTulisForm()
                                   f.tekan(Qt::CTRL | Qt::Key_S);
                                   f.klik(QStringLiteral("tombolSimpanEstimasiDialog"));
                               },
-                          .pesan = [&f] { return galatFormWo(f); },
+                          // Found stored: the form closes onto the
+                          // estimate found, selected on the page, which
+                          // keeps the form's line.
+                          .pesan = [&f] { return tanpaTanda(est(f)->kilasan()->pesan()); },
                           .tampilTersimpan =
                               [&f] {
-                                  const QList<EstimasiRuvo>& d = est(f)->daftar()->baris();
-                                  return std::any_of(d.cbegin(), d.cend(), [](const EstimasiRuvo& e) {
-                                      return e.plat == QStringLiteral("B 8181 UJI");
-                                  });
+                                  const std::optional<EstimasiRuvo> e = est(f)->kini();
+                                  return !formWo(f) && e && e->plat == QStringLiteral("B 8181 UJI");
                               },
                           .kiriman = QStringLiteral("Estimasi baru B 8181 UJI"),
+                          .tanpaUlang = [&f] { return !formWo(f); },
                           .awalPesan = QStringLiteral(
                               "Koneksi terputus. Estimasi mungkin sudah tersimpan — cek layar Estimasi dulu"),
                           .diketahui = true};
@@ -200,13 +206,10 @@ inline QList<BarisTulis> barisTulisForm()
                               },
                           .kirim =
                               [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-simpan"))); },
-                          .pesan =
-                              [] {
-                                  auto* t = uji::tampak::cari<Teks>(QStringLiteral("galat-item"));
-                                  return t ? t->teks() : QString();
-                              },
+                          .pesan = [&f] { return tanpaTanda(est(f)->kilasan()->pesan()); },
                           // The estimate shows the lines stored, the added
-                          // part among them; the editor holds them as stored.
+                          // part among them; the editor closed as after its
+                          // save.
                           .tampilTersimpan =
                               [&f] {
                                   const std::optional<EstimasiRuvo> e = est(f)->detail();
@@ -219,7 +222,7 @@ inline QList<BarisTulis> barisTulisForm()
                                                   });
                               },
                           .kiriman = QStringLiteral("Item EST-2411-0012"),
-                          .tanpaUlang = wo::editorTersimpan,
+                          .tanpaUlang = wo::editorTertutup,
                           .diketahui = true};
          }},
         {"booking baru", "POST", "/bookings",
@@ -236,40 +239,49 @@ inline QList<BarisTulis> barisTulisForm()
                               },
                           .kirim = [&f] { f.klik(QStringLiteral("tombolSimpanBooking")); },
                           .pesan = [&f] { return kilasanBk(f); },
-                          // The list reloads on the tab a saved booking shows in.
+                          // The list reloads on the tab a saved booking
+                          // shows in; found stored, the form closes onto the
+                          // booking found, which the line names.
                           .tampilTersimpan =
                               [&f] {
-                                  const QList<BookingRuvo>& d = bk(f)->daftar()->baris();
-                                  return bk(f)->form() && std::any_of(d.cbegin(), d.cend(), [](const BookingRuvo& b) {
-                                             return b.plat == QStringLiteral("B 7171 UJI");
-                                         });
+                                  const std::optional<BookingRuvo> b = bk(f)->kini();
+                                  return !bk(f)->form() && b && b->plat == QStringLiteral("B 7171 UJI") &&
+                                      kilasanBk(f).endsWith(QStringLiteral("Di daftar muncul ") + b->kode +
+                                                            QStringLiteral(" (Terjadwal) untuk B 7171 UJI."));
                               },
                           .kiriman = QStringLiteral("Booking baru B 7171 UJI"),
+                          .tanpaUlang = [&f] { return !bk(f)->form(); },
                           .diketahui = true};
          }},
         {"booking ubah jadwal", "PUT", "/bookings/{id}",
          [](Fixture& f) {
              const fake::BookingSampel b = bookingTerjadwal(f);
-             return Jalur{.method = "PUT",
-                          .path = "/bookings/" + QByteArray::number(b.id),
-                          .buka =
-                              [&f, id = b.id] {
-                                  bukaBooking(f, id);
-                                  f.klik(QStringLiteral("aksi:Ubah jadwal"));
-                                  f.ketik(QStringLiteral("isianKeluhan"), QStringLiteral("Rem belakang bunyi keras"));
-                              },
-                          .kirim = [&f] { f.klik(QStringLiteral("tombolSimpanBooking")); },
-                          .pesan = [&f] { return kilasanBk(f); },
-                          .tampilTersimpan =
-                              [&f, id = b.id] {
-                                  const std::optional<BookingRuvo> x = barisBk(f, id);
-                                  return x && x->keluhan == QStringLiteral("Rem belakang bunyi keras");
-                              },
-                          // Named with the day and time it sends.
-                          .kiriman = QStringLiteral("Jadwal ") + b.kode + QStringLiteral(" (") +
-                              booking_page::tanggalPanjang(booking_page::tengahMalam(b.tanggal)) +
-                              (b.jam.isEmpty() ? QString() : u' ' + b.jam) + u')',
-                          .diketahui = true};
+             return Jalur{
+                 .method = "PUT",
+                 .path = "/bookings/" + QByteArray::number(b.id),
+                 .buka =
+                     [&f, id = b.id] {
+                         bukaBooking(f, id);
+                         f.klik(QStringLiteral("aksi:Ubah jadwal"));
+                         f.ketik(QStringLiteral("isianKeluhan"), QStringLiteral("Rem belakang bunyi keras"));
+                     },
+                 .kirim = [&f] { f.klik(QStringLiteral("tombolSimpanBooking")); },
+                 .pesan = [&f] { return kilasanBk(f); },
+                 // Shown stored: the form closes onto the booking,
+                 // as after a completed save.
+                 .tampilTersimpan =
+                     [&f, id = b.id] {
+                         const std::optional<BookingRuvo> x = barisBk(f, id);
+                         const std::optional<BookingRuvo> kini = bk(f)->kini();
+                         return x && x->keluhan == QStringLiteral("Rem belakang bunyi keras") &&
+                             !bk(f)->form() && kini && kini->id == id;
+                     },
+                 // Named with the day and time it sends.
+                 .kiriman = QStringLiteral("Jadwal ") + b.kode + QStringLiteral(" (") +
+                     booking_page::tanggalPanjang(booking_page::tengahMalam(b.tanggal)) +
+                     (b.jam.isEmpty() ? QString() : u' ' + b.jam) + u')',
+                 .tanpaUlang = [&f] { return !bk(f)->form() && !f.w(QStringLiteral("tombolSimpanBooking")); },
+                 .diketahui = true};
          }},
         {"booking selesai", "POST", "/bookings/{id}/{aksi}",
          [](Fixture& f) {

@@ -8,6 +8,7 @@
 #include "data/form_wo_baru.h"
 
 #include "sampel_kasir.h"
+#include "sampel_pelanggan.h"
 #include "tulis_bengkel_jalan.h"
 
 namespace uji::tulis::pintu {
@@ -39,6 +40,13 @@ inline void lengkapiForm(Fixture& f)
 {
     QTRY_VERIFY(form::formWo(f));
     FormWoBaruState* s = form::formWo(f)->state();
+    // A registered plate binds its vehicle first, whose kind may load
+    // another catalogue: the service is chosen from that one.
+    const auto& kendaraan = f.sampel->bagian<fake::DataPelanggan>().kendaraan;
+    if (std::any_of(kendaraan.cbegin(), kendaraan.cend(), [s](const fake::KendaraanMaster& k) {
+            return wo_baru::normPlat(k.plat) == wo_baru::normPlat(s->isi().plat);
+        }))
+        QTRY_VERIFY(s->kendaraanDipakai());
     QTRY_VERIFY(!s->jasaTeratas().isEmpty() && !s->tipe().isEmpty());
     QVERIFY(uji::tungguMenganggur());
     if (s->galatForm().contains(QStringLiteral("Nama")))
@@ -60,11 +68,13 @@ inline void ctrlS(Fixture& f)
     f.tekan(Qt::CTRL | Qt::Key_S);
 }
 
-// The intake form of booking B 9001 SNM saved with its answer lost: the
-// form says what the service holds for the plate and the booking; Esc.
-// Then back by `pintu` ("booking": the booking's "Buat Work Order";
-// otherwise F4 on the board with the plate typed as `pintu`): asked,
-// declined, one work order of the plate.
+// The intake form of booking B 9001 SNM saved with its answer lost before
+// the service stored it: the form says what the service holds for the
+// plate and the booking (no work order found: unknown); Esc. Then back by
+// `pintu` ("booking": the booking's "Buat Work Order"; otherwise F4 on the
+// board with the plate typed as `pintu`): asked, declined, no work order of
+// the plate stored. (A work order found is known stored: it guards only the
+// board's visit, see umur::woLaluLain.)
 inline void woDariBooking(Fixture& f, const QString& pintu)
 {
     const QString plat = QStringLiteral("B 9001 SNM");
@@ -80,7 +90,7 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
     if (QTest::currentTestFailed())
         return;
     f.server->bersihkanLog();
-    jalan::putusSekali(f, "POST", "/work-orders");
+    f.server->skrip("POST", "/work-orders", fake::Balasan::terputus());
     ctrlS(f);
     QTRY_VERIFY2(
         form::galatFormWo(f).startsWith(QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan")),
@@ -88,13 +98,13 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
     // What the service holds, read again: the plate's work orders and the booking.
     const QString keadaanBk = b.kode + QStringLiteral(" sekarang Terjadwal.");
     QTRY_VERIFY2(form::galatFormWo(f).contains(keadaanBk), qPrintable(form::galatFormWo(f)));
-    // Only the work order that appeared after the send.
-    QVERIFY2(form::galatFormWo(f).contains(QStringLiteral("Di daftar muncul WO-")) &&
-                 form::galatFormWo(f).contains(QStringLiteral(" (Menunggu) untuk ") + plat + u'.'),
+    // No work order appeared after the send.
+    QVERIFY2(form::galatFormWo(f).contains(QStringLiteral("Belum ada WO baru untuk ") + plat +
+                                           QStringLiteral(" di daftar.")),
              qPrintable(form::galatFormWo(f)));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/work-orders"), 1);
-    QCOMPARE(jumlahWo(f, plat), awal + 1);
+    QCOMPARE(jumlahWo(f, plat), awal);
     // Saved again and declined: the line stays as it was, each sentence once.
     const QString garis = form::galatFormWo(f);
     ctrlS(f);
@@ -118,10 +128,7 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
         QCOMPARE(form::bk(f)->kini()->status, StatusBooking::terjadwal);
         auto* baris = qobject_cast<Teks*>(f.w(QStringLiteral("woMungkinAda")));
         QVERIFY(baris);
-        QVERIFY2(baris->teks().contains(QStringLiteral("WO baru ") + plat), qPrintable(baris->teks()));
-        // Named as the work order the reload found.
-        const QString temuan = f.sampel->bagian<fake::DataKasir>().antrean.last().kode;
-        QVERIFY2(baris->teks().contains(QStringLiteral("sudah ada sebagai ") + temuan + u':'),
+        QVERIFY2(baris->teks().contains(QStringLiteral("sudah ada: koneksi terputus saat WO baru ") + plat),
                  qPrintable(baris->teks()));
         f.klik(QStringLiteral("aksi:Buat Work Order"));
         teks = jalan::jawabPertanyaan(false);
@@ -146,11 +153,12 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
     tanpaKunci(teks);
     QVERIFY(!Fixture::pertanyaan());
     QCOMPARE(f.hitung("POST", "/work-orders"), 1);
-    QCOMPARE(jumlahWo(f, plat), awal + 1);
+    QCOMPARE(jumlahWo(f, plat), awal);
 }
 
-// A new booking's answer lost; its form closed; a new form of the same
-// plate (typed as `platLagi`) saved: asked, naming the booking that
+// A new booking's answer lost; the reload finds it and its form closes
+// onto it (the line naming it); a new form of the same plate (typed as
+// `platLagi`) saved within the page's visit: asked, naming the booking that
 // appeared after the send (never one of the `lama` bookings the plate had,
 // which fill the list's first page), declined, one booking more. A form of
 // another plate saves with no question.
@@ -190,8 +198,12 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi, int lama = 0)
     QCOMPARE(jumlahBooking(f, plat), lama + 1);
     const QString kodeBaru = data.booking.last().kode;
     Fixture::periksaPintu(Jalur{.kiriman = QStringLiteral("Booking baru ") + plat, .diketahui = true});
-    form::bk(f)->tutupForm();
-    QTRY_VERIFY(!form::bk(f)->form());
+    // Closed onto the booking found, as after a completed save.
+    QTRY_VERIFY(!form::bk(f)->form() && form::bk(f)->kini() && form::bk(f)->kini()->kode == kodeBaru);
+    QVERIFY2(form::kilasanBk(f).endsWith(QStringLiteral("Di daftar muncul ") + kodeBaru +
+                                         QStringLiteral(" (Terjadwal) untuk ") + plat + u'.'),
+             qPrintable(form::kilasanBk(f)));
+    QVERIFY(uji::tungguMenganggur());
 
     isi(platLagi);
     f.klik(QStringLiteral("tombolSimpanBooking"));
@@ -223,13 +235,13 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi, int lama = 0)
 
 // The item editor's save of a work order (WO-2412-0032 on the board) or an
 // estimate (EST-2411-0012) with its answer lost. When the reload shows the
-// lines sent (`dimuat`), the save is known stored: the editor holds those
-// lines as stored with nothing to save again, the doors do not name it, and
-// once the editor is closed the page's write on that record (`tulis`: "→
-// Selesai", "Tolak", "Setujui") goes without a question. When the record
-// cannot be read again, "Simpan" again is "Kirim ulang?", the doors name it,
-// and the page's write asks too; declined, nothing goes again. Another
-// change of the lines is "Periksa dulu" either way.
+// lines sent (`dimuat`), the save is known stored: the editor closes as
+// after its save, the page keeps its line, the doors do not name it, and
+// the page's write on that record (`tulis`: "→ Selesai", "Tolak",
+// "Setujui") goes without a question. When the record cannot be read
+// again, "Simpan" again is "Kirim ulang?", the doors name it, another
+// change of the lines is "Periksa dulu" (naming the lines shown), and the
+// page's write asks too; declined, nothing goes again.
 inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis, bool dimuat)
 {
     const QString kode = estimasi ? QStringLiteral("EST-2411-0012") : QStringLiteral("WO-2412-0032");
@@ -270,16 +282,21 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis, bool 
     };
     simpan();
     const QString kiriman = QStringLiteral("Item ") + kode;
-    QTRY_VERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
-    QVERIFY(uji::tungguMenganggur());
-    f.server->bersihkanSkrip();
-    Fixture::periksaPintu(Jalur{.kiriman = kiriman, .diketahui = dimuat});
-
     if (dimuat) {
-        // The reload shows the lines sent: the editor holds them as stored,
-        // with nothing to save again, and the line of the lost answer stays.
-        QTRY_VERIFY(wo::editorTersimpan());
+        // The reload shows the lines sent: the editor closes as after its
+        // save, and the page keeps the line of the lost answer.
+        const auto garisHalaman = [&f, estimasi] {
+            return tanpaTanda(estimasi ? form::est(f)->kilasan()->pesan() : wo::s(f)->kilasan()->pesan());
+        };
+        QTRY_VERIFY(wo::editorTertutup());
+        QTRY_VERIFY2(garisHalaman().startsWith(kiriman + u' ' + mungkin), qPrintable(garisHalaman()));
+        QVERIFY(uji::tungguMenganggur());
+        Fixture::periksaPintu(Jalur{.kiriman = kiriman, .diketahui = true});
     } else {
+        QTRY_VERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
+        QVERIFY(uji::tungguMenganggur());
+        f.server->bersihkanSkrip();
+        Fixture::periksaPintu(Jalur{.kiriman = kiriman, .diketahui = false});
         // The same save again: "Kirim ulang?"; declined, the line of the
         // lost answer stays.
         simpan();
@@ -290,30 +307,32 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis, bool 
         QTRY_VERIFY(!uji::tampak::cari<Tbl>(QStringLiteral("item-batal"))->param().mati);
         QVERIFY2(lagi.startsWith(kiriman + u' ' + mungkin), qPrintable(lagi));
         QVERIFY(uji::tungguMenganggur());
-    }
-    QVERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
-    // Another change of the lines is another write: "Periksa dulu", naming
-    // what was sent and the lines the service holds, never "Kirim ulang?";
-    // declined, the line of the lost answer stays.
-    QTRY_VERIFY((st = uji::tampak::cari<StepperQtyKetik>(kunci + QStringLiteral("1.1"))) != nullptr);
-    plus = st->childAt(titik) ? st->childAt(titik) : st;
-    QTest::mouseClick(plus, Qt::LeftButton, {}, plus->mapFrom(st, titik));
-    QTRY_VERIFY(uji::tampak::cari(kunci + QStringLiteral("1.2")));
-    simpan();
-    QTRY_VERIFY(Fixture::pertanyaan());
-    QCOMPARE(jalan::tombolTanya(), QStringLiteral("Tetap Kirim"));
-    QString teks = jalan::jawabPertanyaan(false);
-    QVERIFY2(teks.startsWith(kiriman + u' ' + mungkin), qPrintable(teks));
-    if (dimuat)
-        QVERIFY2(teks.contains(kode + QStringLiteral(" sekarang berisi ") + nama + QStringLiteral(" ×1,1")),
+        QVERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
+        // Another change of the lines is another write: "Periksa dulu",
+        // naming what was sent, never "Kirim ulang?"; declined, the line of
+        // the lost answer stays.
+        QTRY_VERIFY((st = uji::tampak::cari<StepperQtyKetik>(kunci + QStringLiteral("1.1"))) != nullptr);
+        plus = st->childAt(titik) ? st->childAt(titik) : st;
+        QTest::mouseClick(plus, Qt::LeftButton, {}, plus->mapFrom(st, titik));
+        QTRY_VERIFY(uji::tampak::cari(kunci + QStringLiteral("1.2")));
+        simpan();
+        QTRY_VERIFY(Fixture::pertanyaan());
+        QCOMPARE(jalan::tombolTanya(), QStringLiteral("Tetap Kirim"));
+        const QString teks = jalan::jawabPertanyaan(false);
+        QVERIFY2(teks.startsWith(kiriman + u' ' + mungkin), qPrintable(teks));
+        // The lines the screen shows, the record's code named once.
+        const QString itu = estimasi ? QStringLiteral("Estimasi itu") : QStringLiteral("WO itu");
+        QVERIFY2(teks.contains(itu + QStringLiteral(" sekarang berisi ") + nama + QStringLiteral(" ×1")),
                  qPrintable(teks));
-    // Declined: the save ends once the answer is in.
-    QTRY_VERIFY(!uji::tampak::cari<Tbl>(QStringLiteral("item-batal"))->param().mati);
-    QVERIFY(uji::tungguMenganggur());
-    QVERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
-    uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-batal")));
-    QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("item-simpan")));
-    QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(teks.count(kode), 1);
+        // Declined: the save ends once the answer is in.
+        QTRY_VERIFY(!uji::tampak::cari<Tbl>(QStringLiteral("item-batal"))->param().mati);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY2(galat().startsWith(kiriman + u' ' + mungkin), qPrintable(galat()));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-batal")));
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("item-simpan")));
+        QVERIFY(uji::tungguMenganggur());
+    }
 
     QByteArray jalurTulis;
     if (tulis == QLatin1String("Tolak")) {
@@ -336,7 +355,7 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis, bool 
         QCOMPARE(f.hitung("PUT", jalur), 1);
         return;
     }
-    teks = jalan::jawabPertanyaan(false);
+    const QString teks = jalan::jawabPertanyaan(false);
     QTRY_VERIFY(estimasi ? !form::est(f)->sibuk() : !wo::s(f)->sibuk());
     QVERIFY2(teks.startsWith(kiriman + u' ' + mungkin), qPrintable(teks));
     tanpaKunci(teks);

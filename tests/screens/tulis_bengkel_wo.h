@@ -11,6 +11,7 @@
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
+#include "sampel_kasir.h"
 #include "uji_tulis.h"
 
 namespace uji::tulis::wo {
@@ -101,6 +102,13 @@ inline bool editorTersimpan()
         !editorAdaBaru();
 }
 
+// The item editor closed (as after its save), its line said by the page.
+inline bool editorTertutup()
+{
+    return !uji::tampak::cari(QStringLiteral("daftar-item")) &&
+        !uji::tampak::cari(QStringLiteral("item-simpan"));
+}
+
 // Picks a mechanic in the open mechanic dialog.
 inline void pilihMekanik(const QString& nama)
 {
@@ -142,18 +150,23 @@ inline QList<BarisTulis> barisTulisWoAksi()
     return {
         {"wo mulai kerja", "POST", "/work-orders/{id}/{aksi}",
          [](Fixture& f) {
-             // WO-2412-0035 waits without a mechanic: the picker first, then
-             // the step (its answer lost). Pressed again the work order is
-             // being worked on: "Tunggu Part" is a step of the same kind and
-             // asks.
+             // WO-2412-0035 waits, Joko assigned: the step (its answer lost).
+             // Pressed again the work order is being worked on: "Tunggu
+             // Part" is a step of the same kind and asks. (Without a
+             // mechanic: jalan::mekanikLaluMulai.)
              return Jalur{
                  .path = "/work-orders/5/advance",
-                 .buka = [&f] { bukaWo(f, 5); },
+                 .buka =
+                     [&f] {
+                         for (fake::WoSampel& w : f.sampel->bagian<fake::DataKasir>().antrean)
+                             if (w.id == 5)
+                                 w.mekanik = QStringLiteral("Joko");
+                         bukaWo(f, 5);
+                     },
                  .kirim =
                      [&f] {
                          if (f.w(QStringLiteral("aksi:Mulai Kerja"))) {
                              f.klik(QStringLiteral("aksi:Mulai Kerja"));
-                             pilihMekanik(QStringLiteral("Joko"));
                          } else {
                              f.klik(QStringLiteral("aksi:Tunggu Part"));
                              isiAlasan(QStringLiteral("Kampas rem"));
@@ -293,7 +306,9 @@ inline QList<BarisTulis> barisTulisWo()
          [](Fixture& f) {
              // The cancelled work order leaves the board's tabs and stays
              // shown as the service holds it, "Batal", with nothing left to
-             // cancel or change.
+             // cancel or change: no line to tick (a click on one sends
+             // nothing), no note to write.
+             const QString jasa = QStringLiteral("jasa:Servis CVT");
              return Jalur{.path = "/work-orders/2/cancel",
                           .buka = [&f] { buka(f); },
                           .kirim =
@@ -315,10 +330,23 @@ inline QList<BarisTulis> barisTulisWo()
                               },
                           .kiriman = QStringLiteral("Pembatalan WO-2412-0032"),
                           .tanpaUlang =
-                              [&f] {
+                              [&f, jasa] {
+                                  QWidget* baris = f.w(jasa);
+                                  if (!baris)
+                                      return false;
+                                  const auto kiriman = [&f] {
+                                      const QList<fake::Permintaan> log = f.server->log();
+                                      return std::count_if(
+                                          log.cbegin(), log.cend(),
+                                          [](const fake::Permintaan& p) { return p.method != "GET"; });
+                                  };
+                                  const auto sebelum = kiriman();
+                                  QTest::mouseClick(baris, Qt::LeftButton, {}, baris->rect().center());
+                                  [] { QVERIFY(uji::tungguMenganggur()); }();
                                   return !f.w(QStringLiteral("aksi:Batalkan")) &&
                                       !f.w(QStringLiteral("wo-ganti-mekanik")) &&
-                                      !f.w(QStringLiteral("tautan:Ubah item"));
+                                      !f.w(QStringLiteral("tautan:Ubah item")) &&
+                                      !f.w(QStringLiteral("isianCatatan")) && kiriman() == sebelum;
                               },
                           .diketahui = true};
          }},
@@ -380,10 +408,9 @@ inline QList<BarisTulis> barisTulisWo()
          }},
         {"wo ubah item", "PUT", "/work-orders/{id}/items",
          [](Fixture& f) {
-             // The editor stays open with its error; the board behind it
-             // reloads and shows the lines stored, and the editor holds them
-             // as stored: the added part no longer "Baru", nothing to save
-             // again.
+             // The board behind the editor reloads and shows the lines
+             // stored: the editor closes as after its save, nothing left to
+             // save again, and the board keeps its line.
              return Jalur{.method = "PUT",
                           .path = "/work-orders/2/items",
                           .buka =
@@ -403,18 +430,14 @@ inline QList<BarisTulis> barisTulisWo()
                               },
                           .kirim =
                               [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-simpan"))); },
-                          .pesan =
-                              [] {
-                                  auto* t = uji::tampak::cari<Teks>(QStringLiteral("galat-item"));
-                                  return t ? t->teks() : QString();
-                              },
+                          .pesan = [&f] { return kilasan(f); },
                           .tampilTersimpan =
                               [&f] {
                                   return tampil(f) && tampil(f)->item.size() == 2 &&
                                       qFuzzyCompare(tampil(f)->item.first().qty, 1.1);
                               },
                           .kiriman = QStringLiteral("Item WO-2412-0032"),
-                          .tanpaUlang = editorTersimpan,
+                          .tanpaUlang = editorTertutup,
                           .diketahui = true};
          }},
     };

@@ -263,12 +263,13 @@ std::optional<BookingRuvo> BookingPageState::_tersimpan(qint64 id) const
     return std::nullopt;
 }
 
-QString BookingPageState::_keadaan(qint64 id, const QString& kode) const
+QString BookingPageState::_keadaan(qint64 id) const
 {
+    // The write's words name the booking's code already.
     const std::optional<BookingRuvo> tampil = _tersimpan(id);
     if (!tampil)
         return {};
-    QString teks = kode + QStringLiteral(" sekarang ") + status_booking::label(tampil->status);
+    QString teks = QStringLiteral("Booking itu sekarang ") + status_booking::label(tampil->status);
     if (tampil->status == StatusBooking::terjadwal) {
         teks += QStringLiteral(", ") + booking_page::tanggalPanjang(tampil->tanggal);
         if (tampil->jam)
@@ -288,7 +289,7 @@ PelaksanaAksi::TanpaId BookingPageState::_tanpaId(const QString& kiriman, const 
     return {.kiriman = kiriman,
             .jenis = jenis,
             .kunci = {KunciRekaman::kode(booking.kode)},
-            .keadaan = [this, id = booking.id, kode = booking.kode] { return _keadaan(id, kode); },
+            .keadaan = [this, id = booking.id] { return _keadaan(id); },
             .berlaku =
                 [this, id = booking.id, berlaku = std::move(berlaku)] {
                     const std::optional<BookingRuvo> b = _tersimpan(id);
@@ -582,16 +583,29 @@ QCoro::Task<void> BookingPageState::simpan()
     // Its found record: the booking of the plate that appeared after the
     // send, named as it then stood.
     const temuan_bengkel::Bacaan bacaan;
-    PelaksanaAksi::TanpaId tanpaId{
-        .kiriman = QStringLiteral("Booking baru ") + plat,
-        .jenis = jenis_tulisan::bookingBaru,
-        .baru = true,
-        .kunci = {KunciRekaman::plat(plat)},
-        .nama = plat,
-        .asal = _asalForm,
-        .keadaan = [bacaan,
-                    plat] { return temuan_bengkel::kalimatMuncul(bacaan, QStringLiteral("booking"), plat); },
-        .cariTemuan = temuan_bengkel::booking(plat, bacaan)};
+    const auto muncul = [bacaan, plat] {
+        return temuan_bengkel::kalimatMuncul(bacaan, QStringLiteral("booking"), plat);
+    };
+    // Found stored after a lost answer: the form closes onto the booking
+    // found, which the line names.
+    const auto ditemukan = [this, muncul,
+                            asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+        if (!temuan || !temuan->id || !_tutupFormKe(temuan->id, asal))
+            return;
+        QString garis = _kilasan->pesan();
+        if (Kilasan::adalahGalat(garis))
+            garis.remove(0, 1);
+        _kilasan->tahan(garis + u' ' + muncul());
+    };
+    PelaksanaAksi::TanpaId tanpaId{.kiriman = QStringLiteral("Booking baru ") + plat,
+                                   .jenis = jenis_tulisan::bookingBaru,
+                                   .baru = true,
+                                   .kunci = {KunciRekaman::plat(plat)},
+                                   .nama = plat,
+                                   .asal = _asalForm,
+                                   .keadaan = muncul,
+                                   .cariTemuan = temuan_bengkel::booking(plat, bacaan),
+                                   .saatTersimpan = ditemukan};
     if (form.asli) {
         QString waktu = booking_page::tanggalPanjang(form.tanggal);
         if (form.jam)
@@ -603,6 +617,10 @@ QCoro::Task<void> BookingPageState::simpan()
         };
         tanpaId = _tanpaId(QStringLiteral("Jadwal ") + form.asli->kode + QStringLiteral(" (") + waktu + u')',
                            jenis_tulisan::jadwalBooking, *form.asli, sama);
+        // Shown stored after a lost answer: the form closes onto the booking.
+        tanpaId.saatTersimpan = [this, id = form.asli->id, asal = _asalForm](const auto&) {
+            _tutupFormKe(id, asal);
+        };
     }
     PelaksanaAksi::Langkah langkah{.kirim = [form, kode] { return simpanBooking(form, kode); },
                                    .hasil = hasil,
@@ -610,6 +628,20 @@ QCoro::Task<void> BookingPageState::simpan()
     if (!form.asli)
         langkah.sesudah = [this] { return _pilihBaru(); };
     co_await _jalankanSimpan(std::move(langkah));
+}
+
+bool BookingPageState::_tutupFormKe(qint64 id, quint64 asalForm)
+{
+    // A form opened afresh meanwhile is the user's: it stays.
+    if (!_formBk || _asalForm != asalForm)
+        return false;
+    _formBk.reset();
+    _cariPlat.hentikan();
+    _daftar->pilih(id);
+    _kabarForm(bool(_formBk));
+    Q_EMIT keadaanBerubah();
+    Q_EMIT pilihanBerubah();
+    return true;
 }
 
 QCoro::Task<void> BookingPageState::_pilihBaru()

@@ -138,12 +138,16 @@ private:
     void _platBerubah();
     // After a new booking's save and reload: selects it (the largest id).
     QCoro::Task<void> _pilihBaru();
+    // A save of the form sent as `asalForm` was shown stored after its
+    // lost answer: that form closes onto booking id, as after a completed
+    // save (a form opened since stays: false).
+    bool _tutupFormKe(qint64 id, quint64 asalForm);
     // The booking as the list (or the pin) holds it now; none when it holds
     // it no more.
     std::optional<BookingRuvo> _tersimpan(qint64 id) const;
-    // "<kode> sekarang <status>[, <day> <time>]." of that booking; empty
-    // when the page holds it no more.
-    QString _keadaan(qint64 id, const QString& kode) const;
+    // "Booking itu sekarang <status>[, <day> <time>]." of that booking, for
+    // a write whose words name it; empty when the page holds it no more.
+    QString _keadaan(qint64 id) const;
     // The lost-answer road of a write on a booking: asks before a write on
     // it again, and keeps it shown (pinned, read again) when it leaves the
     // rows; the booking as reloaded holding what was sent (`berlaku`)

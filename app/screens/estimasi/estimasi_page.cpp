@@ -88,7 +88,7 @@ QCoro::Task<void> EstimasiPage::_estimasiBaru()
     form_wo_baru::Pembukaan p{.hanyaEstimasi = true, .muatUlang = [s] { return muatDaftar(s); }};
     const std::optional<HasilFormWo> hasil = co_await form_wo_baru::tampilkan(this, std::move(p));
     if (s && hasil)
-        s->estimasiDibuat(hasil->buat);
+        s->estimasiDibuat(hasil->buat, hasil->garisPutus);
 }
 
 void EstimasiPage::_segarkanAtas()

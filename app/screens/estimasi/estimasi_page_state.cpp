@@ -197,12 +197,12 @@ PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QStrin
                                                    std::function<void(std::exception_ptr)> hasil)
 {
     // The estimate's own record as the reload holds it; nothing when the
-    // page holds it no more.
-    const auto keadaan = [this, id = e.id, kode = e.kode] {
+    // page holds it no more. The write's words name its code already.
+    const auto keadaan = [this, id = e.id] {
         const std::optional<EstimasiRuvo> k = _tersimpan(id);
         if (!k)
             return QString();
-        return kode + QStringLiteral(" sekarang ") + k->status.label() + u'.';
+        return QStringLiteral("Estimasi itu sekarang ") + k->status.label() + u'.';
     };
     // The record or its row in the status asked for: what the page held
     // before the press never is.
@@ -369,10 +369,15 @@ void EstimasiPageState::itemDiperbarui(const EstimasiRuvo& e)
     muat(true);
 }
 
-void EstimasiPageState::estimasiDibuat(const HasilBuat& hasil)
+void EstimasiPageState::estimasiDibuat(const HasilBuat& hasil, const QString& garisPutus)
 {
-    _kilasan->kilas(QStringLiteral("Estimasi ") + hasil.kode + QStringLiteral(" tersimpan"), false, 5000);
+    if (garisPutus.isEmpty())
+        _kilasan->kilas(QStringLiteral("Estimasi ") + hasil.kode + QStringLiteral(" tersimpan"), false, 5000);
     estimasi_api::estimasiBaru().atur(hasil.id);
+    // Found stored after a lost answer: the form's line stays said beside
+    // the estimate it found.
+    if (!garisPutus.isEmpty())
+        _kilasan->tahan(garisPutus);
 }
 
 void EstimasiPageState::_saatEstimasiBaru()

@@ -105,8 +105,9 @@ public:
     // The item editor saved the lines.
     void itemDiperbarui(const EstimasiRuvo& e);
     // The intake form saved a new estimate: flashes it and hands it over,
-    // so that the listener below shows it.
-    void estimasiDibuat(const HasilBuat& hasil);
+    // so that the listener below shows it. `garisPutus`: its answer was
+    // lost and the reload found it; that line is held instead.
+    void estimasiDibuat(const HasilBuat& hasil, const QString& garisPutus = {});
 
 Q_SIGNALS:
     // The counters were replaced (after every load).

@@ -6,6 +6,7 @@
 #include "screens/estimasi/estimasi_page_state.h"
 #include "screens/wo/dialog_aksi_wo.h"
 #include "theme/warna_tetap.h"
+#include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -305,7 +306,12 @@ QCoro::Task<void> PanelDetailEstimasi::ubahItem(EstimasiRuvo e)
     const QPointer<EstimasiPageState> s(_s);
     dialog_ubah_item::Pembuka pembuka{
         .muatUlang = [s] { return muatDaftarEstimasi(s); },
-        .tersimpan = [s, id = e.id] { return s ? s->itemTersimpan(id) : std::nullopt; }};
+        .tersimpan = [s, id = e.id] { return s ? s->itemTersimpan(id) : std::nullopt; },
+        .tersimpanPutus =
+            [s](const QString& garis) {
+                if (s)
+                    s->kilasan()->tahan(garis);
+            }};
     const bool disimpan = co_await dialog_ubah_item_estimasi::tampilkanDialogUbahItemEstimasi(
         this, e, _s->bolehModal(), std::move(pembuka));
     if (diri && disimpan)

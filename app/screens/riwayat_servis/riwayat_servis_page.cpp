@@ -43,7 +43,13 @@ QCoro::Task<void> bukaFormWo(QWidget* page, QString plat)
     const std::optional<HasilFormWo> hasil = co_await form_wo_baru::tampilkan(page, std::move(p));
     if (!hasil || !s)
         co_return;
-    if (hasil->estimasi)
+    if (!hasil->garisPutus.isEmpty()) {
+        // Found stored after a lost answer: its line stays said here, and
+        // an estimate waits selected on its page.
+        if (hasil->estimasi)
+            s->estimasiDibuat(hasil->buat);
+        s->kilasan()->tahan(hasil->garisPutus);
+    } else if (hasil->estimasi)
         s->estimasiDibuat(hasil->buat);
     else
         s->woDibuat(hasil->buat, hasil->cetak);

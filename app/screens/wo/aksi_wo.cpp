@@ -61,21 +61,17 @@ QCoro::Task<void> AksiWo::mulai(WoRuvo wo)
 {
     if (_s->sibuk())
         co_return;
-    std::optional<qint64> mekanik = wo.mekanikId;
-    if (!mekanik) {
-        QPointer<AksiWo> diri(this);
-        const QString judul = QStringLiteral("Siapa yang mengerjakan ") + wo.kode + QStringLiteral("?");
-        const std::optional<MekanikRuvo> m
-            = co_await dialog_aksi_wo::tampilkanDialogMekanik(_konteks, _s->daftarMekanik(), judul);
-        if (!diri || !m)
-            co_return;
-        mekanik = m->id;
+    if (wo.mekanikId) {
+        co_await _s->mulai(std::move(wo));
+        co_return;
     }
-    WoPageState::Aksi tugas = [wo, mekanik]() { return wo_api::mulaiKerjaWo(wo, mekanik); };
-    const QString sukses = wo.kode + QStringLiteral(" mulai dikerjakan");
-    const QString kiriman = QStringLiteral("Mulai Kerja ") + wo.kode;
-    WoPageState::Berlaku dikerjakan = [](const WoRuvo& w) { return w.tahapWo() == TahapWoRuvo::work; };
-    co_await _s->aksi(wo, kiriman, jenis_tulisan::tahapWo, std::move(dikerjakan), std::move(tugas), sukses);
+    QPointer<AksiWo> diri(this);
+    const QString judul = QStringLiteral("Siapa yang mengerjakan ") + wo.kode + QStringLiteral("?");
+    const std::optional<MekanikRuvo> m =
+        co_await dialog_aksi_wo::tampilkanDialogMekanik(_konteks, _s->daftarMekanik(), judul);
+    if (!diri || !m)
+        co_return;
+    co_await _s->mulaiDenganMekanik(std::move(wo), *m);
 }
 
 QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
@@ -263,7 +259,12 @@ QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
     // reload, and the question names the lines they show.
     dialog_ubah_item::Pembuka pembuka{
         .muatUlang = [s] { return muatPapanDanWo(s); },
-        .tersimpan = [s, id = wo.id] { return s ? s->itemTersimpan(id) : std::nullopt; }};
+        .tersimpan = [s, id = wo.id] { return s ? s->itemTersimpan(id) : std::nullopt; },
+        .tersimpanPutus =
+            [s](const QString& garis) {
+                if (s)
+                    s->kilasan()->tahan(garis);
+            }};
     const bool tersimpan =
         co_await dialog_ubah_item::tampilkanDialogUbahItem(_konteks, wo, bisaDiskon, bolehModal, std::move(pembuka));
     if (!tersimpan || !s)
@@ -302,6 +303,14 @@ QCoro::Task<void> AksiWo::kirimCatatan(WoRuvo wo)
     WoPageState::Berlaku tercatat = [teks, awal = jumlahCatatan(*kini, teks)](const WoRuvo& w) {
         return jumlahCatatan(w, teks) > awal;
     };
+    // Shown stored after a lost answer: the input empties as after a
+    // completed note (unless it holds something else by now), so that
+    // nothing invites the same note again.
+    std::function<void()> kosongkan = [s = _s, id = wo.id, teks] {
+        const std::optional<WoRuvo> w = s->terpilih();
+        if (w && w->id == id && s->teksCatatan().trimmed() == teks)
+            s->aturTeksCatatan(QString());
+    };
     co_await _s->aksi(wo, kiriman, jenis_tulisan::catatanWo, std::move(tercatat), std::move(tugas), sukses,
-                      std::move(sesudah));
+                      std::move(sesudah), std::move(kosongkan));
 }

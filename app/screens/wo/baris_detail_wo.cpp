@@ -47,15 +47,24 @@ void JudulDetailWo::aturKanan(const QString& kanan)
 }
 
 BarisJasaWo::BarisJasaWo(std::function<void(const ItemWoRuvo&)> saatTekan, QWidget* parent)
-    : Sorot(parent), _centang(new Centang(false, kit::rgba(warna::titikSiap))),
-      _nama(ringkas::tx(QString(), kit::t(12))), _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
+    : Sorot(parent), _saatTekan(std::move(saatTekan)),
+      _centang(new Centang(false, kit::rgba(warna::titikSiap))), _nama(ringkas::tx(QString(), kit::t(12))),
+      _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
 {
     setAutoFillBackground(true);
     QHBoxLayout* l = tataKotak<QHBoxLayout>(this, {2, 4, 2, 4}, 8);
     l->addWidget(_centang);
     l->addWidget(_nama, 1);
     l->addWidget(_jumlah);
-    aturSaatTekan([this, saatTekan = std::move(saatTekan)] { saatTekan(_baris); });
+    aturBisaCentang(true);
+}
+
+void BarisJasaWo::aturBisaCentang(bool bisa)
+{
+    if (bisa == adaAksi())
+        return;
+    _centang->setVisible(bisa);
+    aturSaatTekan(bisa ? Aksi([this] { _saatTekan(_baris); }) : Aksi());
     sorotBerubah();
 }
 
@@ -72,7 +81,7 @@ void BarisJasaWo::atur(const ItemWoRuvo& b)
 void BarisJasaWo::sorotBerubah()
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, sorot() ? kit::rgba(warna::latarJendela) : QColor(Qt::white));
+    pal.setColor(QPalette::Window, sorot() && adaAksi() ? kit::rgba(warna::latarJendela) : QColor(Qt::white));
     setPalette(pal);
 }
 

@@ -32,11 +32,16 @@ public:
     // saatTekan gets the line shown when the row is clicked.
     explicit BarisJasaWo(std::function<void(const ItemWoRuvo&)> saatTekan, QWidget* parent = nullptr);
     void atur(const ItemWoRuvo& baris);
+    // Whether the line can be ticked (a work order paid or cancelled takes
+    // no more ticks): without it the row shows the line only, without its
+    // tick box, and a click does nothing.
+    void aturBisaCentang(bool bisa);
 
 protected:
     void sorotBerubah() override;
 
 private:
+    std::function<void(const ItemWoRuvo&)> _saatTekan;
     ItemWoRuvo _baris;
     Centang* _centang;
     Teks* _nama;

@@ -148,7 +148,7 @@ public:
                                     .tanya = dialog_pembelian::penanyaBahaya(this),
                                     .tersimpan = std::move(pembuka.tersimpan)},
                                    this)),
-          _panah(new PanahHasil(this))
+          _panah(new PanahHasil(this)), _tersimpanPutus(std::move(pembuka.tersimpanPutus))
     {
         const SumberUbahItem& w = _state->sumber();
         const bool est = w.estimasi;
@@ -263,8 +263,16 @@ public:
     {
         QPointer<IsiUbahItem> diri(this);
         const bool ok = co_await _state->simpan();
-        if (diri && ok)
+        if (!diri)
+            co_return;
+        if (ok) {
             dialog::jawab(this, true);
+        } else if (_state->tersimpanSetelahPutus()) {
+            // Shown stored: nothing is left to save; the opener says it.
+            if (_tersimpanPutus)
+                _tersimpanPutus(_state->galat());
+            dialog::jawab(this, false);
+        }
     }
 
 private:
@@ -367,6 +375,7 @@ private:
 
     UbahItemState* _state;
     PanahHasil* _panah;
+    std::function<void(const QString&)> _tersimpanPutus;
     GulirBarisEditor* _gulir;
     QVBoxLayout* _kolomBaris;
     Teks* _kosong;

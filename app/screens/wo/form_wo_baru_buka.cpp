@@ -34,6 +34,10 @@ RuteDialog* buka(QWidget* konteks, Pembukaan p)
                                    [jawab](HasilBuat h) {
                                        jawab(HasilFormWo{h, false, true});
                                    },
+                               .saatDitemukan =
+                                   [jawab](HasilBuat h, bool estimasi, QString garis) {
+                                       jawab(HasilFormWo{h, false, estimasi, std::move(garis)});
+                                   },
                                // Closing asked for by the form itself (Esc, "Batal", ×) is never refused.
                                .saatTutup = [jawab] { jawab(std::any()); },
                                .dariBooking = std::move(p.dariBooking),

@@ -19,6 +19,10 @@ struct HasilFormWo {
     HasilBuat buat;
     bool cetak = false;
     bool estimasi = false;
+    // The save's answer was lost and the reload found `buat` stored: the
+    // form's line that says so, for the opener to keep saying it (nothing
+    // else of a completed save follows: no print, no booking marked done).
+    QString garisPutus{};
 };
 
 namespace form_wo_baru {

@@ -257,7 +257,8 @@ QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah, 
     co_return tersimpan;
 }
 
-PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool estimasi, QString sidik)
+PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool estimasi, QString sidik,
+                                                 std::shared_ptr<std::optional<HasilBuat>> ditemukan)
 {
     // Both saves make a record of this vehicle: after a lost answer of one,
     // the other asks too, as does a new form (or a booking) of that plate
@@ -275,6 +276,11 @@ PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool es
         kalimat.removeAll(QString());
         return kalimat.join(u' ');
     };
+    // The record found: the one of the plate that appeared after the send.
+    const auto tersimpan = [ditemukan](const std::optional<IngatanTakPasti::Temuan>& temuan) {
+        if (temuan && temuan->id)
+            *ditemukan = HasilBuat{temuan->id, temuan->nama};
+    };
     return {.kiriman = kiriman + u' ' + plat,
             .jenis = estimasi ? jenis_tulisan::estimasiBaru : jenis_tulisan::woBaru,
             .baru = true,
@@ -285,6 +291,7 @@ PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool es
             .keadaan = keadaan,
             .cariTemuan =
                 estimasi ? temuan_bengkel::estimasi(plat, bacaan) : temuan_bengkel::wo(plat, bacaan),
+            .saatTersimpan = tersimpan,
             .muatTersentuh = [this] { return _bacaBooking(); }};
 }
 
@@ -306,18 +313,31 @@ QCoro::Task<void> FormWoBaruState::_bacaBooking()
     }
 }
 
+void FormWoBaruState::_tutupKeTemuan(const std::optional<HasilBuat>& ditemukan, bool estimasi)
+{
+    if (ditemukan && _galat && _opsi.saatDitemukan)
+        _opsi.saatDitemukan(*ditemukan, estimasi, *_galat);
+}
+
 QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
 {
     auto hasil = std::make_shared<HasilBuat>();
+    auto ditemukan = std::make_shared<std::optional<HasilBuat>>();
     const PermintaanWoBaru p = susunPermintaan();
-    PelaksanaAksi::Langkah langkah{
-        .kirim = [hasil, p] { return buatWo(hasil, p); },
-        .tanpaId = _tanpaId(QStringLiteral("WO baru"), false, IngatanTakPasti::sidikDari(p.json()))};
+    PelaksanaAksi::Langkah langkah{.kirim = [hasil, p] { return buatWo(hasil, p); },
+                                   .tanpaId = _tanpaId(QStringLiteral("WO baru"), false,
+                                                       IngatanTakPasti::sidikDari(p.json()), ditemukan)};
     // Nothing of the form is touched unless it saved and is still there.
     const QString cekDulu = QStringLiteral("WO mungkin sudah tersimpan — cek daftar dulu sebelum mencoba lagi agar "
                                            "tidak ganda.");
-    if (co_await _kirimSimpan(std::move(langkah), cekDulu) && _opsi.saatWoTersimpan)
+    const QPointer<FormWoBaruState> diri(this);
+    const bool ok = co_await _kirimSimpan(std::move(langkah), cekDulu);
+    if (!diri)
+        co_return;
+    if (ok && _opsi.saatWoTersimpan)
         _opsi.saatWoTersimpan(*hasil, cetak);
+    else if (!ok)
+        _tutupKeTemuan(*ditemukan, false);
 }
 
 QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString> berlakuSampai,
@@ -327,14 +347,21 @@ QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString>
     const PermintaanWoBaru p = susunPermintaan();
     const QString sidik =
         IngatanTakPasti::sidikDari(estimasi_api::susunBadanEstimasi(p, berlakuSampai, catatan));
+    auto ditemukan = std::make_shared<std::optional<HasilBuat>>();
     PelaksanaAksi::Langkah langkah{
         .kirim = [hasil, p, berlakuSampai,
                   catatan] { return buatEstimasi(hasil, p, berlakuSampai, catatan); },
-        .tanpaId = _tanpaId(QStringLiteral("Estimasi baru"), true, sidik)};
+        .tanpaId = _tanpaId(QStringLiteral("Estimasi baru"), true, sidik, ditemukan)};
     const QString cekDulu = QStringLiteral("Estimasi mungkin sudah tersimpan — cek layar Estimasi dulu sebelum mencoba "
                                            "lagi agar tidak ganda.");
-    if (co_await _kirimSimpan(std::move(langkah), cekDulu) && _opsi.saatEstimasiTersimpan)
+    const QPointer<FormWoBaruState> diri(this);
+    const bool ok = co_await _kirimSimpan(std::move(langkah), cekDulu);
+    if (!diri)
+        co_return;
+    if (ok && _opsi.saatEstimasiTersimpan)
         _opsi.saatEstimasiTersimpan(*hasil);
+    else if (!ok)
+        _tutupKeTemuan(*ditemukan, true);
 }
 
 void FormWoBaruState::simpanUtama()

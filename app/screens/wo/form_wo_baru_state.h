@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTimer;
@@ -38,6 +39,11 @@ public:
         // choice.
         std::function<void(HasilBuat, bool)> saatWoTersimpan{};
         std::function<void(HasilBuat)> saatEstimasiTersimpan{};
+        // Called after a save whose answer was lost when the reload found
+        // the record it made (a work order, or an estimate), with the form's
+        // line that says so: the form closes onto that record, as after a
+        // completed save, and nothing is printed.
+        std::function<void(HasilBuat, bool estimasi, QString garis)> saatDitemukan{};
         std::function<void()> saatTutup{};
         // The booking to start from; wins over platAwal.
         std::optional<wo_api::BookingUntukWo> dariBooking{};
@@ -156,7 +162,12 @@ private:
     // sent (`sidik`: a corrected form is another write), the record of the
     // plate that appeared after the send (the found one) and the booking
     // as read again.
-    PelaksanaAksi::TanpaId _tanpaId(const QString& kiriman, bool estimasi, QString sidik);
+    // `ditemukan` gets that found record once the reload showed it.
+    PelaksanaAksi::TanpaId _tanpaId(const QString& kiriman, bool estimasi, QString sidik,
+                                    std::shared_ptr<std::optional<HasilBuat>> ditemukan);
+    // After a save that did not complete: the form closes onto the record
+    // the reload found for it, if it found one.
+    void _tutupKeTemuan(const std::optional<HasilBuat>& ditemukan, bool estimasi);
     // After a lost answer: the booking the form came from, read again.
     QCoro::Task<void> _bacaBooking();
     // The size refusal shows while the content still passes the largest

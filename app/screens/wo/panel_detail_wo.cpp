@@ -166,6 +166,7 @@ QWidget* PanelDetailWo::_barisCatatanBaru()
         .gaya = GayaTombol::abu, .tinggi = 26});
     kirim->setObjectName(QStringLiteral("kirimCatatan"));
     l->addWidget(kirim);
+    _tulisCatatan = w;
     return w;
 }
 
@@ -343,6 +344,9 @@ void PanelDetailWo::_segarkanItem(const WoRuvo& wo, bool ubah)
         });
     };
     pool_baris::isi(_jasa, wo.pekerjaan(), buatJasa, _tataGulir, _judulPart);
+    // Paid or cancelled: the lines show, none can be ticked.
+    for (BarisJasaWo* b : std::as_const(_jasa))
+        b->aturBisaCentang(!tertutup(wo));
     const QList<ItemWoRuvo> part = wo.part();
     _tanpaPart->setVisible(part.isEmpty());
     pool_baris::isi(_part, part, [] { return new BarisPartWo; }, _tataGulir, _judulCatatan);
@@ -350,6 +354,8 @@ void PanelDetailWo::_segarkanItem(const WoRuvo& wo, bool ubah)
 
 void PanelDetailWo::_segarkanCatatan(const WoRuvo& wo)
 {
+    // Paid or cancelled: its notes show, no new one can be written.
+    _tulisCatatan->setVisible(!tertutup(wo));
     QList<CatatanWoRuvo> catatan = wo.catatan;
     std::stable_sort(catatan.begin(), catatan.end(), [](const auto& a, const auto& b) { return a.waktu > b.waktu; });
     _tanpaCatatan->aturTeks(_s->detail() ? QStringLiteral("Belum ada catatan.") : QStringLiteral("Memuat…"));

@@ -86,6 +86,9 @@ private:
     Teks* _tanpaPart = nullptr;
     QList<BarisPartWo*> _part;
     JudulDetailWo* _judulCatatan = nullptr;
+    // The note input with its button: not offered on a work order paid or
+    // cancelled.
+    QWidget* _tulisCatatan = nullptr;
     KotakIsian* _isianCatatan = nullptr;
     Teks* _tanpaCatatan = nullptr;
     QList<BarisCatatanWo*> _catatan;

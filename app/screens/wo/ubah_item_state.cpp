@@ -200,6 +200,8 @@ QCoro::Task<bool> UbahItemState::simpan()
     QPointer<UbahItemState> diri(this);
     const QList<BarisEditorItem> dikirim = _baris;
     auto hilang = std::make_shared<bool>(false);
+    auto diketahui = std::make_shared<bool>(false);
+    _tersimpanPutus = false;
     const auto hasil = [this, diri, hilang](std::exception_ptr e) {
         *hilang = PelaksanaAksi::hasilTakPasti(e);
         if (diri && e)
@@ -233,12 +235,14 @@ QCoro::Task<bool> UbahItemState::simpan()
             .kunci = {KunciRekaman::kode(_sumber.kode)},
             .sidik = IngatanTakPasti::sidikDari(wo_api::badanUbahItem(ubah_item::permintaan(_baris))),
             .keadaan = keadaan,
-            .berlaku = berlaku}};
+            .berlaku = berlaku,
+            .saatTersimpan = [diketahui](const auto&) { *diketahui = true; }}};
     const bool ok = co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri)
         co_return ok;
     if (*hilang)
         _ambilTersimpan(dikirim);
+    _tersimpanPutus = *hilang && *diketahui;
     Q_EMIT barisBerubah();
     co_return ok;
 }

@@ -74,6 +74,10 @@ public:
     // the reload shows the lines sent, the editor holds them as stored (no
     // line new, nothing to save), else the next save asks first.
     QCoro::Task<bool> simpan();
+    // The last save's answer was lost and the reload showed its lines
+    // stored: the editor closes as after a save, and its opener keeps
+    // saying the line (galat()).
+    bool tersimpanSetelahPutus() const { return _tersimpanPutus; }
 
 Q_SIGNALS:
     // The lines, the error or the busy flag changed.
@@ -103,4 +107,5 @@ private:
     bool _galatTolakan = false;
     CariTertunda<ItemKatalog> _cari;
     PelaksanaAksi* _pelaksana;
+    bool _tersimpanPutus = false;
 };

@@ -139,6 +139,8 @@ QCoro::Task<void> WoPage::_tampilkanForm()
         co_return;
     if (!hasil)
         s->tutupForm();
+    else if (!hasil->garisPutus.isEmpty())
+        s->temuanForm(hasil->buat, hasil->estimasi, hasil->garisPutus);
     else if (hasil->estimasi)
         s->estimasiTersimpan(hasil->buat);
     else

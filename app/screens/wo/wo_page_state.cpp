@@ -1,6 +1,7 @@
 #include "screens/wo/wo_page_state.h"
 
 #include "data/ubah_item_wo.h"
+#include "services/api_klien.h"
 #include "services/booking_api.h"
 #include "services/cetak_wo_layanan.h"
 #include "services/estimasi_api.h"
@@ -256,17 +257,27 @@ void WoPageState::gerak(int delta)
         pilih(*id);
 }
 
-QString WoPageState::keadaan(qint64 id) const
+std::optional<WoRuvo> WoPageState::_tampil(qint64 id) const
 {
-    std::optional<WoRuvo> wo;
     if (detail() && detail()->id == id)
-        wo = detail();
+        return detail();
     for (const WoRuvo& w : _data)
-        if (!wo && w.id == id)
-            wo = w;
+        if (w.id == id)
+            return w;
+    return std::nullopt;
+}
+
+QString WoPageState::keadaan(qint64 id, bool mekanik) const
+{
+    // The write's words name the work order: its code is not said again.
+    const std::optional<WoRuvo> wo = _tampil(id);
     if (!wo)
         return {};
-    return wo->kode + QStringLiteral(" sekarang ") + wo->tahapWo().label() + QLatin1Char('.');
+    QString teks = QStringLiteral("WO itu sekarang ") + wo->tahapWo().label();
+    if (mekanik)
+        teks += wo->mekanikNama ? QStringLiteral(", dikerjakan ") + *wo->mekanikNama
+                                : QStringLiteral(", tanpa mekanik");
+    return teks + QLatin1Char('.');
 }
 
 std::optional<SumberUbahItem> WoPageState::itemTersimpan(qint64 id) const
@@ -277,7 +288,8 @@ std::optional<SumberUbahItem> WoPageState::itemTersimpan(qint64 id) const
 }
 
 QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString jenis, Berlaku berlaku,
-                                    Aksi kirim, QString teksSukses, Aksi sesudah)
+                                    Aksi kirim, QString teksSukses, Aksi sesudah,
+                                    std::function<void()> saatTersimpan)
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
         if (gagal)
@@ -287,16 +299,18 @@ QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString j
     };
     // The work order's own record as the reload holds it (kept selected
     // by the board's list when a stage step takes it off the tab shown).
-    const auto keadaanWo = [this, id = wo.id] { return keadaan(id); };
+    const auto keadaanWo = [this, id = wo.id, mekanik = jenis == jenis_tulisan::mekanikWo] {
+        return keadaan(id, mekanik);
+    };
     // Read from the record as reloaded (else its row): what it held at the
     // press never shows the change, so a reload that failed tells nothing.
     const auto diterapkan = [this, id = wo.id, berlaku = std::move(berlaku)] {
-        std::optional<WoRuvo> kini = detail() && detail()->id == id ? detail() : std::nullopt;
-        for (const WoRuvo& w : _data)
-            if (!kini && w.id == id)
-                kini = w;
+        const std::optional<WoRuvo> kini = _tampil(id);
         return kini && berlaku && berlaku(*kini);
     };
+    std::function<void(const std::optional<IngatanTakPasti::Temuan>&)> tersimpan;
+    if (saatTersimpan)
+        tersimpan = [saatTersimpan = std::move(saatTersimpan)](const auto&) { saatTersimpan(); };
     PelaksanaAksi::Langkah langkah{
         .kirim = std::move(kirim),
         .hasil = hasil,
@@ -306,8 +320,91 @@ QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, QString j
                                           .kunci = {KunciRekaman::kode(wo.kode)},
                                           .keadaan = keadaanWo,
                                           .berlaku = diterapkan,
+                                          .saatTersimpan = std::move(tersimpan),
                                           .muatTersentuh = [this] { return muatDetail(); }}};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+namespace {
+
+// The mechanic of "Mulai Kerja": whether its answer was lost is kept, so
+// that the start is not sent after it and the line says so.
+QCoro::Task<void> tugaskanLaluCatat(qint64 id, qint64 mekanikId, std::shared_ptr<bool> putus)
+{
+    try {
+        co_await wo_api::tugaskanMekanikWo(id, mekanikId);
+    } catch (const ApiException& e) {
+        *putus = e.takPasti;
+        throw;
+    }
+}
+
+} // namespace
+
+QCoro::Task<void> WoPageState::mulai(WoRuvo wo)
+{
+    // The start a lost mechanic left unsent: the user has seen that mechanic
+    // stored and was told to press here; the start goes without a question
+    // about the mechanic (a later lost write on the work order still asks).
+    if (_mulaiTertunda && _mulaiTertunda->idWo == wo.id && !sibuk()) {
+        const QString kirimanMekanik = std::exchange(_mulaiTertunda, std::nullopt)->kirimanMekanik;
+        IngatanTakPasti* ingatan = _pelaksana->ingatan();
+        const IngatanTakPasti::Tulisan mulai{.jenis = jenis_tulisan::tahapWo,
+                                             .kiriman = QStringLiteral("Mulai Kerja ") + wo.kode,
+                                             .kunci = {KunciRekaman::kode(wo.kode)},
+                                             .asal = _pelaksana->asal()};
+        const IngatanTakPasti::Catatan* hilang = ingatan->cari(mulai);
+        if (hilang && hilang->kiriman == kirimanMekanik && !hilang->belumJelas())
+            ingatan->setujui(_pelaksana->asal(), hilang->id);
+    }
+    Aksi tugas = [id = wo.id]() { return wo_api::majuTahapWo(id); };
+    const QString sukses = wo.kode + QStringLiteral(" mulai dikerjakan");
+    const QString kiriman = QStringLiteral("Mulai Kerja ") + wo.kode;
+    Berlaku dikerjakan = [](const WoRuvo& w) { return w.tahapWo() == TahapWoRuvo::work; };
+    co_await aksi(wo, kiriman, jenis_tulisan::tahapWo, std::move(dikerjakan), std::move(tugas), sukses);
+}
+
+QCoro::Task<void> WoPageState::mulaiDenganMekanik(WoRuvo wo, MekanikRuvo mekanik)
+{
+    if (sibuk())
+        co_return;
+    auto putus = std::make_shared<bool>(false);
+    auto tersimpan = std::make_shared<bool>(false);
+    Aksi tugas = [id = wo.id, mid = mekanik.id, putus] { return tugaskanLaluCatat(id, mid, putus); };
+    const QString sukses = wo.kode + QStringLiteral(" dikerjakan ") + mekanik.nama;
+    const QString kiriman = QStringLiteral("Mekanik ") + wo.kode + QStringLiteral(" (") + mekanik.nama + u')';
+    Berlaku ditugaskan = [mid = mekanik.id](const WoRuvo& w) { return w.mekanikId == mid; };
+    // Named before the await: this compiler destroys a lambda temporary of
+    // an awaited call twice.
+    std::function<void()> saatTersimpan = [tersimpan] { *tersimpan = true; };
+    const QPointer<WoPageState> diri(this);
+    auto langkah = aksi(wo, kiriman, jenis_tulisan::mekanikWo, std::move(ditugaskan), std::move(tugas), sukses,
+                        Aksi(), std::move(saatTersimpan));
+    const bool ok = co_await std::move(langkah);
+    if (!diri)
+        co_return;
+    if (ok) {
+        // The mechanic is stored: the start follows on the work order as
+        // it now is.
+        WoRuvo kini = _tampil(wo.id).value_or(wo);
+        kini.mekanikId = mekanik.id;
+        co_await mulai(std::move(kini));
+        co_return;
+    }
+    if (!*putus)
+        co_return;
+    // The start was not sent: said after the line of the lost mechanic,
+    // with the press that sends it once the reload shows the mechanic.
+    QString garis = _kilasan->pesan();
+    if (Kilasan::adalahGalat(garis))
+        garis.remove(0, 1);
+    if (*tersimpan) {
+        _mulaiTertunda = MulaiTertunda{wo.id, kiriman};
+        garis += QStringLiteral(" Mulai Kerja belum dikirim: tekan Mulai Kerja untuk mengirimnya.");
+    } else {
+        garis += QStringLiteral(" Mulai Kerja belum dikirim.");
+    }
+    _kilasan->tahan(garis);
 }
 
 namespace {
@@ -436,18 +533,45 @@ void WoPageState::_woDiminta()
     muat();
 }
 
-QCoro::Task<void> WoPageState::woTersimpan(HasilBuat hasil, bool cetak)
+void WoPageState::_tampilkanBaru(qint64 id)
 {
-    const std::optional<wo_api::BookingUntukWo> booking = std::exchange(_booking, std::nullopt);
     _formTerbuka = false;
     _tabAktif = QStringLiteral("Aktif");
     _namaMekanik = QStringLiteral("Semua");
     _daftar->gantiCari(QString());
-    _daftar->pilih(hasil.id);
+    _daftar->pilih(id);
     _detail.kosongkan();
+    _catatan.clear();
     Q_EMIT formBerubah();
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
+}
+
+void WoPageState::temuanForm(HasilBuat hasil, bool estimasi, const QString& garis)
+{
+    const std::optional<wo_api::BookingUntukWo> booking = std::exchange(_booking, std::nullopt);
+    if (estimasi) {
+        // Selected on the estimate page when it opens; the board stays.
+        tutupForm();
+        estimasi_api::estimasiBaru().atur(hasil.id);
+        _kilasan->tahan(garis);
+        return;
+    }
+    _tampilkanBaru(hasil.id);
+    QString teks = garis;
+    if (booking) {
+        const QString kode =
+            booking->kode.isEmpty() ? QStringLiteral("Booking ") + booking->plat : booking->kode;
+        teks += u' ' + kode + QStringLiteral(" belum tertandai Selesai: tandai dari layar Booking.");
+    }
+    _kilasan->tahan(teks);
+    muat();
+}
+
+QCoro::Task<void> WoPageState::woTersimpan(HasilBuat hasil, bool cetak)
+{
+    const std::optional<wo_api::BookingUntukWo> booking = std::exchange(_booking, std::nullopt);
+    _tampilkanBaru(hasil.id);
     _kilasan->kilas(hasil.kode + QStringLiteral(" dibuat"));
     QPointer<WoPageState> diri(this);
     co_await muat();
@@ -525,11 +649,11 @@ QCoro::Task<void> WoPageState::_bacaBooking(qint64 id, QString kode, std::shared
     if (!diri)
         co_return;
     *selesai = b && b->status == StatusBooking::selesai;
+    // The line names the booking already ("Selesai BK-2412-0003 …").
     if (b)
-        *pesan +=
-            QLatin1Char(' ') + kode + QStringLiteral(" sekarang ") + status_booking::label(b->status) + u'.';
+        *pesan += QStringLiteral(" Booking itu sekarang ") + status_booking::label(b->status) + u'.';
     else
-        *pesan += QStringLiteral(" Periksa ") + kode + QStringLiteral(" di layar Booking.");
+        *pesan += QStringLiteral(" Periksa booking itu di layar Booking.");
     _kilasan->tahan(*pesan);
 }
 

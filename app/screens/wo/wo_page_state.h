@@ -128,18 +128,31 @@ public:
     // kind on another work order asks until the user picks one. When the
     // reload shows the change applied (`berlaku`) its outcome is known: the
     // doors no longer name it, and the same spot still asks while the user
-    // stays on that work order.
+    // stays on that work order. `saatTersimpan` is called then, still under
+    // the guard: the board leaves what invited the send as a completed
+    // action would (the note input emptied).
     QCoro::Task<bool> aksi(const WoRuvo& wo, QString kiriman, QString jenis, Berlaku berlaku, Aksi kirim,
-                           QString teksSukses, Aksi sesudah = {});
+                           QString teksSukses, Aksi sesudah = {}, std::function<void()> saatTersimpan = {});
+    // "Mulai Kerja" on a work order without a mechanic: two requests, the
+    // mechanic, then the start. When the mechanic's answer is lost the start
+    // is not sent: the lost write is the mechanic's, and the line says the
+    // start was not sent. When the reload shows the mechanic stored, the
+    // next "Mulai Kerja" on that work order sends the start without asking
+    // about the mechanic again.
+    QCoro::Task<void> mulaiDenganMekanik(WoRuvo wo, MekanikRuvo mekanik);
+    // "Mulai Kerja" on a work order that has a mechanic: the start.
+    QCoro::Task<void> mulai(WoRuvo wo);
     // A line's done tick, beside the board's guard (one tick at a time):
     // flipped at once, sent, taken back on a refusal. Its words say which
     // way it goes ("Centang …", "Hapus centang …"): after a lost answer the
     // reload shows the line as stored, and the next press on it (the other
     // way when the tick is stored) asks first, naming that state.
     QCoro::Task<void> centang(const WoRuvo& wo, const ItemWoRuvo& baris);
-    // "<kode> sekarang <tahap>." of the work order as the board shows it
-    // now; empty when it is not shown.
-    QString keadaan(qint64 id) const;
+    // "WO itu sekarang <tahap>." of the work order as the board shows it
+    // now (with its mechanic: ", dikerjakan <nama>"), for the questions and
+    // lines of a write whose words name the work order already; empty when
+    // it is not shown.
+    QString keadaan(qint64 id, bool mekanik = false) const;
     // Its stored lines as the full record shown holds them, for the item
     // editor after a lost save; none when it is not the one shown.
     std::optional<SumberUbahItem> itemTersimpan(qint64 id) const;
@@ -153,6 +166,12 @@ public:
     void woBaruDariBooking();
     QCoro::Task<void> woTersimpan(HasilBuat hasil, bool cetak);
     void estimasiTersimpan(HasilBuat hasil);
+    // The form's save lost its answer and the reload found the record it
+    // made: the form closes onto it. A work order is selected as after a
+    // completed save, an estimate waits selected on the estimate page; the
+    // form's line stays said, with the booking the work order came from
+    // (its "Selesai" was not sent).
+    void temuanForm(HasilBuat hasil, bool estimasi, const QString& garis);
 
 Q_SIGNALS:
     // The counts were replaced (after every load), or a line's tick flipped.
@@ -188,9 +207,15 @@ private:
     // Takes a work order handed over to be shown (made from an estimate):
     // clears the filters, selects it and loads.
     void _woDiminta();
+    // The form closed onto a work order it made: the filters cleared and
+    // that work order selected.
+    void _tampilkanBaru(qint64 id);
     void _segarTimer();
     // The rows in the chosen order.
     QList<WoRuvo> _urutkan(QList<WoRuvo> d) const;
+
+    // The work order, as the board shows it (the full record, else its row).
+    std::optional<WoRuvo> _tampil(qint64 id) const;
 
     Opsi _opsi;
     Kilasan* _kilasan;
@@ -213,5 +238,12 @@ private:
     // is only logged.
     MuatRincian<WoRuvo> _detail;
     bool _formTerbuka = false;
+    // The start a lost mechanic left unsent, on the work order whose reload
+    // showed that mechanic stored: its "Mulai Kerja" asks nothing about it.
+    struct MulaiTertunda {
+        qint64 idWo = 0;
+        QString kirimanMekanik;
+    };
+    std::optional<MulaiTertunda> _mulaiTertunda;
     std::optional<wo_api::BookingUntukWo> _booking;
 };
