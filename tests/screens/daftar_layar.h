@@ -53,6 +53,7 @@
 #include "utils/bulat.h"
 #include "utils/format.h"
 #include "utils/format_isian.h"
+#include "widgets/bar_status.h"
 #include "widgets/isian.h"
 #include "widgets/pilih_tanggal.h"
 #include "widgets/segmen.h"
@@ -285,6 +286,46 @@ inline void formWo(Panggung& p)
     p.tunggu(300);
 }
 
+// The page's lost-answer line in the status bar on one row: the key hints
+// make room for it. Not with the long values, whose longer names may need a
+// second row (and whose sums some saves refuse before sending).
+inline void kakiSatuBaris(Panggung& p, const QString& langkah)
+{
+    p.tunggu(100);
+    if (p.panjang)
+        return;
+    const BarStatus* bar = nullptr;
+    for (const BarStatus* b : p.jendela->findChildren<BarStatus*>())
+        if (b->isVisible() && b->pesanTampil().contains(QStringLiteral("mungkin sudah tersimpan")))
+            bar = b;
+    if (!bar) {
+        p.temuan << langkah + QStringLiteral(": no lost-answer line in the status bar");
+        return;
+    }
+    for (const Teks* t : bar->findChildren<Teks*>())
+        if (t->isVisible() && t->teks() == bar->pesanTampil() &&
+            t->height() >= 2 * Teks::tinggiBaris(t->gaya()))
+            p.temuan << langkah +
+                    QStringLiteral(": the status bar's line over two rows: \"%1\"").arg(t->teks());
+}
+
+// A control stands on the tool row's line, beside the search field, not on
+// a line of filters that wrapped under it.
+inline void sebarisCari(Panggung& p, const QString& cari, const QString& nama)
+{
+    const QWidget* c = p.cari(cari);
+    const QWidget* w = p.cari(nama);
+    if (!c || !w)
+        return;
+    const int y = c->mapTo(p.jendela.get(), c->rect().center()).y();
+    const int yw = w->mapTo(p.jendela.get(), w->rect().center()).y();
+    if (std::abs(y - yw) > 2)
+        p.temuan << QStringLiteral("#%1 off the tool row: its middle at y %2, the search's at %3")
+                        .arg(nama)
+                        .arg(yw)
+                        .arg(y);
+}
+
 } // namespace layar
 
 inline QList<Layar> semuaLayar()
@@ -470,6 +511,21 @@ inline QList<Layar> semuaLayar()
                 p.tekan(Qt::Key_F2);
                 p.ketik(QStringLiteral("zzzz"));
                 p.tunggu(600);
+            }},
+        {QStringLiteral("stok:kaki-belum-jelas"),
+            [](Panggung& p) {
+                // The store keeper (with "+ Barang Baru"): the tool row's
+                // buttons on its line; a part's save whose answer was lost.
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                sebarisCari(p, QStringLiteral("cariStok"), QStringLiteral("tombolCetakLabel"));
+                sebarisCari(p, QStringLiteral("cariStok"), QStringLiteral("tombolPenerimaan"));
+                p.server->gangguan("PUT:/master/parts/{id}", fake::Gangguan::terputus());
+                p.klik(QStringLiteral("isianNamaPart"));
+                p.ketik(QStringLiteral(" Baru"));
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+                p.tunggu(300);
+                kakiSatuBaris(p, QStringLiteral("simpan belum jelas"));
             }},
         {QStringLiteral("stok:kilasan-panjang"),
             [](Panggung& p) {
@@ -983,6 +1039,19 @@ inline QList<Layar> semuaLayar()
                 page->state()->kirim();
                 p.tunggu(200);
             }},
+        {QStringLiteral("transfer:kaki-belum-jelas"),
+            [](Panggung& p) {
+                // The incoming transfer's receipt whose answer was lost.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::transferStok);
+                auto* page = p.halaman<TransferStokPage>(Menu::transferStok);
+                [&] { QTRY_VERIFY(page->state()->detail()); }();
+                p.server->gangguan("POST:/stock-transfers/{id}/receive", fake::Gangguan::terputus());
+                p.klik(QStringLiteral("tombolTerimaBarang"));
+                p.dialog();
+                p.klik(QStringLiteral("tombol-konfirmasi"));
+                p.tunggu(300);
+                kakiSatuBaris(p, QStringLiteral("terima belum jelas"));
+            }},
         {QStringLiteral("kasbank:transfer+form"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::kasBank);
@@ -1037,6 +1106,28 @@ inline QList<Layar> semuaLayar()
                 s->simpan();
                 p.tunggu(200);
             }},
+        {QStringLiteral("kasbank:kaki-belum-jelas"),
+            [](Panggung& p) {
+                // A transfer's cancellation whose answer was lost.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::kasBank);
+                auto* page = p.halaman<KasBankPage>(Menu::kasBank);
+                KasBankPageState* s = page->state();
+                p.tekan(Qt::Key_F6);
+                [&] { QTRY_VERIFY(!s->transfer()->memuat() && !s->transfer()->baris().isEmpty()); }();
+                for (const TransferRuvo& t : s->transfer()->baris())
+                    if (!t.batal()) {
+                        s->pilih(t.id);
+                        break;
+                    }
+                p.tunggu(100);
+                p.server->gangguan("POST:/account-transfers/{id}/void", fake::Gangguan::terputus());
+                p.klik(QStringLiteral("tombolBatalkanTransferKas"));
+                p.dialog();
+                p.ketik(QStringLiteral("salah akun"));
+                p.tekan(Qt::Key_Return);
+                p.tunggu(300);
+                kakiSatuBaris(p, QStringLiteral("batal belum jelas"));
+            }},
         {QStringLiteral("pembelian:po"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
@@ -1064,6 +1155,28 @@ inline QList<Layar> semuaLayar()
                 // A draft, armed for deleting.
                 pilih("draft");
                 p.klik(QStringLiteral("tombolHapusBatalPo"));
+            }},
+        {QStringLiteral("pembelian:po-kaki-belum-jelas"),
+            [](Panggung& p) {
+                // A draft's change whose answer was lost: its line in the
+                // status bar under the form.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+                [&] { QTRY_VERIFY(page->po() && page->po()->state()->detail()); }();
+                PoViewState* s = page->po()->state();
+                for (const PoRuvo& r : s->daftar()->baris())
+                    if (r.status == QLatin1String("draft") && !r.pemasok.isEmpty()) {
+                        s->pilih(r.id);
+                        break;
+                    }
+                [&] { QTRY_VERIFY(s->detail() && s->detail()->status == QLatin1String("draft")); }();
+                p.klik(QStringLiteral("tombolUbahDraft"));
+                [&] { QTRY_VERIFY(s->form()); }();
+                p.tunggu(200);
+                p.server->gangguan("PUT:/purchase-orders/{id}", fake::Gangguan::terputus());
+                p.klik(QStringLiteral("tombolSimpanDraftPo"));
+                p.tunggu(300);
+                kakiSatuBaris(p, QStringLiteral("simpan belum jelas"));
             }},
         {QStringLiteral("pembelian:po-terima"),
             [](Panggung& p) {
@@ -1173,6 +1286,27 @@ inline QList<Layar> semuaLayar()
                 p.periksa(QStringLiteral("hapus siap"));
                 // The stock draft with its proof and three lines.
                 pilih("draft", "Toko Sparepart");
+            }},
+        {QStringLiteral("pembelian:belanja-kaki-belum-jelas"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+                [&] { QTRY_VERIFY(page->po()); }();
+                page->state()->aturBelanja(true);
+                [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
+                BelanjaViewState* s = page->belanja()->state();
+                for (const BelanjaRuvo& r : s->daftar()->baris())
+                    if (r.status == QLatin1String("draft")) {
+                        s->pilih(r.id);
+                        break;
+                    }
+                [&] { QTRY_VERIFY(s->detail() && s->detail()->status == QLatin1String("draft")); }();
+                p.server->gangguan("POST:/direct-purchases/{id}/delete-draft", fake::Gangguan::terputus());
+                p.klik(QStringLiteral("tombolHapusDraf"));
+                p.tunggu(500);
+                p.klik(QStringLiteral("tombolHapusDraf"));
+                p.tunggu(300);
+                kakiSatuBaris(p, QStringLiteral("hapus belum jelas"));
             }},
         {QStringLiteral("pembelian:belanja-form"),
             [](Panggung& p) {
