@@ -62,6 +62,7 @@
 #include "panggung.h"
 #include "sampel_booking.h"
 #include "sampel_cabang.h"
+#include "sampel_kasir.h"
 
 #include <QCoroSignal>
 #include <QDate>
@@ -125,9 +126,17 @@ inline void klikSegmen(Panggung& p, const QString& nama, int i)
 
 // The work-order board of the workshop head with the work order of that
 // code selected.
+inline WoPage* papanDibuka(Panggung& p, const QString& kode);
+
 inline WoPage* papan(Panggung& p, const QString& kode)
 {
     p.masuk(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
+    return papanDibuka(p, kode);
+}
+
+// The board of the workshop head logged in already, as papan.
+inline WoPage* papanDibuka(Panggung& p, const QString& kode)
+{
     auto* page = p.halaman<WoPage>(Menu::workOrder);
     [&] { QTRY_VERIFY(page && !page->state()->daftar()->memuat() && page->state()->detail()); }();
     if (kode.isEmpty())
@@ -324,6 +333,29 @@ inline void sebarisCari(Panggung& p, const QString& cari, const QString& nama)
                         .arg(nama)
                         .arg(yw)
                         .arg(y);
+}
+
+// The named widget's text keeps its left margin: no ink in its first
+// `tepi` pixels (a picture of it, its background taken from its top left).
+inline void tepiKiri(Panggung& p, const QString& langkah, const QString& nama, int tepi)
+{
+    QWidget* w = p.cari(nama);
+    if (!w) {
+        p.temuan << langkah + QStringLiteral(": no shown #") + nama;
+        return;
+    }
+    const QImage gambar = w->grab().toImage();
+    const qreal dpr = gambar.devicePixelRatio();
+    const QRgb latar = gambar.pixel(0, 0);
+    for (int x = 0; x < int(tepi * dpr) && x < gambar.width(); ++x)
+        for (int y = 0; y < gambar.height(); ++y)
+            if (gambar.pixel(x, y) != latar) {
+                p.temuan << langkah + QStringLiteral(": #%1 paints at x %2, inside its %3 px margin")
+                                          .arg(nama)
+                                          .arg(x / dpr)
+                                          .arg(tepi);
+                return;
+            }
 }
 
 } // namespace layar
@@ -625,6 +657,28 @@ inline QList<Layar> semuaLayar()
                 p.tunggu(200);
                 editorItem(p, "/work-orders/2/items");
             }},
+        {QStringLiteral("wo:ubah-item-manual"),
+            [](Panggung& p) {
+                // A manual line already done: its note under the name
+                // ("Item manual · Sudah selesai — …") beside the amounts.
+                p.mulaiSeperti();
+                for (fake::WoSampel& w : p.sampel->bagian<fake::DataKasir>().antrean)
+                    if (w.kode == QLatin1String("WO-2412-0032"))
+                        w.items.push_back(Json{{"id", 990},
+                                               {"type", "jasa"},
+                                               {"name", "Pembersihan ruang bakar dan injektor"},
+                                               {"price", 250000},
+                                               {"qty", 1},
+                                               {"discount", 0},
+                                               {"done", true}});
+                const PenggunaContoh u =
+                    layanan::selesaiMasuk(p.masukSebagai(QStringLiteral("kepala"), QStringLiteral("kepala123")));
+                p.tampilkan(std::make_unique<Shell>(u, Menu::workOrder));
+                papanDibuka(p, QStringLiteral("WO-2412-0032"));
+                p.klik(QStringLiteral("tautan:Ubah item"));
+                p.dialog();
+                p.tunggu(200);
+            }},
         {QStringLiteral("estimasi:ubah-item"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::estimasi);
@@ -717,6 +771,33 @@ inline QList<Layar> semuaLayar()
                 p.tekan(Qt::Key_Return);
                 p.tekan(Qt::Key_Escape);
                 p.tunggu(200);
+            }},
+        {QStringLiteral("wo:form-belum-jelas"),
+            [](Panggung& p) {
+                // A new work order saved with its answer lost: the form's
+                // line keeps the form's side margin.
+                formWo(p);
+                auto* form = p.cari<FormWoBaru>(QStringLiteral("formWoBaru"));
+                [&] { QVERIFY(form); }();
+                if (!form)
+                    return;
+                FormWoBaruState* s = form->state();
+                [&] { QTRY_VERIFY(!s->jasaTeratas().isEmpty()); }();
+                if (s->galatForm().contains(QStringLiteral("Keluhan"))) {
+                    p.klik(QStringLiteral("isianKeluhan"));
+                    p.ketik(QStringLiteral("Rem bunyi"));
+                }
+                if (s->isi().jasaDipilih.isEmpty())
+                    p.klik(QStringLiteral("jasa:") + s->jasaTeratas().first());
+                [&] { QTRY_VERIFY2(s->galatForm().isEmpty(), qPrintable(s->galatForm().join(u','))); }();
+                // Dropped before it is stored: the board behind keeps its rows.
+                p.server->skrip("POST", "/work-orders", fake::Balasan::terputus());
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+                [&] {
+                    QTRY_VERIFY(s->galat().value_or(QString()).contains(QStringLiteral("mungkin sudah tersimpan")));
+                }();
+                p.tunggu(200);
+                tepiKiri(p, QStringLiteral("simpan belum jelas"), QStringLiteral("galatForm"), 12);
             }},
         {QStringLiteral("wo:form-estimasi"),
             [](Panggung& p) {
