@@ -11,7 +11,6 @@ Entri entri(const IngatanTakPasti& ingatan, const IngatanTakPasti::Catatan& c)
     Entri e;
     e.id = c.id;
     e.kiriman = c.kiriman;
-    e.belumJelas = c.belumJelas();
     e.penjualan = !c.idPermintaan.isEmpty();
     e.masihDikirim = ingatan.sedangDikirim(c.idPermintaan);
     const QDateTime lokal = c.waktu.toLocalTime();
@@ -25,16 +24,13 @@ Entri entri(const IngatanTakPasti& ingatan, const IngatanTakPasti::Catatan& c)
                                   : QStringLiteral(" · koneksi terputus");
     const QString dibaca = tanya_tak_pasti::dibacaTadi(c);
     if (e.penjualan)
-        e.keadaan = QStringLiteral("Belum jelas. Notanya dikunci di Kasir; “Selesaikan sekarang” mengirimnya lagi "
-                                   "tanpa tercatat ganda.");
-    else if (c.belumJelas())
-        e.keadaan = dibaca.isEmpty()
-                        ? QStringLiteral("Belum jelas: yang dimuat ulang sesudahnya tidak menunjukkannya.")
-                        : QStringLiteral("Belum jelas. ") + dibaca;
-    else if (c.temuan && !c.temuan->nama.isEmpty())
-        e.keadaan = QStringLiteral("Tersimpan sebagai %1.").arg(c.temuan->nama);
+        e.keadaan =
+            QStringLiteral("Belum jelas. Notanya dikunci di Kasir; “BAYAR (F12)” di sana mengirimnya lagi "
+                           "tanpa tercatat ganda.");
     else
-        e.keadaan = dibaca.isEmpty() ? QStringLiteral("Tersimpan.") : QStringLiteral("Tersimpan. ") + dibaca;
+        e.keadaan = dibaca.isEmpty()
+            ? QStringLiteral("Belum jelas: yang dimuat ulang sesudahnya tidak menunjukkannya.")
+            : QStringLiteral("Belum jelas. ") + dibaca;
     return e;
 }
 
@@ -42,12 +38,13 @@ Entri entri(const IngatanTakPasti& ingatan, const IngatanTakPasti::Catatan& c)
 
 QList<Entri> susun(const IngatanTakPasti& ingatan)
 {
-    QList<Entri> belum;
-    QList<Entri> tersimpan;
+    // What is kept is unknown: a write known stored is not kept.
+    QList<Entri> hasil;
     const QList<IngatanTakPasti::Catatan>& semua = ingatan.semua();
     for (auto c = semua.crbegin(); c != semua.crend(); ++c)
-        (c->belumJelas() ? belum : tersimpan).append(entri(ingatan, *c));
-    return belum + tersimpan;
+        if (c->belumJelas())
+            hasil.append(entri(ingatan, *c));
+    return hasil;
 }
 
 std::optional<tanya_tak_pasti::Pertanyaan> tanyaPeriksa(const Entri& e)
@@ -56,9 +53,10 @@ std::optional<tanya_tak_pasti::Pertanyaan> tanyaPeriksa(const Entri& e)
         return std::nullopt;
     return tanya_tak_pasti::Pertanyaan{
         QStringLiteral("Penjualan sudah diperiksa?"),
-        e.kiriman + QStringLiteral(" belum jelas tersimpan. Tandai sudah diperiksa hanya bila penjualan itu sudah "
-                                   "ada di Riwayat Transaksi: catatannya dihapus dan nota yang dikunci di Kasir "
-                                   "dikosongkan. Bila belum ada, kirim dengan “Selesaikan sekarang” di Kasir."),
+        e.kiriman +
+            QStringLiteral(" belum jelas tersimpan. Tandai sudah diperiksa hanya bila penjualan itu sudah "
+                           "ada di Riwayat Transaksi: catatannya dihapus dan nota yang dikunci di Kasir "
+                           "dikosongkan. Bila belum ada, kirim dengan “BAYAR (F12)” di Kasir."),
         QStringLiteral("Sudah Ada di Riwayat")};
 }
 

@@ -11,6 +11,7 @@ std::optional<IngatanTakPasti::Temuan> baru(const QList<Calon>& sebelum, const Q
         if (hasil)
             return std::nullopt;
         hasil = c.temuan;
+        hasil->id = c.id;
     }
     return hasil;
 }
