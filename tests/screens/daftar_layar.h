@@ -295,6 +295,28 @@ inline void formWo(Panggung& p)
     p.tunggu(300);
 }
 
+// The owner's purchasing page on its purchase orders, the first one shown.
+inline PoViewState* poPemilik(Panggung& p)
+{
+    p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+    auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+    [&] { QTRY_VERIFY(page && page->po() && page->po()->state()->detail()); }();
+    return page && page->po() ? page->po()->state() : nullptr;
+}
+
+// The owner's purchasing page on its direct purchases, the first one shown.
+inline BelanjaViewState* belanjaPemilik(Panggung& p)
+{
+    p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+    auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+    [&] { QTRY_VERIFY(page && page->po()); }();
+    if (!page)
+        return nullptr;
+    page->state()->aturBelanja(true);
+    [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
+    return page->belanja() ? page->belanja()->state() : nullptr;
+}
+
 // The page's lost-answer line in the status bar on one row: the key hints
 // make room for it. Not with the long values, whose longer names may need a
 // second row (and whose sums some saves refuse before sending).
@@ -1211,10 +1233,9 @@ inline QList<Layar> semuaLayar()
             }},
         {QStringLiteral("pembelian:po"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
-                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
-                [&] { QTRY_VERIFY(page->po() && page->po()->state()->detail()); }();
-                PoViewState* s = page->po()->state();
+                PoViewState* s = poPemilik(p);
+                if (!s)
+                    return;
                 const auto pilih = [&](const char* status) {
                     for (const PoRuvo& r : s->daftar()->baris())
                         if (r.status == QLatin1String(status)) {
@@ -1241,10 +1262,9 @@ inline QList<Layar> semuaLayar()
             [](Panggung& p) {
                 // A draft's change whose answer was lost: its line in the
                 // status bar under the form.
-                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
-                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
-                [&] { QTRY_VERIFY(page->po() && page->po()->state()->detail()); }();
-                PoViewState* s = page->po()->state();
+                PoViewState* s = poPemilik(p);
+                if (!s)
+                    return;
                 for (const PoRuvo& r : s->daftar()->baris())
                     if (r.status == QLatin1String("draft") && !r.pemasok.isEmpty()) {
                         s->pilih(r.id);
@@ -1261,10 +1281,9 @@ inline QList<Layar> semuaLayar()
             }},
         {QStringLiteral("pembelian:po-terima"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
-                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
-                [&] { QTRY_VERIFY(page->po() && page->po()->state()->detail()); }();
-                PoViewState* s = page->po()->state();
+                PoViewState* s = poPemilik(p);
+                if (!s)
+                    return;
                 for (const PoRuvo& r : s->daftar()->baris())
                     if (r.status == QLatin1String("partial"))
                         s->pilih(r.id);
@@ -1273,7 +1292,11 @@ inline QList<Layar> semuaLayar()
                 // The receipt block with a short line, so the choice of the
                 // rest shows too.
                 p.klik(QStringLiteral("tombolTerimaBarang"));
-                s->aturQtyTerima(1, QStringLiteral("4"));
+                for (const BarisPo& b : s->detail()->baris)
+                    if (b.qty - b.diterima > 1) {
+                        s->aturQtyTerima(b.idPart, QString::number(b.qty - b.diterima - 1));
+                        break;
+                    }
                 s->aturTindakSelisih(QStringLiteral("tutup"));
                 p.periksa(QStringLiteral("terima"));
                 p.klik(QStringLiteral("tombolBatalTerima"));
@@ -1344,12 +1367,9 @@ inline QList<Layar> semuaLayar()
             }},
         {QStringLiteral("pembelian:belanja"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
-                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
-                [&] { QTRY_VERIFY(page->po()); }();
-                page->state()->aturBelanja(true);
-                [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
-                BelanjaViewState* s = page->belanja()->state();
+                BelanjaViewState* s = belanjaPemilik(p);
+                if (!s)
+                    return;
                 const auto pilih = [&](const char* status, const char* toko) {
                     for (const BelanjaRuvo& r : s->daftar()->baris())
                         if (r.status == QLatin1String(status) && r.toko.startsWith(QLatin1String(toko))) {
@@ -1370,12 +1390,9 @@ inline QList<Layar> semuaLayar()
             }},
         {QStringLiteral("pembelian:belanja-kaki-belum-jelas"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
-                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
-                [&] { QTRY_VERIFY(page->po()); }();
-                page->state()->aturBelanja(true);
-                [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
-                BelanjaViewState* s = page->belanja()->state();
+                BelanjaViewState* s = belanjaPemilik(p);
+                if (!s)
+                    return;
                 for (const BelanjaRuvo& r : s->daftar()->baris())
                     if (r.status == QLatin1String("draft")) {
                         s->pilih(r.id);
