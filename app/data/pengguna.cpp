@@ -78,6 +78,16 @@ QString PenggunaContoh::singkat() const
     return k.at(0) + u' ' + k.at(1).left(1) + u'.';
 }
 
+QString PenggunaContoh::namaTampil() const
+{
+    return pengguna::namaTampil(nama, username, akunPemilik() || pemilik, peran);
+}
+
+QString PenggunaContoh::namaTampilSingkat() const
+{
+    return nama.trimmed().isEmpty() ? namaTampil() : singkat();
+}
+
 bool PenggunaContoh::bisaGantiCabang() const
 {
     return idKaryawan.has_value() && izin.contains(QStringLiteral("switch-cabang.read"));
@@ -90,3 +100,15 @@ PenggunaContoh PenggunaContoh::denganCabang(const QString& nama, bool pusat) con
     u.cabangPusat = pusat;
     return u;
 }
+
+namespace pengguna {
+
+QString namaTampil(const QString& nama, const QString& login, bool pemilik, const QString& peran)
+{
+    for (const QString& t : {nama, login})
+        if (!t.trimmed().isEmpty())
+            return t.trimmed();
+    return pemilik ? QStringLiteral("Pemilik") : peran.trimmed();
+}
+
+} // namespace pengguna

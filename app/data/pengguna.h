@@ -48,8 +48,24 @@ struct PenggunaContoh {
     bool akunPemilik() const { return !adaKaryawan; }
     // "Budi" or "Budi S." for lists and prints.
     QString singkat() const;
+    // The name the screens and prints show for the user (the top bar, the
+    // user menu, the saved account, "Dibuat oleh", the cashier on a
+    // receipt): see pengguna::namaTampil. The owner account's profile has
+    // no employee record, so no name: "Pemilik".
+    QString namaTampil() const;
+    // namaTampil() short: a name as singkat() gives it; a login name or a
+    // role as it is.
+    QString namaTampilSingkat() const;
     bool bisaGantiCabang() const;
     PenggunaContoh denganCabang(const QString& nama, bool pusat) const;
 
     bool operator==(const PenggunaContoh&) const = default;
 };
+
+namespace pengguna {
+
+// The employee's name, else the login name, else the role: "Pemilik" for
+// the owner, else the role's name. Each trimmed.
+QString namaTampil(const QString& nama, const QString& login, bool pemilik, const QString& peran);
+
+} // namespace pengguna

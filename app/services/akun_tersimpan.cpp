@@ -1,6 +1,7 @@
 #include "services/akun_tersimpan.h"
 
 #include "data/baca_json.h"
+#include "data/pengguna.h"
 #include "services/preferensi.h"
 #include "utils/catatan.h"
 
@@ -50,10 +51,15 @@ Json AkunTersimpan::toJson() const
     return o;
 }
 
+QString AkunTersimpan::namaTampil() const
+{
+    return pengguna::namaTampil(nama, QString(), pemilik, peran);
+}
+
 QString AkunTersimpan::inisial() const
 {
     static const QRegularExpression spasi(QStringLiteral("\\s+"));
-    const QStringList kata = nama.trimmed().split(spasi, Qt::SkipEmptyParts);
+    const QStringList kata = namaTampil().split(spasi, Qt::SkipEmptyParts);
     if (kata.isEmpty())
         return QStringLiteral("?");
     QString s;

@@ -19,7 +19,11 @@ struct AkunTersimpan {
 
     static std::optional<AkunTersimpan> dariJson(const Json& j);
     Json toJson() const;
-    // Up to two upper-case initials of the name; "?" for an empty name.
+    // The name a card shows: the stored name, else the role ("Pemilik" for
+    // the owner), as PenggunaContoh::namaTampil (an account saved before
+    // names were kept that way may hold none).
+    QString namaTampil() const;
+    // Up to two upper-case initials of namaTampil(); "?" when it is empty.
     QString inisial() const;
 };
 

@@ -185,8 +185,8 @@ QCoro::Task<PenggunaContoh> masuk(QString identitas, QString kataSandi, bool ing
     Preferensi& pref = Preferensi::instance();
     pref.simpanBenar(kunciIngat, ingat);
     pref.simpanTeks(kunciCabang, pengguna->namaCabang);
-    akun_tersimpan::catatAkun(
-        AkunTersimpan{identitas.trimmed(), pengguna->nama, pengguna->peran, pengguna->pemilik, jam::sekarang()});
+    akun_tersimpan::catatAkun(AkunTersimpan{identitas.trimmed(), pengguna->namaTampil(), pengguna->peran,
+                                            pengguna->pemilik, jam::sekarang()});
     pesanSesi().atur(std::nullopt);
     penggunaMasuk().atur(pengguna);
     co_await muatToko(k, &pref);

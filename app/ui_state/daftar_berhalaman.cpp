@@ -167,8 +167,11 @@ void DaftarBerhalaman::_terisi(qint64 total, bool bolehPertama, std::optional<qi
     if (_opsi.halamanSendiri)
         _halaman = 0;
     _muatan.selesai();
+    const bool cariBaru = _cari != _cariTermuat;
+    _cariTermuat = _cari;
+    const bool tetap = _opsi.pilihanTetap && !(_opsi.cariMelepas && cariBaru);
     std::optional<qint64> pilihan;
-    if (_pilihan && (_opsi.pilihanTetap || _pilihan == _semat || barisDari(*_pilihan) >= 0))
+    if (_pilihan && (tetap || _pilihan == _semat || barisDari(*_pilihan) >= 0))
         pilihan = _pilihan;
     else if (bolehPertama && jumlahBaris() > 0)
         pilihan = pertama ? pertama : idBaris(0);

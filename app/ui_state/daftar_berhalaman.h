@@ -40,6 +40,9 @@ public:
         // The selection stays when a load's rows do not hold it (the
         // record shown beside the list stays, another page is only browsed).
         bool pilihanTetap = false;
+        // With pilihanTetap: the rows of a new search text do let go of a
+        // selection they do not hold (the search hides it).
+        bool cariMelepas = false;
         // The error text of a load that got no answer.
         QString tanpaJawaban = QString::fromUtf8(galat_halaman::tanpaKoneksi);
         // An answer holds every row (a search capped by the service): the
@@ -183,7 +186,8 @@ protected:
     // shows only some of them (a filter of the page's own) counts them all.
     virtual int _barisHalaman() const { return jumlahTampil(); }
     // The answer is in: the total, the load ends; the selection kept while
-    // it is among the rows (or always, with pilihanTetap, or while pinned), else `pertama` or
+    // it is among the rows (or always, with pilihanTetap unless cariMelepas
+    // and the search changed, or while pinned), else `pertama` or
     // the first row (when `bolehPertama`), else none. Then tells the rows, the state and (when
     // it changed) the selection.
     void _terisi(qint64 total, bool bolehPertama, std::optional<qint64> pertama);
@@ -200,6 +204,7 @@ private:
     int _halaman = 0;
     int _ukuran = 25;
     QString _cari;
+    QString _cariTermuat; // the search text of the rows last filled in
     bool _memuat = true;
     std::optional<QString> _galat;
     int _nomor = 0;

@@ -7,20 +7,24 @@
 
 #include <QHBoxLayout>
 
+#include <algorithm>
+
 BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget* kanan, QColor warna,
                      QWidget* parent)
     : Pita(warna, {.atas = kit::rgba(warna::garisBingkai), .bawah = std::nullopt}, parent)
 {
     auto* l = tataKotak<QHBoxLayout>(this, tepi({10, 0, 10, 0}), 0);
-    for (size_t i = 0; i < petunjuk.size(); ++i) {
-        if (i)
-            l->addSpacing(14);
-        QWidget* w =
-            petunjuk[i].widget ? petunjuk[i].widget : ringkas::txLepas(petunjuk[i].teks, gayaPetunjuk());
-        l->addWidget(w, 0, Qt::AlignVCenter);
+    // A hidden hint leaves no gap: the spacing is the row's own.
+    _kiri = new QWidget;
+    auto* lKiri = tataKotak<QHBoxLayout>(_kiri, {}, 14);
+    for (const Unsur& u : petunjuk) {
+        QWidget* w = u.widget ? u.widget : ringkas::txLepas(u.teks, gayaPetunjuk());
+        lKiri->addWidget(w, 0, Qt::AlignVCenter);
+        _petunjuk.push_back(w);
     }
-    // The message takes the room the hints leave, right-aligned; a long one
-    // wraps onto a second line and the strip grows with it.
+    l->addWidget(_kiri, 0, Qt::AlignVCenter);
+    // The message takes the room the hints leave, right-aligned; one longer
+    // than the whole row wraps onto a second line and the strip grows with it.
     l->addSpacing(14);
     _pesan = ringkas::tx2(QString(), kit::t(10.5, 600));
     _pesan->aturRata(Qt::AlignRight);
@@ -50,6 +54,51 @@ void BarStatus::aturPesan(const QString& pesan)
     _pesan->setVisible(!pesan.isEmpty());
     if (_kanan)
         _kanan->setVisible(pesan.isEmpty());
+    _beriRuang();
+}
+
+void BarStatus::resizeEvent(QResizeEvent* e)
+{
+    Pita::resizeEvent(e);
+    _beriRuang();
+}
+
+void BarStatus::_beriRuang()
+{
+    // Showing or hiding a hint can resize the bar at once: that turn is
+    // this one's.
+    if (_menata)
+        return;
+    _menata = true;
+    const auto disisihkan = [this](const QWidget* w) {
+        return std::find(_disisihkan.cbegin(), _disisihkan.cend(), w) != _disisihkan.cend();
+    };
+    // The hints shown but for this bar (a page hides some itself).
+    std::vector<QWidget*> tampil;
+    for (QWidget* w : _petunjuk)
+        if (!w->isHidden() || disisihkan(w))
+            tampil.push_back(w);
+    std::vector<QWidget*> sisih;
+    if (_keadaan != Keadaan::kosong) {
+        const QMargins m = layout()->contentsMargins();
+        const int ruang = width() - m.left() - m.right() - 14 - _pesan->sizeHint().width();
+        const int jarak = _kiri->layout()->spacing();
+        int lebar = 0;
+        for (const QWidget* w : tampil)
+            lebar += w->sizeHint().width() + jarak;
+        lebar -= jarak;
+        for (auto it = tampil.rbegin(); it != tampil.rend() && lebar > ruang; ++it) {
+            lebar -= (*it)->sizeHint().width() + jarak;
+            sisih.push_back(*it);
+        }
+    }
+    for (QWidget* w : _disisihkan)
+        if (std::find(sisih.cbegin(), sisih.cend(), w) == sisih.cend())
+            w->show();
+    for (QWidget* w : sisih)
+        w->hide();
+    _disisihkan = std::move(sisih);
+    _menata = false;
 }
 
 QString BarStatus::pesanTampil() const { return _keadaan == Keadaan::kosong ? QString() : _pesan->teks(); }

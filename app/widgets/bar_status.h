@@ -1,6 +1,8 @@
 #pragma once
 // The status bar at the foot of a page: key hints at the left, the page's
-// message (or an element) at the right.
+// message (or an element) at the right. A message too long for the room the
+// hints leave takes theirs, the last hint first, so that the bar stays one
+// row; the hints come back with a shorter message or a wider window.
 #include "widgets/kit_fwd.h"
 #include "widgets/pita.h"
 
@@ -26,8 +28,19 @@ public:
     // The message as shown (error mark removed, success mark added).
     QString pesanTampil() const;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // Shows the hints again, then hides from the last as many as the
+    // message needs the room of.
+    void _beriRuang();
+
     Keadaan _keadaan = Keadaan::kosong;
+    QWidget* _kiri = nullptr; // the hints
+    std::vector<QWidget*> _petunjuk;
+    std::vector<QWidget*> _disisihkan; // hints hidden here for the message
+    bool _menata = false;
     Teks* _pesan = nullptr;
     QWidget* _kanan = nullptr;
 };

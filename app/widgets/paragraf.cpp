@@ -48,19 +48,22 @@ double Paragraf::tata(QTextLayout& tl, double w) const
 
 int Paragraf::heightForWidth(int w) const
 {
+    const QMargins m = contentsMargins();
     QTextLayout tl;
-    return int(std::ceil(tata(tl, w)));
+    return int(std::ceil(tata(tl, w - m.left() - m.right()))) + m.top() + m.bottom();
 }
 
 QSize Paragraf::sizeHint() const
 {
-    const int w = std::max(60, int(std::ceil(QFontMetricsF(_gaya.font).horizontalAdvance(_teks))));
-    return {std::min(w, 400), heightForWidth(std::min(w, 400))};
+    const int tepi = contentsMargins().left() + contentsMargins().right();
+    const int w = std::max(60, int(std::ceil(QFontMetricsF(_gaya.font).horizontalAdvance(_teks)))) + tepi;
+    return {std::min(w, 400 + tepi), heightForWidth(std::min(w, 400 + tepi))};
 }
 
 QSize Paragraf::minimumSizeHint() const
 {
-    return {60, heightForWidth(60)};
+    const int w = 60 + contentsMargins().left() + contentsMargins().right();
+    return {w, heightForWidth(w)};
 }
 
 void Paragraf::paintEvent(QPaintEvent*)
@@ -68,6 +71,7 @@ void Paragraf::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setPen(_gaya.c);
     QTextLayout tl;
-    tata(tl, width());
-    tl.draw(&p, QPointF(0, 0));
+    const QRect isi = contentsRect();
+    tata(tl, isi.width());
+    tl.draw(&p, isi.topLeft());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A plain-text paragraph that wraps to its width (messages of dialogs,
-// release notes), with an optional line height; never rich text.
+// release notes), with an optional line height; never rich text. Its
+// contents margins are kept around the text.
 #include "widgets/kit.h"
 
 #include <QWidget>

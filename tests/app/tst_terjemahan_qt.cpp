@@ -4,10 +4,12 @@
 // and file dialogs, message boxes and context menus ask for. The review
 // pictures of the menu and the dialog land in tangkapan/ beside the program.
 #include "services/pencetak.h"
+#include "services/platform_host.h"
 #include "services/terjemahan_qt_ui.h"
 #include "uji.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -22,14 +24,21 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <set>
 #include <tuple>
+
+// The application's own platform services (main.h, whose namespace `main`
+// a test's main() hides).
+extern "C" const LayananPlatform* ovra_layanan_platform();
 
 namespace {
 
@@ -95,6 +104,33 @@ QImage gambarDenganMenu(QWidget* jendela, QMenu* menu)
     p.drawPixmap(jendela->geometry().topLeft() - bingkai.topLeft(), jendela->grab());
     p.drawPixmap(menu->geometry().topLeft() - bingkai.topLeft(), menu->grab());
     return gambar;
+}
+
+// The text of the "Date Modified" column of the named file in a file
+// dialog's detail view, once the dialog has listed its folder; empty when
+// it does not list it.
+QString tanggalDiDialog(QFileDialog* dialog, const QString& nama)
+{
+    auto* tampilan = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tampilan)
+        return {};
+    QString teks;
+    (void)QTest::qWaitFor([&] {
+        const QAbstractItemModel* m = tampilan->model();
+        const QModelIndex akar = tampilan->rootIndex();
+        for (int i = 0; i < m->rowCount(akar); ++i)
+            if (m->index(i, 0, akar).data().toString() == nama)
+                teks = m->index(i, 3, akar).data().toString();
+        return !teks.isEmpty();
+    });
+    return teks;
+}
+
+QCoro::Task<void> pilihBukti(std::optional<QString>* hasil)
+{
+    const QString judul = QStringLiteral("Pilih bukti");
+    const QStringList ekstensi{QStringLiteral("pdf")};
+    *hasil = co_await ovra_layanan_platform()->pemilihBerkas->pilihBerkas(judul, ekstensi);
 }
 
 } // namespace
@@ -186,6 +222,61 @@ private Q_SLOTS:
              {QStringLiteral("&Cetak"), QStringLiteral("Batal"), QStringLiteral("&Opsi <<")})
             QVERIFY2(tombol.contains(t), qPrintable(tombol.join(QLatin1Char('|'))));
         QVERIFY(!gambar.isEmpty());
+    }
+
+    // The file dialog writes its dates as the program does, not "17 Dec":
+    // the one that picks a proof (its picture for review), and the one the
+    // print dialog opens to save a PDF (any file dialog Qt draws).
+    void tanggalDialogBerkas_data()
+    {
+        QTest::addColumn<bool>("simpanPdf");
+        QTest::newRow("pilih bukti") << false;
+        QTest::newRow("simpan PDF") << true;
+    }
+    void tanggalDialogBerkas()
+    {
+        QFETCH(bool, simpanPdf);
+        QTemporaryDir folder;
+        QFile berkas(folder.filePath(QStringLiteral("bukti.pdf")));
+        QVERIFY(berkas.open(QIODevice::ReadWrite));
+        berkas.write("%PDF-1.4");
+        QVERIFY(berkas.flush());
+        QVERIFY(berkas.setFileTime(QDateTime(QDate(2025, 12, 17), QTime(10, 30)),
+                                   QFileDevice::FileModificationTime));
+        berkas.close();
+
+        QString tanggal;
+        diDalamLoopTerjemahanQt("QFileDialog", [&](QWidget* d) {
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            dialog->setViewMode(QFileDialog::Detail);
+            dialog->setDirectory(folder.path());
+            tanggal = tanggalDiDialog(dialog, QStringLiteral("bukti.pdf"));
+            if (!simpanPdf)
+                simpan(dialog->grab().toImage(), QStringLiteral("terjemahan_dialog_berkas.png"));
+            dialog->reject();
+        });
+        if (simpanPdf) {
+            QPrinter printer;
+            QPrintDialog cetak(&printer);
+            cetak.setOption(QAbstractPrintDialog::PrintToFile, true);
+            cetak.show();
+            // "Print to file": its name beside the button that browses for it.
+            auto* pilihan = cetak.findChild<QComboBox*>(QStringLiteral("printers"));
+            QVERIFY(pilihan);
+            pilihan->setCurrentIndex(pilihan->count() - 1);
+            auto* nama = cetak.findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(nama);
+            nama->setText(folder.filePath(QStringLiteral("nota.pdf")));
+            auto* cari = cetak.findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+            QVERIFY(cari && cari->isEnabled());
+            QTest::mouseClick(cari, Qt::LeftButton);
+            cetak.reject();
+        } else {
+            std::optional<QString> hasil = QStringLiteral("-");
+            auto tugas = pilihBukti(&hasil);
+            QTRY_VERIFY(!hasil);
+        }
+        QCOMPARE(tanggal, QStringLiteral("17 Des 2025 10:30"));
     }
 
     // Every text Qt asks for while the print dialog (with its options and

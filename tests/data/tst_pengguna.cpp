@@ -92,6 +92,34 @@ private Q_SLOTS:
         QTest::newRow("id 12.5") << R"({"employee":{"id":12.5}})" << "id" << "-";
         QTest::newRow("one word") << R"({"employee":{"name":"Budi"}})" << "singkat" << "Budi";
         QTest::newRow("three words") << R"({"employee":{"name":"Budi Santoso Wijaya"}})" << "singkat" << "Budi S.";
+        // The name shown: the name, else the login name, else the role; the
+        // owner account (no employee record) "Pemilik" whatever its role.
+        QTest::newRow("shown: name") << R"({"employee":{"name":" Dewi Lestari ","username":"dewi"}})"
+                                     << "tampil"
+                                     << "Dewi Lestari";
+        QTest::newRow("shown: login name")
+            << R"({"employee":{"id":5,"username":"dewi"},"role":{"name":"Mekanik"}})"
+            << "tampil"
+            << "dewi";
+        QTest::newRow("shown: role") << R"({"employee":{"id":5},"role":{"name":"Mekanik"}})"
+                                     << "tampil"
+                                     << "Mekanik";
+        QTest::newRow("shown: owner") << R"({"role":{"name":"Pemilik","is_protected":1}})"
+                                      << "tampil"
+                                      << "Pemilik";
+        QTest::newRow("shown: owner, other role") << R"({"role":{"name":"Owner"}})"
+                                                  << "tampil"
+                                                  << "Pemilik";
+        QTest::newRow("shown short: name")
+            << R"({"employee":{"name":"Budi Santoso Wijaya","username":"budi"}})"
+            << "tampilSingkat"
+            << "Budi S.";
+        QTest::newRow("shown short: login name") << R"({"employee":{"id":5,"username":"budi santoso"}})"
+                                                 << "tampilSingkat"
+                                                 << "budi santoso";
+        QTest::newRow("shown short: owner") << R"({"role":{"name":"Pemilik","is_protected":1}})"
+                                            << "tampilSingkat"
+                                            << "Pemilik";
         QTest::newRow("seconds cut") << R"({"shift":{"name":"Siang","start_time":"13:00:00","end_time":"21:00"}})" << "jam" << "13:00–21:00";
         QTest::newRow("short time kept") << R"({"shift":{"start_time":"8:00","end_time":"16:00"}})" << "jam" << "8:00–16:00";
         QTest::newRow("kasir without key") << R"({"role":{"name":"Kasir"},"permissions":["kasir.read"]})" << "wajib" << "0";
@@ -118,6 +146,10 @@ private Q_SLOTS:
             nyata = u.idKaryawan ? QString::number(*u.idKaryawan) : QStringLiteral("-");
         else if (bidang == u"singkat")
             nyata = u.singkat();
+        else if (bidang == u"tampil")
+            nyata = u.namaTampil();
+        else if (bidang == u"tampilSingkat")
+            nyata = u.namaTampilSingkat();
         else if (bidang == u"jam")
             nyata = u.shift ? u.shift->jam() : QStringLiteral("-");
         else if (bidang == u"wajib")

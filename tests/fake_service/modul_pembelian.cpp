@@ -35,23 +35,50 @@ QDateTime jamDi(QDate d, int jam)
     return QDateTime(d, QTime(jam, 15));
 }
 
-const BarisPoSampel barang[] = {
-    {1, "Oli Mesin 10W-40 1L", "OLI-1040", "botol", 0, 0, 52000},
-    {2, "Kampas Rem Depan", "KRD-001", "set", 0, 0, 85000},
-    {3, "Busi Iridium", "BSI-IR2", "pcs", 0, 0, 95000},
-    {4, "Filter Udara", "FLT-UD1", "pcs", 0, 0, 48000},
-    {5, "Ban Luar 80/90-17", "BAN-8090", "pcs", 0, 0, 265000},
-    {6, "Aki Kering 5Ah", "AKI-5AH", "pcs", 0, 0, 310000},
+// A line of a part of the stock sample: its id, name, code and unit as the
+// stock sample has them.
+BarisPoSampel barisDariStok(const DataStok& stok, const PartStokSampel& part, qint64 qty, qint64 harga)
+{
+    QString satuan;
+    for (const RefSampel& r : stok.satuan)
+        if (r.id == part.satuanId)
+            satuan = r.nama;
+    return {part.id, part.nama, part.sku, satuan, qty, 0, harga};
+}
+
+// The parts the sample orders buy, by their codes in the stock sample, at
+// these purchase prices.
+struct BarangBeli {
+    const char* sku;
+    qint64 harga;
+};
+const BarangBeli barang[] = {
+    {"OLI-AX7-1L", 52000},   {"KMP-VARIO-DP", 85000},  {"BUSI-CPR9", 95000},
+    {"FLT-UDR-BEAT", 48000}, {"BAN-IRC-8090", 265000}, {"AKI-GTZ5S", 310000},
 };
 
-BarisPoSampel barisModulPembelian(int i, qint64 qty, qint64 diterima = 0, qint64 hargaTerima = 0)
-{
-    BarisPoSampel b = barang[i];
-    b.qty = qty;
-    b.diterima = diterima;
-    b.hargaTerima = hargaTerima;
-    return b;
-}
+// The lines of the sample orders: the i-th part of `barang`.
+class BarisContoh {
+public:
+    explicit BarisContoh(const DataStok& stok) : _stok(stok) {}
+
+    BarisPoSampel operator()(int i, qint64 qty, qint64 diterima = 0, qint64 hargaTerima = 0) const
+    {
+        const QString sku = QString::fromLatin1(barang[i].sku);
+        const auto part = std::find_if(_stok.part.cbegin(), _stok.part.cend(),
+                                       [&sku](const PartStokSampel& p) { return p.sku == sku; });
+        // A code the stock sample lacks makes a line of no part (the
+        // purchasing page's test of the sample finds it).
+        BarisPoSampel b = part != _stok.part.cend() ? barisDariStok(_stok, *part, qty, barang[i].harga)
+                                                    : BarisPoSampel{0, sku, sku, {}, qty, 0, barang[i].harga};
+        b.diterima = diterima;
+        b.hargaTerima = hargaTerima;
+        return b;
+    }
+
+private:
+    const DataStok& _stok;
+};
 
 PoSampel po(DataPo& d, const char* status, int idPemasok, int hariLalu, QList<BarisPoSampel> isi)
 {
@@ -77,8 +104,9 @@ PoSampel po(DataPo& d, const char* status, int idPemasok, int hariLalu, QList<Ba
     return p;
 }
 
-void isiSampelModulPembelian(DataPo& d, int tambahan)
+void isiSampelModulPembelian(DataPo& d, const DataStok& stok, int tambahan)
 {
+    const BarisContoh barisModulPembelian(stok);
     const QDate hari = QDate::currentDate();
     QList<PoSampel> buatan;
     static const char* const status[] = {"received", "pending", "partial", "draft", "cancelled"};
@@ -398,12 +426,7 @@ Balasan simpan(DataPo& d, Sampel& sampel, const Permintaan& p, PenggunaSampel& u
         const PartStokSampel* part = stok.cariPart(x.value("part_id", 0));
         if (!part)
             return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Barang tidak dikenal."));
-        QString satuan;
-        for (const RefSampel& r : stok.satuan)
-            if (r.id == part->satuanId)
-                satuan = r.nama;
-        isi.append({part->id, part->nama, part->sku, satuan, x.value("qty", qint64(0)), 0,
-                    x.value("cost_price", qint64(0))});
+        isi.append(barisDariStok(stok, *part, x.value("qty", qint64(0)), x.value("cost_price", qint64(0))));
     }
     const bool kirim = ada ? b.value("submit", false) : b.value("status", std::string()) != "draft";
     if (kirim && (isi.isEmpty() || !b.contains("supplier_id")))
@@ -441,7 +464,7 @@ Balasan simpan(DataPo& d, Sampel& sampel, const Permintaan& p, PenggunaSampel& u
 void pasangModulPembelian(FakeServer& server, Sampel& sampel)
 {
     DataPo& d = sampel.bagian<DataPo>();
-    isiSampelModulPembelian(d, sampel.opsi.poTambahan);
+    isiSampelModulPembelian(d, sampel.bagian<DataStok>(), sampel.opsi.poTambahan);
     Auth::rute(server, sampel, "GET", "/purchase-orders",
                [&d](const Permintaan& p, PenggunaSampel&) { return halamanModulPembelian(d, p); });
     Auth::rute(server, sampel, "GET", "/purchase-orders/accounts", [&d](const Permintaan&, PenggunaSampel&) {

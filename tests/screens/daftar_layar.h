@@ -53,6 +53,7 @@
 #include "utils/bulat.h"
 #include "utils/format.h"
 #include "utils/format_isian.h"
+#include "widgets/bar_status.h"
 #include "widgets/isian.h"
 #include "widgets/pilih_tanggal.h"
 #include "widgets/segmen.h"
@@ -61,6 +62,7 @@
 #include "panggung.h"
 #include "sampel_booking.h"
 #include "sampel_cabang.h"
+#include "sampel_kasir.h"
 
 #include <QCoroSignal>
 #include <QDate>
@@ -124,9 +126,17 @@ inline void klikSegmen(Panggung& p, const QString& nama, int i)
 
 // The work-order board of the workshop head with the work order of that
 // code selected.
+inline WoPage* papanDibuka(Panggung& p, const QString& kode);
+
 inline WoPage* papan(Panggung& p, const QString& kode)
 {
     p.masuk(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
+    return papanDibuka(p, kode);
+}
+
+// The board of the workshop head logged in already, as papan.
+inline WoPage* papanDibuka(Panggung& p, const QString& kode)
+{
     auto* page = p.halaman<WoPage>(Menu::workOrder);
     [&] { QTRY_VERIFY(page && !page->state()->daftar()->memuat() && page->state()->detail()); }();
     if (kode.isEmpty())
@@ -192,33 +202,6 @@ inline void angkaUtuh(Panggung& p, const QString& langkah, const QString& nama)
 // The lines of the direct-purchase form: each name keeps a readable width
 // (its first ten letters), and an amount cut for room shows its whole value
 // on hover.
-// The direct purchases of the owner, a purchase shown.
-inline BelanjaViewState* halamanBelanja(Panggung& p)
-{
-    p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
-    auto* page = p.halaman<PembelianPage>(Menu::pembelian);
-    [&] { QTRY_VERIFY(page->po()); }();
-    page->state()->aturBelanja(true);
-    [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
-    return page->belanja()->state();
-}
-
-// Those, the draft at a seller whose name starts with `toko` opened in
-// the form for a change.
-inline BelanjaViewState* formDrafBelanja(Panggung& p, const char* toko)
-{
-    BelanjaViewState* s = halamanBelanja(p);
-    [&] { QTRY_VERIFY(!s->akun().isEmpty()); }();
-    for (const BelanjaRuvo& r : s->daftar()->baris())
-        if (r.status == QLatin1String("draft") && r.toko.startsWith(QLatin1String(toko))) {
-            s->pilih(r.id);
-            [&] { QTRY_VERIFY(s->detail() && s->detail()->id == r.id); }();
-            s->bukaForm(BelanjaViewState::SumberForm{*s->detail(), false});
-        }
-    [&] { QTRY_VERIFY(s->formTerbuka()); }();
-    return s;
-}
-
 inline void barisBelanjaTerbaca(Panggung& p, const QString& langkah)
 {
     int ada = 0;
@@ -310,6 +293,109 @@ inline void formWo(Panggung& p)
     p.klik(QStringLiteral("isianPlat"));
     p.ketik(QStringLiteral("B 3456 KJT"));
     p.tunggu(300);
+}
+
+// The owner's purchasing page on its purchase orders, the first one shown.
+inline PoViewState* poPemilik(Panggung& p)
+{
+    p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+    auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+    [&] { QTRY_VERIFY(page && page->po() && page->po()->state()->detail()); }();
+    return page && page->po() ? page->po()->state() : nullptr;
+}
+
+// The owner's purchasing page on its direct purchases, the first one shown.
+inline BelanjaViewState* belanjaPemilik(Panggung& p)
+{
+    p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+    auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+    [&] { QTRY_VERIFY(page && page->po()); }();
+    if (!page)
+        return nullptr;
+    page->state()->aturBelanja(true);
+    [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
+    return page->belanja() ? page->belanja()->state() : nullptr;
+}
+
+// The owner's direct purchases, the draft at a seller whose name starts
+// with `toko` opened in the form for a change.
+inline BelanjaViewState* formDrafBelanja(Panggung& p, const char* toko)
+{
+    BelanjaViewState* s = belanjaPemilik(p);
+    if (!s)
+        return nullptr;
+    [&] { QTRY_VERIFY(!s->akun().isEmpty()); }();
+    for (const BelanjaRuvo& r : s->daftar()->baris())
+        if (r.status == QLatin1String("draft") && r.toko.startsWith(QLatin1String(toko))) {
+            s->pilih(r.id);
+            [&] { QTRY_VERIFY(s->detail() && s->detail()->id == r.id); }();
+            s->bukaForm(BelanjaViewState::SumberForm{*s->detail(), false});
+        }
+    [&] { QTRY_VERIFY(s->formTerbuka()); }();
+    return s;
+}
+
+// The page's lost-answer line in the status bar on one row: the key hints
+// make room for it. Not with the long values, whose longer names may need a
+// second row (and whose sums some saves refuse before sending).
+inline void kakiSatuBaris(Panggung& p, const QString& langkah)
+{
+    p.tunggu(100);
+    if (p.panjang)
+        return;
+    const BarStatus* bar = nullptr;
+    for (const BarStatus* b : p.jendela->findChildren<BarStatus*>())
+        if (b->isVisible() && b->pesanTampil().contains(QStringLiteral("mungkin sudah tersimpan")))
+            bar = b;
+    if (!bar) {
+        p.temuan << langkah + QStringLiteral(": no lost-answer line in the status bar");
+        return;
+    }
+    for (const Teks* t : bar->findChildren<Teks*>())
+        if (t->isVisible() && t->teks() == bar->pesanTampil() &&
+            t->height() >= 2 * Teks::tinggiBaris(t->gaya()))
+            p.temuan << langkah +
+                    QStringLiteral(": the status bar's line over two rows: \"%1\"").arg(t->teks());
+}
+
+// A control stands on the tool row's line, beside the search field, not on
+// a line of filters that wrapped under it.
+inline void sebarisCari(Panggung& p, const QString& cari, const QString& nama)
+{
+    const QWidget* c = p.cari(cari);
+    const QWidget* w = p.cari(nama);
+    if (!c || !w)
+        return;
+    const int y = c->mapTo(p.jendela.get(), c->rect().center()).y();
+    const int yw = w->mapTo(p.jendela.get(), w->rect().center()).y();
+    if (std::abs(y - yw) > 2)
+        p.temuan << QStringLiteral("#%1 off the tool row: its middle at y %2, the search's at %3")
+                        .arg(nama)
+                        .arg(yw)
+                        .arg(y);
+}
+
+// The named widget's text keeps its left margin: no ink in its first
+// `tepi` pixels (a picture of it, its background taken from its top left).
+inline void tepiKiri(Panggung& p, const QString& langkah, const QString& nama, int tepi)
+{
+    QWidget* w = p.cari(nama);
+    if (!w) {
+        p.temuan << langkah + QStringLiteral(": no shown #") + nama;
+        return;
+    }
+    const QImage gambar = w->grab().toImage();
+    const qreal dpr = gambar.devicePixelRatio();
+    const QRgb latar = gambar.pixel(0, 0);
+    for (int x = 0; x < int(tepi * dpr) && x < gambar.width(); ++x)
+        for (int y = 0; y < gambar.height(); ++y)
+            if (gambar.pixel(x, y) != latar) {
+                p.temuan << langkah + QStringLiteral(": #%1 paints at x %2, inside its %3 px margin")
+                                          .arg(nama)
+                                          .arg(x / dpr)
+                                          .arg(tepi);
+                return;
+            }
 }
 
 } // namespace layar
@@ -498,6 +584,21 @@ inline QList<Layar> semuaLayar()
                 p.ketik(QStringLiteral("zzzz"));
                 p.tunggu(600);
             }},
+        {QStringLiteral("stok:kaki-belum-jelas"),
+            [](Panggung& p) {
+                // The store keeper (with "+ Barang Baru"): the tool row's
+                // buttons on its line; a part's save whose answer was lost.
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                sebarisCari(p, QStringLiteral("cariStok"), QStringLiteral("tombolCetakLabel"));
+                sebarisCari(p, QStringLiteral("cariStok"), QStringLiteral("tombolPenerimaan"));
+                p.server->gangguan("PUT:/master/parts/{id}", fake::Gangguan::terputus());
+                p.klik(QStringLiteral("isianNamaPart"));
+                p.ketik(QStringLiteral(" Baru"));
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+                p.tunggu(300);
+                kakiSatuBaris(p, QStringLiteral("simpan belum jelas"));
+            }},
         {QStringLiteral("stok:kilasan-panjang"),
             [](Panggung& p) {
                 // A long success message in the status bar beside the hints.
@@ -596,6 +697,28 @@ inline QList<Layar> semuaLayar()
                 p.tunggu(200);
                 editorItem(p, "/work-orders/2/items");
             }},
+        {QStringLiteral("wo:ubah-item-manual"),
+            [](Panggung& p) {
+                // A manual line already done: its note under the name
+                // ("Item manual · Sudah selesai — …") beside the amounts.
+                p.mulaiSeperti();
+                for (fake::WoSampel& w : p.sampel->bagian<fake::DataKasir>().antrean)
+                    if (w.kode == QLatin1String("WO-2412-0032"))
+                        w.items.push_back(Json{{"id", 990},
+                                               {"type", "jasa"},
+                                               {"name", "Pembersihan ruang bakar dan injektor"},
+                                               {"price", 250000},
+                                               {"qty", 1},
+                                               {"discount", 0},
+                                               {"done", true}});
+                const PenggunaContoh u =
+                    layanan::selesaiMasuk(p.masukSebagai(QStringLiteral("kepala"), QStringLiteral("kepala123")));
+                p.tampilkan(std::make_unique<Shell>(u, Menu::workOrder));
+                papanDibuka(p, QStringLiteral("WO-2412-0032"));
+                p.klik(QStringLiteral("tautan:Ubah item"));
+                p.dialog();
+                p.tunggu(200);
+            }},
         {QStringLiteral("estimasi:ubah-item"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::estimasi);
@@ -688,6 +811,33 @@ inline QList<Layar> semuaLayar()
                 p.tekan(Qt::Key_Return);
                 p.tekan(Qt::Key_Escape);
                 p.tunggu(200);
+            }},
+        {QStringLiteral("wo:form-belum-jelas"),
+            [](Panggung& p) {
+                // A new work order saved with its answer lost: the form's
+                // line keeps the form's side margin.
+                formWo(p);
+                auto* form = p.cari<FormWoBaru>(QStringLiteral("formWoBaru"));
+                [&] { QVERIFY(form); }();
+                if (!form)
+                    return;
+                FormWoBaruState* s = form->state();
+                [&] { QTRY_VERIFY(!s->jasaTeratas().isEmpty()); }();
+                if (s->galatForm().contains(QStringLiteral("Keluhan"))) {
+                    p.klik(QStringLiteral("isianKeluhan"));
+                    p.ketik(QStringLiteral("Rem bunyi"));
+                }
+                if (s->isi().jasaDipilih.isEmpty())
+                    p.klik(QStringLiteral("jasa:") + s->jasaTeratas().first());
+                [&] { QTRY_VERIFY2(s->galatForm().isEmpty(), qPrintable(s->galatForm().join(u','))); }();
+                // Dropped before it is stored: the board behind keeps its rows.
+                p.server->skrip("POST", "/work-orders", fake::Balasan::terputus());
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+                [&] {
+                    QTRY_VERIFY(s->galat().value_or(QString()).contains(QStringLiteral("mungkin sudah tersimpan")));
+                }();
+                p.tunggu(200);
+                tepiKiri(p, QStringLiteral("simpan belum jelas"), QStringLiteral("galatForm"), 12);
             }},
         {QStringLiteral("wo:form-estimasi"),
             [](Panggung& p) {
@@ -1010,6 +1160,19 @@ inline QList<Layar> semuaLayar()
                 page->state()->kirim();
                 p.tunggu(200);
             }},
+        {QStringLiteral("transfer:kaki-belum-jelas"),
+            [](Panggung& p) {
+                // The incoming transfer's receipt whose answer was lost.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::transferStok);
+                auto* page = p.halaman<TransferStokPage>(Menu::transferStok);
+                [&] { QTRY_VERIFY(page->state()->detail()); }();
+                p.server->gangguan("POST:/stock-transfers/{id}/receive", fake::Gangguan::terputus());
+                p.klik(QStringLiteral("tombolTerimaBarang"));
+                p.dialog();
+                p.klik(QStringLiteral("tombol-konfirmasi"));
+                p.tunggu(300);
+                kakiSatuBaris(p, QStringLiteral("terima belum jelas"));
+            }},
         {QStringLiteral("kasbank:transfer+form"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::kasBank);
@@ -1064,12 +1227,33 @@ inline QList<Layar> semuaLayar()
                 s->simpan();
                 p.tunggu(200);
             }},
+        {QStringLiteral("kasbank:kaki-belum-jelas"),
+            [](Panggung& p) {
+                // A transfer's cancellation whose answer was lost.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::kasBank);
+                auto* page = p.halaman<KasBankPage>(Menu::kasBank);
+                KasBankPageState* s = page->state();
+                p.tekan(Qt::Key_F6);
+                [&] { QTRY_VERIFY(!s->transfer()->memuat() && !s->transfer()->baris().isEmpty()); }();
+                for (const TransferRuvo& t : s->transfer()->baris())
+                    if (!t.batal()) {
+                        s->pilih(t.id);
+                        break;
+                    }
+                p.tunggu(100);
+                p.server->gangguan("POST:/account-transfers/{id}/void", fake::Gangguan::terputus());
+                p.klik(QStringLiteral("tombolBatalkanTransferKas"));
+                p.dialog();
+                p.ketik(QStringLiteral("salah akun"));
+                p.tekan(Qt::Key_Return);
+                p.tunggu(300);
+                kakiSatuBaris(p, QStringLiteral("batal belum jelas"));
+            }},
         {QStringLiteral("pembelian:po"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
-                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
-                [&] { QTRY_VERIFY(page->po() && page->po()->state()->detail()); }();
-                PoViewState* s = page->po()->state();
+                PoViewState* s = poPemilik(p);
+                if (!s)
+                    return;
                 const auto pilih = [&](const char* status) {
                     for (const PoRuvo& r : s->daftar()->baris())
                         if (r.status == QLatin1String(status)) {
@@ -1092,12 +1276,32 @@ inline QList<Layar> semuaLayar()
                 pilih("draft");
                 p.klik(QStringLiteral("tombolHapusBatalPo"));
             }},
+        {QStringLiteral("pembelian:po-kaki-belum-jelas"),
+            [](Panggung& p) {
+                // A draft's change whose answer was lost: its line in the
+                // status bar under the form.
+                PoViewState* s = poPemilik(p);
+                if (!s)
+                    return;
+                for (const PoRuvo& r : s->daftar()->baris())
+                    if (r.status == QLatin1String("draft") && !r.pemasok.isEmpty()) {
+                        s->pilih(r.id);
+                        break;
+                    }
+                [&] { QTRY_VERIFY(s->detail() && s->detail()->status == QLatin1String("draft")); }();
+                p.klik(QStringLiteral("tombolUbahDraft"));
+                [&] { QTRY_VERIFY(s->form()); }();
+                p.tunggu(200);
+                p.server->gangguan("PUT:/purchase-orders/{id}", fake::Gangguan::terputus());
+                p.klik(QStringLiteral("tombolSimpanDraftPo"));
+                p.tunggu(300);
+                kakiSatuBaris(p, QStringLiteral("simpan belum jelas"));
+            }},
         {QStringLiteral("pembelian:po-terima"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
-                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
-                [&] { QTRY_VERIFY(page->po() && page->po()->state()->detail()); }();
-                PoViewState* s = page->po()->state();
+                PoViewState* s = poPemilik(p);
+                if (!s)
+                    return;
                 for (const PoRuvo& r : s->daftar()->baris())
                     if (r.status == QLatin1String("partial"))
                         s->pilih(r.id);
@@ -1106,7 +1310,11 @@ inline QList<Layar> semuaLayar()
                 // The receipt block with a short line, so the choice of the
                 // rest shows too.
                 p.klik(QStringLiteral("tombolTerimaBarang"));
-                s->aturQtyTerima(1, QStringLiteral("4"));
+                for (const BarisPo& b : s->detail()->baris)
+                    if (b.qty - b.diterima > 1) {
+                        s->aturQtyTerima(b.idPart, QString::number(b.qty - b.diterima - 1));
+                        break;
+                    }
                 s->aturTindakSelisih(QStringLiteral("tutup"));
                 p.periksa(QStringLiteral("terima"));
                 p.klik(QStringLiteral("tombolBatalTerima"));
@@ -1177,7 +1385,9 @@ inline QList<Layar> semuaLayar()
             }},
         {QStringLiteral("pembelian:belanja"),
             [](Panggung& p) {
-                BelanjaViewState* s = halamanBelanja(p);
+                BelanjaViewState* s = belanjaPemilik(p);
+                if (!s)
+                    return;
                 const auto pilih = [&](const char* status, const char* toko) {
                     for (const BelanjaRuvo& r : s->daftar()->baris())
                         if (r.status == QLatin1String(status) && r.toko.startsWith(QLatin1String(toko))) {
@@ -1196,11 +1406,31 @@ inline QList<Layar> semuaLayar()
                 // The stock draft with its proof and three lines.
                 pilih("draft", "Toko Sparepart");
             }},
+        {QStringLiteral("pembelian:belanja-kaki-belum-jelas"),
+            [](Panggung& p) {
+                BelanjaViewState* s = belanjaPemilik(p);
+                if (!s)
+                    return;
+                for (const BelanjaRuvo& r : s->daftar()->baris())
+                    if (r.status == QLatin1String("draft")) {
+                        s->pilih(r.id);
+                        break;
+                    }
+                [&] { QTRY_VERIFY(s->detail() && s->detail()->status == QLatin1String("draft")); }();
+                p.server->gangguan("POST:/direct-purchases/{id}/delete-draft", fake::Gangguan::terputus());
+                p.klik(QStringLiteral("tombolHapusDraf"));
+                p.tunggu(500);
+                p.klik(QStringLiteral("tombolHapusDraf"));
+                p.tunggu(300);
+                kakiSatuBaris(p, QStringLiteral("hapus belum jelas"));
+            }},
         {QStringLiteral("pembelian:belanja-form"),
             [](Panggung& p) {
                 // The stock draft in the form: its lines, proof and totals,
                 // with a pending file beside the saved proof.
                 BelanjaViewState* s = formDrafBelanja(p, "Toko Sparepart");
+                if (!s)
+                    return;
                 s->form()->tambahBerkas(QStringLiteral("nota-bengkel-maret-2025-halaman-2.pdf"), QByteArray(10, 'x'));
                 s->form()->aturOngkir(p.panjang ? format::angka(BatasAngka::maksUang) : QStringLiteral("15000"));
                 if (p.panjang) {
@@ -1222,6 +1452,8 @@ inline QList<Layar> semuaLayar()
                 // A draft's change stored under a lost answer, its proof
                 // not sent: the form says what is left.
                 BelanjaViewState* s = formDrafBelanja(p, "Warung");
+                if (!s)
+                    return;
                 fake::Gangguan putus = fake::Gangguan::terputus();
                 putus.kali = 1;
                 p.server->gangguan("PUT:/direct-purchases/" + QByteArray::number(*s->form()->form()->id), putus);

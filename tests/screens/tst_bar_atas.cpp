@@ -15,6 +15,7 @@
 #include "widgets/menu_munculan.h"
 #include "widgets/ringkas.h"
 
+#include "sampel_pengguna.h"
 #include "shell_uji.h"
 #include "uji.h"
 
@@ -252,6 +253,46 @@ private Q_SLOTS:
         // The header cannot be chosen.
         QTest::mouseClick(m->baris().at(0), Qt::LeftButton);
         QVERIFY(m->isVisible());
+    }
+
+    // The chip and the user menu name the user as the profile gives it: the
+    // owner's profile (no employee record) gives no name, and the role
+    // stands once; an employee without a name shows the login name.
+    void namaTampil_data()
+    {
+        QTest::addColumn<QByteArray>("profil");
+        QTest::addColumn<QStringList>("chip");
+        QTest::addColumn<QString>("kepala");
+        fake::DataPengguna d;
+        QTest::newRow("pemilik") << QByteArray::fromStdString(
+                                        d.cari(QStringLiteral("pemilik"))->profil().dump())
+                                 << QStringList{QStringLiteral("Pemilik")} << QStringLiteral("Pemilik");
+        QTest::newRow("tanpa nama")
+            << QByteArray(
+                   R"({"employee":{"id":5,"username":"dewi"},"role":{"name":"Mekanik"},"permissions":["wo.read"]})")
+            << QStringList{QStringLiteral("Mekanik: "), QStringLiteral("dewi")} << QStringLiteral("dewi");
+        QTest::newRow("bernama") << QByteArray::fromStdString(
+                                        d.cari(QStringLiteral("kasir"))->profil().dump())
+                                 << QStringList{QStringLiteral("Kasir: "), QStringLiteral("Rina L.")}
+                                 << QStringLiteral("Rina Lestari");
+    }
+    void namaTampil()
+    {
+        QFETCH(QByteArray, profil);
+        QFETCH(QStringList, chip);
+        QFETCH(QString, kepala);
+        const PenggunaContoh u = PenggunaContoh::dariProfil(Json::parse(profil.toStdString()));
+        auto s = buat(u, 1366);
+        QVERIFY(s);
+        BarAtas* bar = s->barAtas();
+        QStringList teks;
+        for (const Teks* t : bar->chip()->findChildren<Teks*>())
+            teks << t->teks();
+        QCOMPARE(teks, chip);
+        QTest::mouseClick(bar->chip(), Qt::LeftButton);
+        MenuMunculan* m = bar->menuPengguna();
+        QVERIFY(m);
+        QCOMPARE(m->baris().at(0)->findChildren<Teks*>().value(0)->teks(), kepala);
     }
 
     void kepalaMenuPengguna()

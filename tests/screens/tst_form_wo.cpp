@@ -23,8 +23,9 @@
 #include "dokumen_uji.h"
 #include "layanan_sampel.h"
 #include "layar_uji.h"
-#include "shell_uji.h"
 #include "sampel_kasir.h"
+#include "sampel_pengguna.h"
+#include "shell_uji.h"
 #include "uji.h"
 #include "uji_json.h"
 
@@ -52,8 +53,9 @@ class TstFormWo : public QObject, uji::LayananSampel {
     }
     FormWoBaruState* s() { return form()->state(); }
 
-    // The board of a motorcycle shop, at 1366 × 768, once its list is in.
-    void bukaPapan()
+    // The board of a motorcycle shop, at 1366 × 768, once its list is in;
+    // by default a service advisor's.
+    void bukaPapan(std::optional<PenggunaContoh> pengguna = std::nullopt)
     {
         fokus = std::make_unique<FokusHalaman>();
         induk = std::make_unique<QWidget>();
@@ -63,7 +65,8 @@ class TstFormWo : public QObject, uji::LayananSampel {
         u.idKaryawan = 12;
         u.adaKaryawan = true;
         u.izin = {QStringLiteral("wo.read"), QStringLiteral("wo.update")};
-        new Sesi(u, [this](Menu m) { menuDibuka << m; }, induk.get());
+        new Sesi(
+            pengguna.value_or(u), [this](Menu m) { menuDibuka << m; }, induk.get());
         page = new WoPage(fokus.get(), WoPage::Opsi{.segarBerkala = std::chrono::hours(1)}, induk.get());
         auto* l = new QVBoxLayout(induk.get());
         l->setContentsMargins(0, 0, 0, 0);
@@ -73,9 +76,9 @@ class TstFormWo : public QObject, uji::LayananSampel {
         QTRY_VERIFY(!papan()->daftar()->memuat() && !papan()->daftarMekanik().isEmpty());
     }
     // F4 on the board; the form is there once its catalogue is loaded.
-    void bukaForm()
+    void bukaForm(std::optional<PenggunaContoh> pengguna = std::nullopt)
     {
-        bukaPapan();
+        bukaPapan(std::move(pengguna));
         tekan(Qt::Key_F4);
         QTRY_VERIFY(form());
         QTRY_VERIFY(!s()->jasaTeratas().isEmpty());
@@ -176,6 +179,32 @@ private Q_SLOTS:
         menuDibuka.clear();
         layanan::kategoriBengkelAktif().atur(std::nullopt);
         selesai();
+    }
+
+    // "Dibuat oleh" names the user as the top bar does: a name short, or,
+    // for the owner, whose profile carries no name, "Pemilik".
+    void dibuatOleh_data()
+    {
+        QTest::addColumn<QString>("akun");
+        QTest::addColumn<QString>("harapan");
+        QTest::newRow("bernama") << QString() << QStringLiteral("Dibuat oleh Rina L. · ");
+        QTest::newRow("pemilik tanpa nama")
+            << QStringLiteral("pemilik") << QStringLiteral("Dibuat oleh Pemilik · ");
+    }
+    void dibuatOleh()
+    {
+        QFETCH(QString, akun);
+        QFETCH(QString, harapan);
+        std::optional<PenggunaContoh> u;
+        if (!akun.isEmpty())
+            u = PenggunaContoh::dariProfil(sampel->bagian<fake::DataPengguna>().cari(akun)->profil());
+        bukaForm(u);
+        QStringList baris;
+        for (const Teks* t : form()->findChildren<Teks*>())
+            if (t->teks().startsWith(QStringLiteral("Dibuat oleh")))
+                baris << t->teks();
+        QCOMPARE(baris.size(), 1);
+        QVERIFY2(baris.first().startsWith(harapan), qPrintable(baris.first()));
     }
 
     // A motorcycle shop's form asks for the popular services and the parts of

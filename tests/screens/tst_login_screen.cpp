@@ -391,6 +391,39 @@ private Q_SLOTS:
         QVERIFY(!layanan::penggunaAktif()());
     }
 
+    // The owner's profile carries no name: the account its login saves shows
+    // "Pemilik" and its initial in the list and over the password; one saved
+    // before without a name shows the same.
+    void akunPemilikTanpaNama_data()
+    {
+        QTest::addColumn<bool>("lewatMasuk");
+        QTest::newRow("masuk") << true;
+        QTest::newRow("tersimpan tanpa nama") << false;
+    }
+    void akunPemilikTanpaNama()
+    {
+        QFETCH(bool, lewatMasuk);
+        if (lewatMasuk) {
+            Layar l;
+            masukLewatForm(l, QStringLiteral("pemilik"), QStringLiteral("pemilik123"));
+            QTRY_COMPARE(akun_tersimpan::muatAkunTersimpan().size(), 1);
+            QCOMPARE(akun_tersimpan::muatAkunTersimpan().first().nama, QStringLiteral("Pemilik"));
+        } else {
+            uji::simpanAkun(QStringLiteral("pemilik"), QString(), QStringLiteral("Pemilik"), 5, true);
+        }
+        QCOMPARE(akun_tersimpan::muatAkunTersimpan().first().inisial(), QStringLiteral("P"));
+        Layar l;
+        auto* kartu = l.kartu<KartuPilih>();
+        QVERIFY(kartu);
+        QCOMPARE(kartu->baris().size(), 1);
+        const QList<Teks*> teks = kartu->baris().first()->findChildren<Teks*>();
+        QVERIFY(!teks.isEmpty());
+        QCOMPARE(teks.first()->teks(), QStringLiteral("Pemilik"));
+        QTest::keyClick(&l.w, Qt::Key_1);
+        QTRY_VERIFY(l.kartu<KartuAkun>());
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("nama-akun"))->teks(), QStringLiteral("Pemilik"));
+    }
+
     void lupakanAkunTerakhir()
     {
         uji::simpanAkun(QStringLiteral("budi"), QStringLiteral("Budi"), QStringLiteral("Kasir"), 5);

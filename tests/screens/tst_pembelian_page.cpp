@@ -37,6 +37,7 @@
 #include "klik_uji.h"
 #include "layanan_sampel.h"
 #include "sampel_po.h"
+#include "sampel_stok.h"
 #include "shell_uji.h"
 #include "uji.h"
 
@@ -318,6 +319,66 @@ private Q_SLOTS:
         const PoRuvo* selesai = baris(QStringLiteral("received"));
         QCOMPARE(s()->selisihHari(*selesai->etaTanggal()), 0);
         QCOMPARE(s()->tiba(*selesai).teks, QStringLiteral("—"));
+    }
+
+    // Every line of the sample orders names a part of the stock sample by
+    // its id, with that part's name and code: plain, with generated orders,
+    // with the long values.
+    void sampelMemakaiBarangStok_data()
+    {
+        QTest::addColumn<int>("tambahan");
+        QTest::addColumn<bool>("panjang");
+        QTest::newRow("biasa") << 0 << false;
+        QTest::newRow("tambahan") << 25 << false;
+        QTest::newRow("panjang") << 0 << true;
+    }
+    void sampelMemakaiBarangStok()
+    {
+        QFETCH(int, tambahan);
+        QFETCH(bool, panjang);
+        selesai();
+        mulai(fake::OpsiSampel{.poTambahan = tambahan, .nilaiPanjang = panjang});
+        const fake::DataStok& stok = sampel->bagian<fake::DataStok>();
+        int baris = 0;
+        for (const fake::PoSampel& po : sampel->bagian<fake::DataPo>().daftar)
+            for (const fake::BarisPoSampel& b : po.baris) {
+                const fake::PartStokSampel* part = stok.cariPart(b.partId);
+                const QString di = po.kode + QStringLiteral(": ") + b.nama;
+                QVERIFY2(part, qPrintable(di));
+                QVERIFY2(part->nama == b.nama && part->sku == b.sku,
+                         qPrintable(di + QStringLiteral(" / ") + part->nama));
+                ++baris;
+            }
+        QVERIFY(baris > 10);
+    }
+
+    // The draft with a supplier sent from its form keeps its parts: the
+    // ordered order lists the lines the draft showed.
+    void kirimDrafTetapBarangnya()
+    {
+        buka();
+        const PoRuvo* draf = nullptr;
+        for (const PoRuvo& r : s()->daftar()->baris())
+            if (r.status == QLatin1String("draft") && !r.pemasok.isEmpty())
+                draf = &r;
+        QVERIFY(draf);
+        const qint64 id = draf->id;
+        s()->pilih(id);
+        QTRY_VERIFY(s()->detail() && s()->detail()->id == id && !s()->memuatDetail());
+        QStringList sebelum;
+        for (const BarisPo& b : s()->detail()->baris)
+            sebelum << b.sku + u' ' + b.nama;
+        QVERIFY(!sebelum.isEmpty());
+        klik(QStringLiteral("tombolUbahDraft"));
+        QTRY_VERIFY(s()->form() && w(QStringLiteral("tombolKirimPo")));
+        QTest::qWait(QApplication::doubleClickInterval());
+        klik(QStringLiteral("tombolKirimPo"));
+        QTRY_VERIFY(!s()->form() && s()->detail() && s()->detail()->id == id &&
+                    s()->detail()->status == QLatin1String("pending"));
+        QStringList sesudah;
+        for (const BarisPo& b : s()->detail()->baris)
+            sesudah << b.sku + u' ' + b.nama;
+        QCOMPARE(sesudah, sebelum);
     }
 
     void drafDanBatal()

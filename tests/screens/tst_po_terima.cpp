@@ -154,7 +154,7 @@ private Q_SLOTS:
     {
         bukaSebagian();
         const DetailPo d = *s()->detail();
-        const BarisPo* oli = barisPo(1);
+        const BarisPo* oli = barisPo(2);
         QVERIFY(oli && oli->qty == 10 && oli->diterima == 4);
         QVERIFY(!w(QStringLiteral("blokTerimaPo")));
         klik(QStringLiteral("tombolTerimaBarang"));
@@ -164,17 +164,17 @@ private Q_SLOTS:
         QVERIFY(!w(QStringLiteral("tombolTerimaBarang")));
         // Ordered, received, and the rest as the field's hint; a line with
         // nothing left takes no input.
-        const QStringList oliTeks = barisTerima(1);
+        const QStringList oliTeks = barisTerima(2);
         QVERIFY2(oliTeks.contains(QStringLiteral("10")) && oliTeks.contains(QStringLiteral("4")),
                  qPrintable(oliTeks.join(u'|')));
-        QCOMPARE(editor(QStringLiteral("qtyTerima:1"))->placeholderText(), QStringLiteral("6"));
-        QCOMPARE(editor(QStringLiteral("qtyTerima:3"))->placeholderText(), QStringLiteral("✓"));
-        QVERIFY(editor(QStringLiteral("qtyTerima:3"))->isReadOnly());
+        QCOMPARE(editor(QStringLiteral("qtyTerima:2"))->placeholderText(), QStringLiteral("6"));
+        QCOMPARE(editor(QStringLiteral("qtyTerima:6"))->placeholderText(), QStringLiteral("✓"));
+        QVERIFY(editor(QStringLiteral("qtyTerima:6"))->isReadOnly());
         QCOMPARE(teksDi(QStringLiteral("catatanTerima")), QStringLiteral("Isi jumlah yang datang"));
 
         // 7 of 6 left: red, refused, nothing sent.
-        ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("7"));
-        auto* kotak = qobject_cast<KotakIsian*>(w(QStringLiteral("qtyTerima:1")));
+        ketik(QStringLiteral("qtyTerima:2"), QStringLiteral("7"));
+        auto* kotak = qobject_cast<KotakIsian*>(w(QStringLiteral("qtyTerima:2")));
         QTRY_COMPARE(kotak->warnaBingkai(), kit::rgba(0xFFD8323A));
         klik(QStringLiteral("tombolSimpanPenerimaan"));
         QTRY_COMPARE(teksDi(QStringLiteral("galatAksiPo")),
@@ -183,9 +183,9 @@ private Q_SLOTS:
 
         // An overlong count stops at 999999: still over what is left, never
         // read as nothing typed.
-        ketik(QStringLiteral("qtyTerima:1"), QString(20, u'9'));
-        QCOMPARE(editor(QStringLiteral("qtyTerima:1"))->text(), QStringLiteral("999999"));
-        QCOMPARE(s()->qtyTerima().value(1), QStringLiteral("999999"));
+        ketik(QStringLiteral("qtyTerima:2"), QString(20, u'9'));
+        QCOMPARE(editor(QStringLiteral("qtyTerima:2"))->text(), QStringLiteral("999999"));
+        QCOMPARE(s()->qtyTerima().value(2), QStringLiteral("999999"));
         // The typed total with its thousands marks.
         QTRY_VERIFY2(QRegularExpression(QStringLiteral("^\\d{1,3}(\\.\\d{3})+ unit akan masuk stok$"))
                          .match(teksDi(QStringLiteral("catatanTerima")))
@@ -198,8 +198,8 @@ private Q_SLOTS:
 
         // 4: short, so the rest needs a choice; letters are dropped.
         QVERIFY(!w(QStringLiteral("blokSelisihTerima")));
-        ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("4x"));
-        QCOMPARE(editor(QStringLiteral("qtyTerima:1"))->text(), QStringLiteral("4"));
+        ketik(QStringLiteral("qtyTerima:2"), QStringLiteral("4x"));
+        QCOMPARE(editor(QStringLiteral("qtyTerima:2"))->text(), QStringLiteral("4"));
         QTRY_VERIFY(w(QStringLiteral("blokSelisihTerima")));
         QCOMPARE(teksDi(QStringLiteral("catatanTerima")), QStringLiteral("4 unit akan masuk stok"));
         QCOMPARE(qobject_cast<PilihDasar*>(w(QStringLiteral("pilihTindakSelisih")))->teksTampil(),
@@ -216,14 +216,14 @@ private Q_SLOTS:
         const auto k = kiriman("/goods-receipts/receive");
         QCOMPARE(k.size(), 1);
         QCOMPARE(k[0].badan,
-                 QStringLiteral(R"({"po_id":%1,"items":[{"part_id":1,"qty":4}],"sj_no":"SJ-12",)"
+                 QStringLiteral(R"({"po_id":%1,"items":[{"part_id":2,"qty":4}],"sj_no":"SJ-12",)"
                                 R"("discrepancy_action":"tutup"})")
                      .arg(d.id)
                      .toUtf8());
         // Receipt mode ends and the order comes back from the service, closed.
         QTRY_VERIFY(!w(QStringLiteral("blokTerimaPo")));
         QTRY_COMPARE(s()->detail()->status, QStringLiteral("received"));
-        QCOMPARE(barisPo(1)->diterima, 8);
+        QCOMPARE(barisPo(2)->diterima, 8);
         QVERIFY(s()->galatAksi().isEmpty());
     }
 
@@ -235,13 +235,13 @@ private Q_SLOTS:
         // Nothing typed: refused before sending.
         klik(QStringLiteral("tombolSimpanPenerimaan"));
         QTRY_COMPARE(teksDi(QStringLiteral("galatAksiPo")), QStringLiteral("Isi jumlah yang diterima"));
-        ketik(QStringLiteral("qtyTerima:2"), QStringLiteral("3"));
+        ketik(QStringLiteral("qtyTerima:4"), QStringLiteral("3"));
         klik(QStringLiteral("tautanTerimaSemuaSisa"));
         // Every line with something left, at its rest; 8 + 4 + 6.
-        QTRY_COMPARE(editor(QStringLiteral("qtyTerima:2"))->text(), QStringLiteral("8"));
-        QCOMPARE(editor(QStringLiteral("qtyTerima:6"))->text(), QStringLiteral("4"));
-        QCOMPARE(editor(QStringLiteral("qtyTerima:1"))->text(), QStringLiteral("6"));
-        QCOMPARE(editor(QStringLiteral("qtyTerima:3"))->text(), QString());
+        QTRY_COMPARE(editor(QStringLiteral("qtyTerima:4"))->text(), QStringLiteral("8"));
+        QCOMPARE(editor(QStringLiteral("qtyTerima:7"))->text(), QStringLiteral("4"));
+        QCOMPARE(editor(QStringLiteral("qtyTerima:2"))->text(), QStringLiteral("6"));
+        QCOMPARE(editor(QStringLiteral("qtyTerima:6"))->text(), QString());
         QCOMPARE(teksDi(QStringLiteral("catatanTerima")), QStringLiteral("18 unit akan masuk stok"));
         QVERIFY(!w(QStringLiteral("blokSelisihTerima")));
         // A delivery note of blanks is not sent; a double click sends once.
@@ -252,8 +252,8 @@ private Q_SLOTS:
         const auto k = kiriman("/goods-receipts/receive");
         QCOMPARE(k.size(), 1);
         QCOMPARE(k[0].badan,
-                 QStringLiteral(R"({"po_id":%1,"items":[{"part_id":2,"qty":8},{"part_id":6,"qty":4},)"
-                                R"({"part_id":1,"qty":6}]})")
+                 QStringLiteral(R"({"po_id":%1,"items":[{"part_id":4,"qty":8},{"part_id":7,"qty":4},)"
+                                R"({"part_id":2,"qty":6}]})")
                      .arg(d.id)
                      .toUtf8());
         // Fully received: no more "Terima Barang".
@@ -265,7 +265,7 @@ private Q_SLOTS:
     {
         bukaSebagian();
         klik(QStringLiteral("tombolTerimaBarang"));
-        ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("2"));
+        ketik(QStringLiteral("qtyTerima:2"), QStringLiteral("2"));
         pilihBaris(QStringLiteral("pilihTindakSelisih"), 1);
         server->skrip("POST", "/goods-receipts/receive",
                       fake::Balasan::galat(422, QStringLiteral("validation_error"),
@@ -274,7 +274,7 @@ private Q_SLOTS:
         QTRY_COMPARE(teksDi(QStringLiteral("galatAksiPo")),
                      QStringLiteral("Nomor surat jalan sudah dipakai."));
         QVERIFY(s()->menerima() && !s()->menyimpan());
-        QCOMPARE(editor(QStringLiteral("qtyTerima:1"))->text(), QStringLiteral("2"));
+        QCOMPARE(editor(QStringLiteral("qtyTerima:2"))->text(), QStringLiteral("2"));
         QVERIFY(pesan().isEmpty());
         // "Batal" drops the quantities but the choice of "tutup" stays for
         // the next receipt of the same order.
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(w(QStringLiteral("tombolCetakPo")));
         klik(QStringLiteral("tombolTerimaBarang"));
         QTRY_VERIFY(w(QStringLiteral("blokTerimaPo")));
-        QCOMPARE(editor(QStringLiteral("qtyTerima:1"))->text(), QString());
+        QCOMPARE(editor(QStringLiteral("qtyTerima:2"))->text(), QString());
         QCOMPARE(s()->tindakSelisih(), QStringLiteral("tutup"));
         // Another order resets it.
         s()->gerak(1);
@@ -302,15 +302,15 @@ private Q_SLOTS:
         kunci->setFocus();
         QTest::keyClick(kunci, Qt::Key_Space);
         QTRY_VERIFY(w(QStringLiteral("blokTerimaPo")));
-        QTRY_COMPARE(QApplication::focusWidget(), editor(QStringLiteral("qtyTerima:2")));
+        QTRY_COMPARE(QApplication::focusWidget(), editor(QStringLiteral("qtyTerima:4")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         // The line with nothing left is skipped.
-        QTRY_COMPARE(QApplication::focusWidget(), editor(QStringLiteral("qtyTerima:6")));
+        QTRY_COMPARE(QApplication::focusWidget(), editor(QStringLiteral("qtyTerima:7")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
-        QCOMPARE(s()->qtyTerima().value(1), QStringLiteral("6"));
+        QCOMPARE(s()->qtyTerima().value(2), QStringLiteral("6"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), editor(QStringLiteral("noSjTerima")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("sj-9"));
@@ -487,7 +487,7 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("jumlahKembaliPo"), QStringLiteral("150000")}
             << QStringLiteral("abc");
         QTest::newRow("terima: qty") << QStringLiteral("terima") << QStringList{}
-                                     << QStringList{QStringLiteral("qtyTerima:1"), QStringLiteral("7")}
+                                     << QStringList{QStringLiteral("qtyTerima:2"), QStringLiteral("7")}
                                      << QStringLiteral("tombolSimpanPenerimaan")
                                      << QStringLiteral("galatAksiPo")
                                      << QStringLiteral("Jumlah terima melebihi sisa pesanan")

@@ -292,9 +292,9 @@ private Q_SLOTS:
     }
 
     // Each button says busy only for its own write: an adjustment on its
-    // way shows "…" on "Terapkan" and leaves the save button as it is, a
-    // save on its way the other way round. The footer keeps its buttons on
-    // one row all the while.
+    // way shows "Menerapkan…" (whole) on "Terapkan" and leaves the save
+    // button as it is, a save on its way the other way round. The footer
+    // keeps its buttons on one row all the while.
     void sibukSendiri_data()
     {
         QTest::addColumn<QSize>("ukuran");
@@ -326,7 +326,11 @@ private Q_SLOTS:
         modeAdj(0);
         ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5"));
         klik(QStringLiteral("tombolTerapkan"));
-        QTRY_COMPARE(labelTbl(QStringLiteral("tombolTerapkan")), QStringLiteral("…"));
+        QTRY_COMPARE(labelTbl(QStringLiteral("tombolTerapkan")), QStringLiteral("Menerapkan…"));
+        const Teks* label = w(QStringLiteral("tombolTerapkan"))->findChild<Teks*>();
+        QVERIFY(label);
+        QTRY_VERIFY2(Teks::lebarTeks(label->teks(), label->gaya()) <= label->contentsRect().width(),
+                     qPrintable(QString::number(label->contentsRect().width())));
         QCOMPARE(labelTbl(QStringLiteral("tombolSimpanStok")), QStringLiteral("Simpan"));
         satuBaris();
         QTRY_VERIFY(!s()->sibuk() && s()->qtyAdj().isEmpty());
@@ -343,34 +347,81 @@ private Q_SLOTS:
         QCOMPARE(badan("PUT", "/master/parts/9001").size(), 1);
     }
 
-    // With a search that hides the selected part, an adjustment still
-    // brings its new stock into the panel before the next one computes
-    // from it: "Masuk" 5 then the count 40 leave the stock at 40.
+    // An adjustment that takes the part out of the list ("Masuk" past its
+    // minimum under "Kritis") still brings its new stock into the panel
+    // before the next one computes from it: "Masuk" 5 then the count 40
+    // leave the stock at 40.
     void stokSegarDiLuarDaftar()
     {
-        buka();
-        auto* cari = qobject_cast<KotakIsian*>(w(QStringLiteral("cariStok")));
-        QTest::keyClicks(cari->editor(), QStringLiteral("zzz"));
-        QTRY_VERIFY(!s()->daftarPart()->memuat() && s()->daftarPart()->jumlahBaris() == 0);
-        QVERIFY(s()->detail() && s()->detail()->part.stok == 10);
+        buka(true, 2);
+        auto* segmen = qobject_cast<SegmenDasar*>(w(QStringLiteral("segmenStok")));
+        QVERIFY(segmen);
+        QWidget* kritis = segmen->segmen().at(1);
+        QTest::mouseClick(kritis, Qt::LeftButton, {}, kritis->rect().center());
+        QTRY_VERIFY(s()->segmen() == StokPageState::segmenKritis && !s()->daftarPart()->memuat());
+        QVERIFY(s()->daftarPart()->barisDari(idUji) >= 0);
         modeAdj(0);
         ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5"));
         klik(QStringLiteral("tombolTerapkan"));
         QTRY_VERIFY(!s()->sibuk() && s()->qtyAdj().isEmpty());
+        QCOMPARE(s()->daftarPart()->barisDari(idUji), -1);
         QVERIFY(s()->detail());
-        QCOMPARE(s()->detail()->part.stok, 15);
-        QCOMPARE(s()->stokKini(), 15);
+        QCOMPARE(s()->detail()->part.stok, 7);
+        QCOMPARE(s()->stokKini(), 7);
         QCOMPARE(s()->detail()->gerak.first().qty, 5);
         modeAdj(2);
         ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("40"));
-        QCOMPARE(petunjukAdj(), QStringLiteral("Stok 15 → 40 pcs (selisih +25)"));
+        QCOMPARE(petunjukAdj(), QStringLiteral("Stok 7 → 40 pcs (selisih +33)"));
         klik(QStringLiteral("tombolTerapkan"));
         QTRY_VERIFY(!s()->sibuk() && s()->qtyAdj().isEmpty());
         QCOMPARE(badan("POST", "/stock/adjust"),
                  (QList<std::string>{R"({"part_id":9001,"delta":5,"note":"Stok masuk manual"})",
-                                     R"({"part_id":9001,"delta":25,"note":"Penyesuaian opname"})"}));
+                                     R"({"part_id":9001,"delta":33,"note":"Penyesuaian opname"})"}));
         QCOMPARE(sampel->bagian<fake::DataStok>().cariPart(idUji)->stok, 40);
         QCOMPARE(s()->detail()->part.stok, 40);
+    }
+
+    // A new search that still lists the selected part keeps it in the
+    // panel; one that hides it shows its own first part instead, or, when
+    // it lists none, an empty panel.
+    void cariMenyembunyikan_data()
+    {
+        QTest::addColumn<QString>("cari");
+        QTest::addColumn<int>("tinggal"); // 0: the part stays, 1: another part, 2: none
+        QTest::newRow("masih terdaftar") << QStringLiteral("Uji") << 0;
+        QTest::newRow("barang lain") << QStringLiteral("Oli") << 1;
+        QTest::newRow("tak ada") << QStringLiteral("zzz") << 2;
+    }
+    void cariMenyembunyikan()
+    {
+        QFETCH(QString, cari);
+        QFETCH(int, tinggal);
+        buka();
+        auto* kotak = qobject_cast<KotakIsian*>(w(QStringLiteral("cariStok")));
+        QVERIFY(kotak);
+        QTest::keyClick(kotak->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(kotak->editor(), cari);
+        QTRY_COMPARE(s()->daftarPart()->teksCari(), cari);
+        QTRY_VERIFY(!s()->daftarPart()->memuat() && server->hitung("GET", "/stock") > 0);
+        const std::optional<qint64> pilihan = s()->daftarPart()->idTerpilih();
+        switch (tinggal) {
+        case 0:
+            QCOMPARE(pilihan, std::optional<qint64>(idUji));
+            QVERIFY(s()->formPart() && s()->formPart()->id == idUji);
+            QVERIFY(s()->detail() && s()->detail()->part.id == idUji);
+            break;
+        case 1:
+            QVERIFY(s()->daftarPart()->jumlahBaris() > 0);
+            QCOMPARE(pilihan, std::optional<qint64>(s()->daftarPart()->baris().first().id));
+            QTRY_VERIFY(s()->detail() && s()->detail()->part.id == *pilihan);
+            QVERIFY(s()->formPart() && s()->formPart()->id == *pilihan);
+            QCOMPARE(isian(QStringLiteral("isianNamaPart"))->teks(), s()->daftarPart()->baris().first().nama);
+            break;
+        default:
+            QCOMPARE(s()->daftarPart()->jumlahBaris(), 0);
+            QVERIFY(!pilihan && !s()->formPart() && !s()->detail());
+            QTRY_VERIFY(!w(QStringLiteral("isianNamaPart")) && !w(QStringLiteral("tombolTerapkan")));
+        }
     }
 
     // F4 with a name and a sell price only: the new part goes out with an

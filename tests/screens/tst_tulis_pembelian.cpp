@@ -75,7 +75,7 @@ const QList<BatasIsian>& batasIsian()
              f.klik(QStringLiteral("tombolTerimaBarang"));
              QTRY_VERIFY(f.w(QStringLiteral("blokTerimaPo")));
          },
-         QStringLiteral("qtyTerima:1"),
+         QStringLiteral("qtyTerima:2"),
          jumlahMaks,
          {}},
         {"diskon supplier PO",

@@ -190,6 +190,28 @@ private Q_SLOTS:
         QVERIFY(!s()->form());
     }
 
+    // Who may receive comes with the list: while none has loaded, F4 says
+    // it must load first (not that the account may not). A tab loads it
+    // again, and then F4 opens the form.
+    void f4SebelumDaftarTermuat()
+    {
+        server->skrip(
+            "GET", "/deposits",
+            Balasan::galat(500, QStringLiteral("server_error"), QStringLiteral("Server sedang sibuk.")));
+        buka();
+        QVERIFY(s()->daftar()->galat());
+        tekan(Qt::Key_F4);
+        QCOMPARE(pesan(), UangMukaPageState::teksBelumTermuat);
+        QVERIFY(Kilasan::adalahGalat(s()->kilasan()->pesan()));
+        QVERIFY(!s()->form());
+
+        klik(QStringLiteral("tab:Dipegang"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && !s()->daftar()->galat() && s()->kini());
+        QTRY_VERIFY(w(QStringLiteral("tombolTerimaDp")));
+        tekan(Qt::Key_F4);
+        QTRY_VERIFY(s()->form());
+    }
+
     // A fresh form saved at once lists what is missing and sends nothing; a
     // work order chosen, then a walk-in payer's name: only the name goes. A
     // double Enter saves once; the new deposit shows selected on "Dipegang".

@@ -396,10 +396,10 @@ inline QList<BarisTulis> barisPo()
                  .buka =
                      [&f, p] {
                          bukaSebagian(f, *p);
-                         QVERIFY(barisPo(f, 1) && barisPo(f, 1)->qty == 10 && barisPo(f, 1)->diterima == 4);
+                         QVERIFY(barisPo(f, 2) && barisPo(f, 2)->qty == 10 && barisPo(f, 2)->diterima == 4);
                          f.klik(QStringLiteral("tombolTerimaBarang"));
                          QTRY_VERIFY(f.w(QStringLiteral("blokTerimaPo")));
-                         f.ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("5"));
+                         f.ketik(QStringLiteral("qtyTerima:2"), QStringLiteral("5"));
                      },
                  .kirim =
                      [&f] {
@@ -407,7 +407,7 @@ inline QList<BarisTulis> barisPo()
                          f.klik(QStringLiteral("tombolSimpanPenerimaan"));
                      },
                  .pesan = [&f] { return teks(f, QStringLiteral("galatAksiPo")); },
-                 .tampilTersimpan = [&f] { return barisPo(f, 1) && barisPo(f, 1)->diterima == 9; },
+                 .tampilTersimpan = [&f] { return barisPo(f, 2) && barisPo(f, 2)->diterima == 9; },
                  .sesudahBuka =
                      [p](Jalur& j) { j.kiriman = QStringLiteral("Penerimaan 5 unit dari ") + p->awal->kode; },
                  // As after a receipt the block left receipt mode. A new
@@ -419,9 +419,9 @@ inline QList<BarisTulis> barisPo()
                              return false;
                          jeda();
                          f.klik(QStringLiteral("tombolTerimaBarang"));
-                         if (!QTest::qWaitFor([&f] { return f.w(QStringLiteral("qtyTerima:1")) != nullptr; }))
+                         if (!QTest::qWaitFor([&f] { return f.w(QStringLiteral("qtyTerima:2")) != nullptr; }))
                              return false;
-                         f.ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("5"));
+                         f.ketik(QStringLiteral("qtyTerima:2"), QStringLiteral("5"));
                          jeda();
                          f.klik(QStringLiteral("tombolSimpanPenerimaan"));
                          if (!QTest::qWaitFor([&f] {
@@ -429,7 +429,7 @@ inline QList<BarisTulis> barisPo()
                                      QLatin1String("Jumlah terima melebihi sisa pesanan");
                              }))
                              return false;
-                         f.ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("1"));
+                         f.ketik(QStringLiteral("qtyTerima:2"), QStringLiteral("1"));
                          jeda();
                          f.klik(QStringLiteral("tombolSimpanPenerimaan"));
                          Paragraf* tanya = nullptr;

@@ -223,7 +223,7 @@ inline void terimaLaluBayar(Fixture& f, bool poSama)
         return;
     f.klik(QStringLiteral("tombolTerimaBarang"));
     QTRY_VERIFY(f.w(QStringLiteral("blokTerimaPo")));
-    f.ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("5"));
+    f.ketik(QStringLiteral("qtyTerima:2"), QStringLiteral("5"));
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanLog();
     putusSekali(f, "POST", "/goods-receipts/receive");
@@ -232,7 +232,7 @@ inline void terimaLaluBayar(Fixture& f, bool poSama)
     const QString terima = QStringLiteral("Penerimaan 5 unit dari ") + p.awal->kode;
     QTRY_VERIFY2(teks(f, QStringLiteral("galatAksiPo")).startsWith(terima + u' ' + mungkin),
                  qPrintable(teks(f, QStringLiteral("galatAksiPo"))));
-    QTRY_VERIFY(barisPo(f, 1) && barisPo(f, 1)->diterima == 9);
+    QTRY_VERIFY(barisPo(f, 2) && barisPo(f, 2)->diterima == 9);
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanGangguan();
 

@@ -45,7 +45,8 @@ inline void cariPart(Fixture& f, int jumlah = 1)
     QVERIFY(cari);
     QTest::keyClicks(cari->editor(), QStringLiteral("Busi Uji"));
     QTRY_VERIFY(!s(f)->daftarPart()->memuat() && s(f)->daftarPart()->jumlahBaris() == jumlah);
-    QTest::keyClick(cari->editor(), Qt::Key_Down);
+    // The search hides the part shown before: the first part it lists
+    // takes its place.
     if (jumlah > 1) {
         QTRY_VERIFY(s(f)->formPart() && s(f)->detail());
         s(f)->pilih(9001);

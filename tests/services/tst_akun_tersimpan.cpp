@@ -109,19 +109,41 @@ private Q_SLOTS:
         QCOMPARE(identitas(akun_tersimpan::muatAkunTersimpan()), QStringList{"budi"});
     }
 
+    // The name and initials a card shows; an account saved without a name
+    // (the owner's, before) shows its role.
     void inisial_data()
     {
         QTest::addColumn<QString>("nama");
+        QTest::addColumn<QString>("peran");
+        QTest::addColumn<bool>("pemilik");
+        QTest::addColumn<QString>("tampil");
         QTest::addColumn<QString>("inisial");
-        QTest::newRow("one word") << "budi" << "B";
-        QTest::newRow("three words") << "  sari   dewi lestari " << "SD";
-        QTest::newRow("empty") << "   " << "?";
+        QTest::newRow("one word") << "budi"
+                                  << "Kasir" << false << "budi"
+                                  << "B";
+        QTest::newRow("three words") << "  sari   dewi lestari "
+                                     << "Kasir" << false << "sari   dewi lestari"
+                                     << "SD";
+        QTest::newRow("no name") << "   "
+                                 << "Kasir" << false << "Kasir"
+                                 << "K";
+        QTest::newRow("owner without a name") << ""
+                                              << "Pemilik" << true << "Pemilik"
+                                              << "P";
+        QTest::newRow("nothing") << ""
+                                 << "" << false << ""
+                                 << "?";
     }
     void inisial()
     {
         QFETCH(QString, nama);
+        QFETCH(QString, peran);
+        QFETCH(bool, pemilik);
+        QFETCH(QString, tampil);
         QFETCH(QString, inisial);
-        QCOMPARE(akun(QStringLiteral("x"), 0, nama).inisial(), inisial);
+        const AkunTersimpan a{QStringLiteral("x"), nama, peran, pemilik, awal};
+        QCOMPARE(a.namaTampil(), tampil);
+        QCOMPARE(a.inisial(), inisial);
     }
 };
 

@@ -340,7 +340,7 @@ QCoro::Task<void> EstimasiPageState::cetak(EstimasiRuvo e)
     QPointer<EstimasiPageState> diri(this);
     const std::optional<TokoKasir> toko = co_await tokoAtauTiada();
     const std::optional<PenggunaContoh> aktif = layanan::penggunaAktif()();
-    DataStruk struk = e.keStruk(toko, aktif ? aktif->nama : QString());
+    DataStruk struk = e.keStruk(toko, aktif ? aktif->namaTampil() : QString());
     const HasilCetak hasil = co_await dokumen_dm::cetakSesuaiKertas(std::move(struk), JenisCetak::estimasi,
                                                                    QStringLiteral("Estimasi ") + e.kode, true);
     if (diri)

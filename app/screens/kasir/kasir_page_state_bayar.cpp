@@ -39,7 +39,7 @@ DataStruk KasirPageState::_susunStruk(const NotaKasir& nota, const HasilBayar* h
                               .pilihan = p,
                               .ringkas = r,
                               .total = t,
-                              .kasir = pengguna ? pengguna->nama : QString(),
+                              .kasir = pengguna ? pengguna->namaTampil() : QString(),
                               .waktu = jam::sekarang()},
                              hasil);
 }

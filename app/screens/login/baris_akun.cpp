@@ -23,7 +23,7 @@ BarisAkun::BarisAkun(const AkunTersimpan& akun, int nomor, Aksi saatPilih, Aksi 
     auto* kolom = new QVBoxLayout;
     kolom->setSpacing(2);
     kolom->addStretch(1);
-    kolom->addWidget(ringkas::tx(akun.nama, kit::t(13.5, 600, kit::rgba(warna::judul))));
+    kolom->addWidget(ringkas::tx(akun.namaTampil(), kit::t(13.5, 600, kit::rgba(warna::judul))));
     kolom->addWidget(ringkas::tx(akun.peran + QStringLiteral(" · ")
             + login_screen::waktuTerakhir(akun.terakhir, jam::sekarang()),
         kit::t(11.5, 400, kit::rgba(warna::sekunder))));

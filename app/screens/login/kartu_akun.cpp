@@ -91,7 +91,7 @@ void KartuAkun::tambahKepalaAkun(const AkunTersimpan& akun, const AksiLogin& aks
     baris->addWidget(new Avatar(akun.inisial(), akun.pemilik, 40), 0, Qt::AlignVCenter);
     auto* kolom = new QVBoxLayout;
     kolom->setSpacing(2);
-    Teks* nama = ringkas::tx(akun.nama, kit::t(16, 700, kit::rgba(warna::judul)));
+    Teks* nama = ringkas::tx(akun.namaTampil(), kit::t(16, 700, kit::rgba(warna::judul)));
     nama->setObjectName(QStringLiteral("nama-akun"));
     kolom->addWidget(nama);
     kolom->addWidget(ringkas::tx(akun.peran, kit::t(12, 400, kit::rgba(warna::sekunder))));

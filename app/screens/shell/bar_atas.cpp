@@ -122,9 +122,13 @@ Sorot* BarAtas::bangunChip()
         [this](bool sorot) {
             auto* w = new QWidget;
             auto* baris = tataKotak<QHBoxLayout>(w, {12, 0, 12, 0}, 0);
-            baris->addWidget(new Teks(_pengguna.peran + QStringLiteral(": "),
-                kit::t(11.5, 400, kit::rgba(sorot ? warna::teks : warna::sekunder))));
-            baris->addWidget(new Teks(_pengguna.singkat(), kit::t(11.5, 600, kit::rgba(warna::teks))));
+            const QString nama = _pengguna.namaTampilSingkat();
+            // A name that is the role itself (the owner's) stands once.
+            if (nama.compare(_pengguna.peran.trimmed(), Qt::CaseInsensitive) != 0)
+                baris->addWidget(
+                    new Teks(_pengguna.peran + QStringLiteral(": "),
+                             kit::t(11.5, 400, kit::rgba(sorot ? warna::teks : warna::sekunder))));
+            baris->addWidget(new Teks(nama, kit::t(11.5, 600, kit::rgba(warna::teks))));
             return w;
         },
         [this] { bukaMenuPengguna(); }, this);

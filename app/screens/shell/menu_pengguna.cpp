@@ -15,7 +15,7 @@ QWidget* kepala(const PenggunaContoh& u)
     auto* w = new QWidget;
     auto* kolom = tataKotak<QVBoxLayout>(w, {12, 6, 12, 8}, 2);
     const kit::Gaya abu = kit::t(11, 400, kit::rgba(warna::sekunder));
-    kolom->addWidget(new Teks(u.nama, kit::t(12.5, 700)));
+    kolom->addWidget(new Teks(u.namaTampil(), kit::t(12.5, 700)));
     QString peran = u.peran;
     if (!u.namaCabang.isEmpty())
         peran += QStringLiteral(" · ") + u.namaCabang;

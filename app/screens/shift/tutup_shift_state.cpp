@@ -257,7 +257,7 @@ QCoro::Task<void> TutupShiftState::cetak()
     r.pecahan = _hasil->pecahan;
     r.shift = *_shift;
     if (const auto& pengguna = layanan::penggunaAktif().nilai())
-        r.namaKasir = pengguna->nama;
+        r.namaKasir = pengguna->namaTampil();
     QPointer<TutupShiftState> diri(this);
     const HasilCetak h = co_await cetak_shift_layanan::cetakRingkasanShift(std::move(r));
     if (!diri)

@@ -401,8 +401,8 @@ void PanelDetailPart::_segarkanAdj()
     const qint64 s = _s->stokKini();
     const bool boleh = !_s->sibuk() && penyesuaian_stok::bolehTerapkan(mode, s, _s->qtyAdj());
     Tbl::Param p = _terapkan->param();
-    p.label =
-        _s->mengirim(StokPageState::Tulisan::penyesuaian) ? QStringLiteral("…") : QStringLiteral("Terapkan");
+    p.label = _s->mengirim(StokPageState::Tulisan::penyesuaian) ? QStringLiteral("Menerapkan…")
+                                                                : QStringLiteral("Terapkan");
     p.mati = !boleh;
     _terapkan->aturBilaBerubah(p);
     _terapkan->setEnabled(boleh);

@@ -26,6 +26,7 @@
 #include "widgets/tata_alir.h"
 #include "widgets/tombol.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -90,6 +91,10 @@ StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .labelBaru = labelBaru(_s->mode()),
                                  .namaBaru = QStringLiteral("tombolStokBaru"),
                                  .saatBaru = [this] { _tambahBaru(); }});
+    _wadahTombol = new QWidget;
+    auto* lTombol = new QVBoxLayout(_wadahTombol);
+    lTombol->setContentsMargins(0, 0, 0, 0);
+    _barisAlat->insertWidget(_barisAlat->indexOf(_wadahTengah) + 1, _wadahTombol);
 
     _part = DaftarStok::part(_s);
     _jasa = DaftarStok::jasa(_s);
@@ -230,6 +235,15 @@ QWidget* StokPage::_alatTengah()
                  }});
         seg->setObjectName(QStringLiteral("segmenStok"));
         l->addWidget(seg);
+    }
+    return w;
+}
+
+QWidget* StokPage::_alatTombol()
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 6);
+    if (_s->mode() == StokPageState::modePart) {
         auto* terima = new Tbl({.label = QStringLiteral("Penerimaan Supplier"),
                                 .saatTekan = [this] { _s->bukaPembelian(); },
                                 .gaya = GayaTombol::garis,
@@ -303,5 +317,8 @@ void StokPage::_segarkan()
     if (tengah != _sidikTengah) {
         _sidikTengah = tengah;
         gantiWidget<QWidget>(_wadahTengah->layout(), _tengah, _alatTengah());
+        gantiWidget<QWidget>(_wadahTombol->layout(), _tombol, _alatTombol());
+        // Without buttons (services, packages) the row keeps no gap for them.
+        _wadahTombol->setVisible(mode == StokPageState::modePart);
     }
 }

@@ -41,7 +41,11 @@ private:
     void _segarkanTab();
     // F4 and "+ Barang Baru": a new part starts at its name.
     void _tambahBaru();
+    // The tool row's filters, which wrap onto a second line when the row is
+    // short, and its buttons, which keep to the row beside the new-item
+    // button.
     QWidget* _alatTengah();
+    QWidget* _alatTombol();
     QWidget* _panelDetail();
     // Rebuilds the tab row and the tool row's filters when what they show changed.
     void _segarkan();
@@ -53,6 +57,8 @@ private:
     BarTab* _tab = nullptr;
     QWidget* _tengah = nullptr;
     QWidget* _wadahTengah = nullptr;
+    QWidget* _tombol = nullptr;
+    QWidget* _wadahTombol = nullptr;
     QStackedWidget* _tumpuk = nullptr;
     DaftarStok* _part = nullptr;
     DaftarStok* _jasa = nullptr;

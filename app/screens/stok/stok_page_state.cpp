@@ -12,18 +12,26 @@
 
 namespace {
 
-template <typename T> DaftarBaris<T>* daftarBaru(std::chrono::milliseconds tunda, QObject* induk)
+// The selection stays while other pages are browsed; on the part tab a
+// search that hides the part lets it go.
+template <typename T>
+DaftarBaris<T>* daftarBaru(std::chrono::milliseconds tunda, QObject* induk, bool cariMelepas = false)
 {
-    return new DaftarBaris<T>(
-        {.halamanMaks = 999, .halamanMuatMaks = 999, .tundaCari = tunda, .kategori = catatan::stok, .pilihanTetap = true},
-        induk);
+    return new DaftarBaris<T>({.halamanMaks = 999,
+                               .halamanMuatMaks = 999,
+                               .tundaCari = tunda,
+                               .kategori = catatan::stok,
+                               .pilihanTetap = true,
+                               .cariMelepas = cariMelepas},
+                              induk);
 }
 
 } // namespace
 
 StokPageState::StokPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _part(daftarBaru<PartRuvo>(_opsi.tundaCari, this)), _jasa(daftarBaru<JasaRuvo>(_opsi.tundaCari, this)),
+      _part(daftarBaru<PartRuvo>(_opsi.tundaCari, this, true)),
+      _jasa(daftarBaru<JasaRuvo>(_opsi.tundaCari, this)),
       _paket(daftarBaru<PaketRuvo>(_opsi.tundaCari, this)),
       _pelaksana(new PelaksanaAksi(
           {.muatUlang = [this] { return _muatSesudahTulis(); }, .tanya = _opsi.tanya}, this)),
@@ -325,6 +333,9 @@ void StokPageState::_pilihanDimuat()
     // A load changed the selection (the first row): its form, as a click gives.
     if (daftarKini() == _part && _part->kini())
         pilihPart(*_part->kini());
+    else if (daftarKini() == _part && !_part->idTerpilih() && _formPart)
+        // A search hid the part and lists no other: the panel empties.
+        _kosongkanForm();
     else if (daftarKini() == _jasa && _jasa->kini())
         pilihJasa(*_jasa->kini());
     else if (daftarKini() == _paket && _paket->kini() &&

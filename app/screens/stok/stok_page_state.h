@@ -101,7 +101,8 @@ public:
     bool sibuk() const;
     // That write's request is on its way (not while the question before a
     // resend is open): what its button shows as busy ("Menyimpan…" on the
-    // save, "…" on "Terapkan"); another write running leaves it as it is.
+    // save, "Menerapkan…" on "Terapkan"); another write running leaves it
+    // as it is.
     bool mengirim(Tulisan tulisan) const;
     // A save was refused for what was typed: the panels mark the fields.
     bool cobaSimpan() const { return _cobaSimpan; }

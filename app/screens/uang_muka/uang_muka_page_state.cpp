@@ -56,6 +56,7 @@ QCoro::Task<void> UangMukaPageState::muat(bool diam)
     if (!hasil)
         co_return;
     _ringkasan = hasil->ringkasan;
+    _izinTermuat = true;
     _bisaTerima = hasil->bisaTerima;
     _bisaKembalikan = hasil->bisaKembalikan;
     // With a form open nothing new is selected; a selection that left the
@@ -133,8 +134,8 @@ void UangMukaPageState::gerak(int langkah)
 
 void UangMukaPageState::baru()
 {
-    if (!_bisaTerima) {
-        _kilasan->kilas(teksTanpaIzin, true, 5000);
+    if (!_izinTermuat || !_bisaTerima) {
+        _kilasan->kilas(_izinTermuat ? teksTanpaIzin : teksBelumTermuat, true, 5000);
         return;
     }
     _form = FormDp{};

@@ -38,6 +38,9 @@ public:
     static const QList<std::pair<QString, std::optional<StatusDp>>>& tabs();
     static inline const QString teksTanpaIzin =
         QStringLiteral("Akun ini tidak punya izin menerima uang muka.");
+    // The service says who may receive with the list: none loaded yet.
+    static inline const QString teksBelumTermuat = QStringLiteral(
+        "Daftar uang muka belum termuat — klik tabnya untuk memuat ulang, lalu tekan F4 lagi.");
 
     explicit UangMukaPageState(Opsi opsi, QObject* parent = nullptr);
     ~UangMukaPageState() override;
@@ -73,7 +76,8 @@ public:
 
     // ---- Actions ----
     // "+ Terima Uang Muka" and F4: a fresh form, or the refusal when the
-    // service does not allow it.
+    // service does not allow it, or, before a list has loaded (the
+    // service's flags come with it), that it must load first.
     void baru();
     // Refunds the deposit shown when it was pressed, with the reason asked
     // for; refused while another action runs.
@@ -112,6 +116,8 @@ private:
     DaftarBaris<DpRuvo>* _daftar;
 
     RingkasanDp _ringkasan;
+    // A list has loaded: the flags below are the service's.
+    bool _izinTermuat = false;
     bool _bisaTerima = false;
     bool _bisaKembalikan = false;
     std::optional<StatusDp> _status = StatusDp::dipegang;

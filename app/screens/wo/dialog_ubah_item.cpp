@@ -401,7 +401,10 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
     _nama = new Teks(b.nama, kit::t(12, 600), Qt::AlignLeft, Teks::Mode::duaBaris);
     _nama->aturBarisMaks(0);
     _nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    _catatan = new Teks(QString(), kit::t(10.5, 400, kit::rgba(warna::teksLemah)));
+    // So does its note ("Item manual · Sudah selesai — …").
+    _catatan = new Teks(QString(), kit::t(10.5, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft,
+                        Teks::Mode::duaBaris);
+    _catatan->aturBarisMaks(0);
     _catatan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     kiri->addWidget(_nama);
     kiri->addWidget(_catatan);

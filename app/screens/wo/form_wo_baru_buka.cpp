@@ -17,7 +17,7 @@ RuteDialog* buka(QWidget* konteks, Pembukaan p)
         return nullptr;
     QString pembuat;
     if (Sesi* sesi = Sesi::of(konteks))
-        pembuat = sesi->pengguna().singkat();
+        pembuat = sesi->pengguna().namaTampilSingkat();
     // The form is made before its dialog: its callbacks reach the dialog
     // through this shared pointer.
     auto rute = std::make_shared<QPointer<RuteDialog>>();
