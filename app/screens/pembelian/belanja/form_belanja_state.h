@@ -9,6 +9,7 @@
 #include "data/form_belanja.h"
 #include "screens/pembelian/belanja/bukti_draf_state.h"
 #include "ui_state/ingatan_tak_pasti.h"
+#include "ui_state/temuan_baru.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -110,6 +111,10 @@ public:
     // Ctrl+S / "Simpan Draf": refuses an invalid form with its marks, else
     // saves the draft, then uploads the pending proofs to it.
     QCoro::Task<void> simpan();
+    // For a new purchase's lost save (TanpaId::cariTemuan): the stored ones
+    // at its seller with its total, read newest first down to what was
+    // there before.
+    static temuan_baru::Cari cariBelanjaBaru(const FormBelanja& f);
 
 Q_SIGNALS:
     void formBerubah();
