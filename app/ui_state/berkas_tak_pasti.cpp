@@ -141,23 +141,41 @@ std::optional<IngatanTakPasti::Catatan> dariJson(const Json& j)
 
 namespace {
 
-std::optional<QList<IngatanTakPasti::Catatan>> urai(const QByteArray& isi)
+// What a file's contents are to this build.
+struct Isi {
+    std::optional<QList<IngatanTakPasti::Catatan>> catatan;
+    // Written by a newer version: left as it is.
+    bool lebihBaru = false;
+};
+
+Isi urai(const QByteArray& isi)
 {
     const std::optional<Json> j = json::urai(isi);
-    if (!j || !j->is_object() || j->value("versi", 0) != versi)
-        return std::nullopt;
+    if (!j || !j->is_object())
+        return {};
+    const auto v = j->find("versi");
+    if (v == j->end() || !v->is_number_integer())
+        return {};
+    if (v->get<qint64>() > versi)
+        return {.catatan = std::nullopt, .lebihBaru = true};
+    if (v->get<qint64>() != versi)
+        return {};
     const auto daftar = j->find("catatan");
     if (daftar == j->end() || !daftar->is_array())
-        return std::nullopt;
+        return {};
     QList<IngatanTakPasti::Catatan> hasil;
     for (const Json& c : *daftar) {
         std::optional<IngatanTakPasti::Catatan> satu = dariJson(c);
         if (!satu)
-            return std::nullopt;
+            return {};
         hasil.append(std::move(*satu));
     }
-    return hasil;
+    return {.catatan = std::move(hasil)};
 }
+
+const QString hanyaSampaiDitutup = QStringLiteral(
+    "Kiriman yang belum jelas hanya diingat sampai aplikasi ditutup; periksa data terakhir di layar "
+    "sebelum mengirim ulang apa pun.");
 
 } // namespace
 
@@ -166,25 +184,46 @@ Bacaan baca(const QString& jalur)
     QFile f(jalur);
     if (!f.exists())
         return {};
-    std::optional<QList<IngatanTakPasti::Catatan>> isi;
-    if (f.open(QIODevice::ReadOnly))
-        isi = urai(f.readAll());
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak bisa dibuka, dibiarkan:" << jalur
+                                 << f.errorString();
+        return {.catatan = {},
+                .pesan =
+                    QStringLiteral("Catatan kiriman yang belum jelas di komputer ini tidak bisa dibuka dan "
+                                   "dibiarkan apa adanya. ") +
+                    hanyaSampaiDitutup,
+                .tertutup = true};
+    }
+    Isi isi = urai(f.readAll());
     f.close();
-    if (isi)
-        return {.catatan = std::move(*isi), .pesan = {}};
+    if (isi.catatan)
+        return {.catatan = std::move(*isi.catatan), .pesan = {}};
+    if (isi.lebihBaru) {
+        qCWarning(catatan::aksi) << "catatan kiriman belum jelas dari versi yang lebih baru, dibiarkan:"
+                                 << jalur;
+        return {.catatan = {},
+                .pesan = QStringLiteral("Catatan kiriman yang belum jelas di komputer ini ditulis oleh versi "
+                                        "aplikasi yang lebih baru dan dibiarkan apa adanya. ") +
+                    hanyaSampaiDitutup,
+                .tertutup = true};
+    }
     const QString sisih =
         jalur + QStringLiteral(".rusak-") + jam::sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const bool disisihkan = QFile::rename(jalur, sisih);
     qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak terbaca:" << jalur
                              << (disisihkan ? "disisihkan ke" : "tidak bisa disisihkan ke") << sisih;
-    // Where it went is in the log; the user reads it in words.
+    // Where it went is in the log; the user reads it in words. A file that
+    // could not be set aside is not written over either.
+    if (!disisihkan)
+        return {.catatan = {},
+                .pesan = QStringLiteral("Catatan kiriman yang belum jelas di komputer ini tidak terbaca dan "
+                                        "dibiarkan apa adanya. ") +
+                    hanyaSampaiDitutup,
+                .tertutup = true};
     return {.catatan = {},
-            .pesan = disisihkan
-                         ? QStringLiteral("Catatan kiriman yang belum jelas di komputer ini tidak terbaca dan "
-                                          "disisihkan di folder data aplikasi. Periksa data terakhir di layar "
-                                          "sebelum mengirim ulang apa pun.")
-                         : QStringLiteral("Catatan kiriman yang belum jelas di komputer ini tidak terbaca. "
-                                          "Periksa data terakhir di layar sebelum mengirim ulang apa pun.")};
+            .pesan = QStringLiteral("Catatan kiriman yang belum jelas di komputer ini tidak terbaca dan "
+                                    "disisihkan di folder data aplikasi. Periksa data terakhir di layar "
+                                    "sebelum mengirim ulang apa pun.")};
 }
 
 QString sisihkan(const QString& folder, const QString& awalan, const IngatanTakPasti::Catatan& c)

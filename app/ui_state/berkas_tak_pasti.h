@@ -3,9 +3,10 @@
 // computer (IngatanTakPasti): one JSON file per user and branch in the
 // memory's folder, named by a digest of the two so that no name typed at
 // the service reaches the path, written whole each time (QSaveFile). A file
-// that cannot be read is set aside beside it, never read as empty and never
-// overwritten. Two windows of the app on one computer take the file's lock
-// around each read-modify-write. Widget-free.
+// whose contents cannot be read is set aside beside it, never read as empty
+// and never overwritten; one that does not open, or that a newer version of
+// the app wrote, is left as it is and not written. Two windows of the app on one computer take the file's
+// lock around each read-modify-write. Widget-free.
 #include "ui_state/ingatan_tak_pasti.h"
 
 #include <QList>
@@ -22,11 +23,16 @@ QString jalur(const QString& folder, const IngatanTakPasti::Lingkup& lingkup);
 
 struct Bacaan {
     QList<IngatanTakPasti::Catatan> catatan;
-    // For the user when the file was unreadable and set aside; empty else.
+    // For the user when the file was unreadable and set aside, or left as
+    // it is; empty else.
     QString pesan;
+    // The file is there but did not open, or a newer version wrote it: it
+    // is left as it is and must not be written.
+    bool tertutup = false;
 };
 // No file: nothing. An unreadable one is renamed aside (".rusak-" and the
-// time) and the line says where it went.
+// time) and the line says where it went; one that does not open or comes
+// from a newer version stays, `tertutup`.
 Bacaan baca(const QString& jalur);
 // Writes the whole list (an empty list removes the file); false when it
 // could not be written.

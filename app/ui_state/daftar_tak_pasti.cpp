@@ -25,8 +25,9 @@ Entri entri(const IngatanTakPasti& ingatan, const IngatanTakPasti::Catatan& c)
                                   : QStringLiteral(" · koneksi terputus");
     const QString dibaca = tanya_tak_pasti::dibacaTadi(c);
     if (e.penjualan)
-        e.keadaan = QStringLiteral("Belum jelas. Notanya dikunci di Kasir; “Selesaikan sekarang” mengirimnya lagi "
-                                   "tanpa tercatat ganda.");
+        e.keadaan =
+            QStringLiteral("Belum jelas. Notanya dikunci di Kasir; “BAYAR (F12)” di sana mengirimnya lagi "
+                           "tanpa tercatat ganda.");
     else if (c.belumJelas())
         e.keadaan = dibaca.isEmpty()
                         ? QStringLiteral("Belum jelas: yang dimuat ulang sesudahnya tidak menunjukkannya.")
@@ -56,9 +57,10 @@ std::optional<tanya_tak_pasti::Pertanyaan> tanyaPeriksa(const Entri& e)
         return std::nullopt;
     return tanya_tak_pasti::Pertanyaan{
         QStringLiteral("Penjualan sudah diperiksa?"),
-        e.kiriman + QStringLiteral(" belum jelas tersimpan. Tandai sudah diperiksa hanya bila penjualan itu sudah "
-                                   "ada di Riwayat Transaksi: catatannya dihapus dan nota yang dikunci di Kasir "
-                                   "dikosongkan. Bila belum ada, kirim dengan “Selesaikan sekarang” di Kasir."),
+        e.kiriman +
+            QStringLiteral(" belum jelas tersimpan. Tandai sudah diperiksa hanya bila penjualan itu sudah "
+                           "ada di Riwayat Transaksi: catatannya dihapus dan nota yang dikunci di Kasir "
+                           "dikosongkan. Bila belum ada, kirim dengan “BAYAR (F12)” di Kasir."),
         QStringLiteral("Sudah Ada di Riwayat")};
 }
 

@@ -29,7 +29,10 @@ QString IngatanTakPasti::sidikDari(const Json& badan)
 
 void IngatanTakPasti::aturFolder(const QString& folder)
 {
+    // A new start: nothing of the last one is kept but what the folder holds.
     _folder = folder;
+    _hanyaJalan.clear();
+    _diketahui.clear();
     _muat();
     Q_EMIT berubah();
 }
@@ -39,7 +42,17 @@ void IngatanTakPasti::aturLingkup(std::optional<Lingkup> lingkup)
     if (lingkup == _lingkup)
         return;
     _lingkup = std::move(lingkup);
+    // Another user or branch: what was known stored guarded the last one.
+    _diketahui.clear();
     _muat();
+    Q_EMIT berubah();
+}
+
+void IngatanTakPasti::akhiriKunjungan()
+{
+    if (_diketahui.isEmpty())
+        return;
+    _diketahui.clear();
     Q_EMIT berubah();
 }
 
@@ -60,6 +73,43 @@ void IngatanTakPasti::_pulihkanJalan(QList<Catatan>& catatan) const
         }
 }
 
+IngatanTakPasti::Ubahan IngatanTakPasti::_ubahBerkas(const QString& jalur,
+                                                     const std::function<bool(QList<Catatan>&)>& ubah,
+                                                     QList<Catatan>& kini)
+{
+    berkas_tak_pasti::Kunci kunci(jalur);
+    // What the file holds now (another window of the app may have written
+    // it), unless it does not hold this run's list: then that list is the
+    // only whole one.
+    auto h = _hanyaJalan.find(jalur);
+    if (h != _hanyaJalan.end()) {
+        kini = h->catatan;
+    } else {
+        berkas_tak_pasti::Bacaan b = berkas_tak_pasti::baca(jalur);
+        if (!b.pesan.isEmpty())
+            _pesanBerkas = std::move(b.pesan);
+        if (b.tertutup)
+            h = _hanyaJalan.insert(jalur, HanyaJalan{.catatan = {}, .berkasTertutup = true});
+        kini = std::move(b.catatan);
+        _pulihkanJalan(kini);
+    }
+    Ubahan u{.diubah = ubah(kini)};
+    if (h != _hanyaJalan.end() && h->berkasTertutup) {
+        // Left as it is: this run keeps them.
+        h->catatan = kini;
+        u.tertulis = false;
+    } else if (u.diubah || h != _hanyaJalan.end()) {
+        u.tertulis = berkas_tak_pasti::tulis(jalur, kini);
+        if (u.tertulis) {
+            _hanyaJalan.remove(jalur);
+        } else {
+            qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak tersimpan di" << _folder;
+            _hanyaJalan.insert(jalur, HanyaJalan{.catatan = kini, .berkasTertutup = false});
+        }
+    }
+    return u;
+}
+
 bool IngatanTakPasti::_ubah(const std::function<bool(QList<Catatan>&)>& ubah)
 {
     if (_folder.isEmpty() || !_lingkup) {
@@ -69,27 +119,9 @@ bool IngatanTakPasti::_ubah(const std::function<bool(QList<Catatan>&)>& ubah)
         _tersimpanDiKomputer = _catatan.isEmpty();
         return true;
     }
-    const QString jalur = berkas_tak_pasti::jalur(_folder, *_lingkup);
-    // What the file holds now (another window of the app may have written
-    // it), unless the last write did not reach it: then this run's list is
-    // the only whole one.
     QList<Catatan> kini;
-    berkas_tak_pasti::Kunci kunci(jalur);
-    if (_tersimpanDiKomputer) {
-        berkas_tak_pasti::Bacaan b = berkas_tak_pasti::baca(jalur);
-        kini = std::move(b.catatan);
-        if (!b.pesan.isEmpty())
-            _pesanBerkas = std::move(b.pesan);
-        _pulihkanJalan(kini);
-    } else {
-        kini = _catatan;
-    }
-    const bool diubah = ubah(kini);
-    if (diubah || !_tersimpanDiKomputer) {
-        _tersimpanDiKomputer = berkas_tak_pasti::tulis(jalur, kini);
-        if (!_tersimpanDiKomputer)
-            qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak tersimpan di" << _folder;
-    }
+    const Ubahan u = _ubahBerkas(berkas_tak_pasti::jalur(_folder, *_lingkup), ubah, kini);
+    _tersimpanDiKomputer = u.tertulis;
     // Read back changed by another window, or changed here.
     const auto ids = [](const QList<Catatan>& l) {
         QStringList id;
@@ -97,7 +129,7 @@ bool IngatanTakPasti::_ubah(const std::function<bool(QList<Catatan>&)>& ubah)
             id << c.id + QLatin1Char('/') + QString::number(int(c.putusan));
         return id;
     };
-    const bool lain = diubah || ids(kini) != ids(_catatan);
+    const bool lain = u.diubah || ids(kini) != ids(_catatan);
     _catatan = std::move(kini);
     return lain;
 }
@@ -128,10 +160,10 @@ void IngatanTakPasti::_muat()
                     berkas_tak_pasti::buang(lama);
             }
         }
-        // A change known stored guarded only its runner's spot, which is
-        // gone with the last run or login.
+        // A write known stored (kept so by an older build) guarded only the
+        // visit it was sent in, which is gone with the last run or login.
         diubah |= kini.removeIf([](const Catatan& c) {
-            return c.idPermintaan.isEmpty() && !c.baru && c.putusan == Putusan::tersimpan;
+            return c.idPermintaan.isEmpty() && c.putusan == Putusan::tersimpan;
         }) > 0;
         return diubah;
     });
@@ -139,7 +171,8 @@ void IngatanTakPasti::_muat()
 
 void IngatanTakPasti::muatUlang()
 {
-    if (_folder.isEmpty() || !_lingkup || !_tersimpanDiKomputer)
+    // (A list the file does not hold is tried on the file again.)
+    if (_folder.isEmpty() || !_lingkup)
         return;
     if (_ubah([](QList<Catatan>&) { return false; }))
         Q_EMIT berubah();
@@ -249,16 +282,19 @@ void IngatanTakPasti::catat(Catatan c, const std::optional<Lingkup>& di)
         c.kunciBaru = kunciDiCabang(std::move(c.kunciBaru), di->cabang);
         if (_folder.isEmpty())
             return;
-        const QString jalur = berkas_tak_pasti::jalur(_folder, *di);
-        berkas_tak_pasti::Kunci kunci(jalur);
-        berkas_tak_pasti::Bacaan b = berkas_tak_pasti::baca(jalur);
-        b.catatan.removeIf([&c](const Catatan& p) { return p.idPermintaan.isEmpty() && sama(p, c); });
-        b.catatan.append(std::move(c));
-        if (!berkas_tak_pasti::tulis(jalur, b.catatan)) {
-            qCWarning(catatan::aksi) << "catatan kiriman belum jelas tidak tersimpan di" << _folder;
-            _tersimpanDiKomputer = false;
+        QList<Catatan> kini;
+        const Ubahan u = _ubahBerkas(
+            berkas_tak_pasti::jalur(_folder, *di),
+            [&c](QList<Catatan>& l) {
+                l.removeIf([&c](const Catatan& p) { return p.idPermintaan.isEmpty() && sama(p, c); });
+                l.append(std::move(c));
+                return true;
+            },
+            kini);
+        // Kept by this run for that user and branch: there again at their
+        // next login in this run.
+        if (!u.tertulis)
             Q_EMIT berubah();
-        }
         return;
     }
     c.kunci = _diCabang(std::move(c.kunci));
@@ -290,6 +326,13 @@ void IngatanTakPasti::aturPutusan(const Tulisan& t, Putusan putusan, const QStri
                 c->putusan = putusan;
                 if (tm)
                     c->temuan = tm;
+                if (putusan != Putusan::tersimpan)
+                    return true;
+                // Known stored: it guards this visit only, and is not kept.
+                Catatan diketahui = *c;
+                kini.erase(std::next(c).base());
+                _diketahui.removeIf([&diketahui](const Catatan& k) { return k.id == diketahui.id; });
+                _diketahui.append(std::move(diketahui));
                 return true;
             }
         return false;
@@ -298,13 +341,28 @@ void IngatanTakPasti::aturPutusan(const Tulisan& t, Putusan putusan, const QStri
         Q_EMIT berubah();
 }
 
+namespace {
+
+// The latest of the kept writes, then of the ones known stored, that
+// `cocok` takes.
+const IngatanTakPasti::Catatan* terakhir(const QList<IngatanTakPasti::Catatan>& disimpan,
+                                         const QList<IngatanTakPasti::Catatan>& diketahui,
+                                         const std::function<bool(const IngatanTakPasti::Catatan&)>& cocok)
+{
+    for (const QList<IngatanTakPasti::Catatan>* l : {&disimpan, &diketahui})
+        for (auto c = l->crbegin(); c != l->crend(); ++c)
+            if (cocok(*c))
+                return &*c;
+    return nullptr;
+}
+
+} // namespace
+
 const IngatanTakPasti::Catatan* IngatanTakPasti::cariSama(const Tulisan& t) const
 {
     const Tulisan d = _diCabang(t);
-    for (auto c = _catatan.crbegin(); c != _catatan.crend(); ++c)
-        if (c->idPermintaan.isEmpty() && sama(*c, d))
-            return &*c;
-    return nullptr;
+    return terakhir(_catatan, _diketahui,
+                    [&d](const Catatan& c) { return c.idPermintaan.isEmpty() && sama(c, d); });
 }
 
 const IngatanTakPasti::Catatan* IngatanTakPasti::cari(const Tulisan& t) const
@@ -313,10 +371,7 @@ const IngatanTakPasti::Catatan* IngatanTakPasti::cari(const Tulisan& t) const
     if (const Catatan* c = cariSama(t))
         return c;
     const Tulisan d = _diCabang(t);
-    for (auto c = _catatan.crbegin(); c != _catatan.crend(); ++c)
-        if (bisaSama(*c, d))
-            return &*c;
-    return nullptr;
+    return terakhir(_catatan, _diketahui, [&d](const Catatan& c) { return bisaSama(c, d); });
 }
 
 void IngatanTakPasti::selesai(const Tulisan& t, bool disetujui)
@@ -339,9 +394,10 @@ void IngatanTakPasti::selesai(const Tulisan& t, bool disetujui)
         return disetujui && ((c.baru && d.baru && c.jenis == d.jenis && c.asal != 0 && c.asal == d.asal) ||
                              baruSama(c, d));
     };
-    if (std::none_of(_catatan.cbegin(), _catatan.cend(), berakhir))
-        return;
-    if (_ubah([&berakhir](QList<Catatan>& kini) { return kini.removeIf(berakhir) > 0; }))
+    bool diubah = _diketahui.removeIf(berakhir) > 0;
+    if (std::any_of(_catatan.cbegin(), _catatan.cend(), berakhir))
+        diubah |= _ubah([&berakhir](QList<Catatan>& kini) { return kini.removeIf(berakhir) > 0; });
+    if (diubah)
         Q_EMIT berubah();
 }
 
@@ -349,7 +405,10 @@ void IngatanTakPasti::periksa(const QString& id)
 {
     if (id.isEmpty())
         return;
-    if (_ubah([&id](QList<Catatan>& kini) { return kini.removeIf([&id](const Catatan& c) { return c.id == id; }) > 0; }))
+    const auto ini = [&id](const Catatan& c) { return c.id == id; };
+    bool diubah = _diketahui.removeIf(ini) > 0;
+    diubah |= _ubah([&ini](QList<Catatan>& kini) { return kini.removeIf(ini) > 0; });
+    if (diubah)
         Q_EMIT berubah();
 }
 
@@ -375,9 +434,7 @@ void IngatanTakPasti::lepasDiketahui(quint64 pelaksana, const QList<KunciRekaman
         return c.pelaksana == pelaksana && c.idPermintaan.isEmpty() && !c.baru &&
                c.putusan == Putusan::tersimpan && !bersinggungan(c.kunci, tetap);
     };
-    if (pelaksana == 0 || std::none_of(_catatan.cbegin(), _catatan.cend(), lepas))
-        return;
-    if (_ubah([&lepas](QList<Catatan>& kini) { return kini.removeIf(lepas) > 0; }))
+    if (pelaksana != 0 && _diketahui.removeIf(lepas) > 0)
         Q_EMIT berubah();
 }
 
@@ -387,9 +444,10 @@ QList<const IngatanTakPasti::Catatan*> IngatanTakPasti::pada(const KunciRekaman&
     if (k.kosong())
         return hasil;
     const KunciRekaman d = _diCabang({k}).constFirst();
-    for (const Catatan& c : _catatan)
-        if (c.kunci.contains(d) || (c.temuan && c.temuan->kunci == d))
-            hasil.append(&c);
+    for (const QList<Catatan>* l : {&_catatan, &_diketahui})
+        for (const Catatan& c : *l)
+            if (c.kunci.contains(d) || (c.temuan && c.temuan->kunci == d))
+                hasil.append(&c);
     return hasil;
 }
 
@@ -435,12 +493,14 @@ quint64 IngatanTakPasti::mulaiKirim(const QString& kiriman, const QString& idPer
 {
     const quint64 nomor = asalBaru();
     _dikirim.insert(nomor, Kiriman{kiriman, idPermintaan});
+    Q_EMIT dikirimBerubah();
     return nomor;
 }
 
 void IngatanTakPasti::akhirKirim(quint64 nomor)
 {
-    _dikirim.remove(nomor);
+    if (_dikirim.remove(nomor) > 0)
+        Q_EMIT dikirimBerubah();
 }
 
 bool IngatanTakPasti::sedangDikirim(const QString& idPermintaan) const

@@ -11,10 +11,19 @@
 // The reload after a drop gives each lost write a verdict (Putusan): its
 // outcome is still unknown (the reload failed or showed nothing of it), or
 // it is known stored (the record found for a new one, a change shown
-// applied, a deleted record gone). Only the unknown ones are named when the
-// user leaves; a known one still guards (a new record with the same natural
-// key asks; the same spot asks while its runner is on that record). A
-// write the service refuses when it comes again ends there.
+// applied, a deleted record gone). Only the unknown ones are kept (in the
+// file, across logins) and named when the user leaves. A write known stored
+// guards only where the user still is, for this visit of the page that sent
+// it (diketahui()): the next send of its form, a change on its record while
+// its runner stays there, a new record with the same natural key; it asks
+// once, and ends when the user leaves that page (akhiriKunjungan), logs out,
+// switches branch or closes the app. A write the service refuses when it
+// comes again ends there.
+//
+// Where the data folder cannot take what is kept (it cannot be written, or
+// its file did not open or comes from a newer version, which is then left
+// as it is), this run keeps the scope's writes itself, across logins and
+// branch switches, and says so (tersimpanDiKomputer).
 //
 // A lost write ends (selesai) with: the same write sent again and
 // answered; a later completed write on the record it changed; for a new
@@ -145,11 +154,16 @@ public:
     void tutupPesanBerkas();
     // Whether what is kept reaches the data folder: false once a write
     // could not be kept there (or there is no folder or no user to keep it
-    // for), until one is kept there again.
+    // for, or its file may not be written), until one is kept there again.
     bool tersimpanDiKomputer() const { return _tersimpanDiKomputer; }
 
-    // The scope's lost writes, oldest first.
+    // The scope's kept writes (unknown, and the kept sales), oldest first.
     const QList<Catatan>& semua() const { return _catatan; }
+    // The writes this visit's reloads showed stored, oldest first: not
+    // kept, named nowhere, guarding only this visit.
+    const QList<Catatan>& diketahui() const { return _diketahui; }
+    // The user left the page (or the shell): the writes known stored end.
+    void akhiriKunjungan();
     // The ones whose outcome is still unknown, newest first.
     QList<Catatan> belumJelas() const;
     // Reads the scope's file again (another window of the app may have
@@ -160,7 +174,8 @@ public:
     // none is given), replacing the same write.
     void catat(Catatan c, const std::optional<Lingkup>& di = std::nullopt);
     // The verdict of the reload after the drop of the latest lost write
-    // equal to t, with the record's stored state and the record found.
+    // equal to t, with the record's stored state and the record found; a
+    // write known stored leaves what is kept for this visit's guard.
     void aturPutusan(const Tulisan& t, Putusan putusan, const QString& keadaan,
                      const std::optional<Temuan>& temuan);
     // The lost write t could be the same record as, the latest first; null
@@ -172,7 +187,7 @@ public:
     // chose to send it past a question about a lost write.
     void selesai(const Tulisan& t, bool disetujui);
     // The user checked the entry off (or the service refused it when it
-    // came again): it ends.
+    // came again, or a write known stored was asked about once): it ends.
     void periksa(const QString& id);
     // The user said yes, before a form opened, to sending past the lost
     // write `id` from that form (its asal): the form's first send about it
@@ -181,7 +196,8 @@ public:
     // That yes, taken once.
     bool ambilSetuju(quint64 asal, const QString& id);
     // The runner is on another record than these keys, or gone (empty
-    // keys): its known-stored changes end.
+    // keys): its known-stored changes end (a new record found guards its
+    // natural keys for the rest of the visit).
     void lepasDiketahui(quint64 pelaksana, const QList<KunciRekaman>& kecuali = {});
     // Whether a lost write is on the record key (its keys or the record
     // found for it); those writes, oldest first.
@@ -198,6 +214,7 @@ public:
 
     // The writes on their way now (this run): named when the user leaves,
     // "masih dikirim". A sale carries its request id.
+    // dikirimBerubah() tells each start and end.
     quint64 mulaiKirim(const QString& kiriman, const QString& idPermintaan = {});
     void akhirKirim(quint64 nomor);
     struct Kiriman {
@@ -216,6 +233,8 @@ public:
 Q_SIGNALS:
     // A lost write was kept, judged or ended, or the scope changed.
     void berubah();
+    // A write set off or its answer came (sedangDikirim()).
+    void dikirimBerubah();
 
 private:
     // The keys with the scope's branch where they name none.
@@ -226,12 +245,30 @@ private:
     // under the folder's lock, changed, written back); true when ubah
     // changed anything.
     bool _ubah(const std::function<bool(QList<Catatan>&)>& ubah);
+    // The same for the file at `jalur`: `kini` gets its writes as changed;
+    // whether ubah changed anything, and whether the file holds them.
+    struct Ubahan {
+        bool diubah = false;
+        bool tertulis = true;
+    };
+    Ubahan _ubahBerkas(const QString& jalur, const std::function<bool(QList<Catatan>&)>& ubah,
+                       QList<Catatan>& kini);
+
     // The run-only parts (sender, form) of entries read back from the file.
     void _pulihkanJalan(QList<Catatan>& catatan) const;
 
     QString _folder;
     std::optional<Lingkup> _lingkup;
     QList<Catatan> _catatan;
+    QList<Catatan> _diketahui;
+    // This run's lists of the files that do not hold them (by path): the
+    // last write did not reach the file, or the file is one this run may
+    // not write (it did not open, or a newer version wrote it).
+    struct HanyaJalan {
+        QList<Catatan> catatan;
+        bool berkasTertutup = false;
+    };
+    QHash<QString, HanyaJalan> _hanyaJalan;
     QString _pesanBerkas;
     bool _tersimpanDiKomputer = true;
     // What the file does not keep, by entry: this run's sender and form.

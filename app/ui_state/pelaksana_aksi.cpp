@@ -2,6 +2,7 @@
 
 #include "services/api_klien.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/saldo_kurang.h"
 #include "ui_state/tanya_tak_pasti.h"
 #include "utils/catatan.h"
 
@@ -198,6 +199,8 @@ QCoro::Task<PelaksanaAksi::Izin> PelaksanaAksi::_bolehKirim(const Langkah& langk
 {
     if (!langkah.tanpaId)
         co_return Izin{.kirim = true};
+    // Another window of the app may have kept a write meanwhile.
+    _ingatan->muatUlang();
     const TanpaId& t = *langkah.tanpaId;
     const IngatanTakPasti::Tulisan w = _tulisan(t);
     const IngatanTakPasti::Catatan* tersentuh = _ingatan->cari(w);
@@ -238,6 +241,9 @@ QCoro::Task<PelaksanaAksi::Izin> PelaksanaAksi::_bolehKirim(const Langkah& langk
         co_return Izin{};
     if (ya && lain)
         _jagaLain.reset();
+    // A write known stored asks once: the user has seen what was stored.
+    if (!asal.belumJelas() && asal.idPermintaan.isEmpty())
+        _ingatan->periksa(asal.id);
     co_return Izin{.kirim = ya, .disetujui = ya && tersentuh, .idHilang = asal.id, .sama = kini.sama};
 }
 
@@ -347,9 +353,10 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         kenangan->hilang(habisWaktu);
     else if (!gagal && kenangan)
         kenangan->selesai(izin.disetujui);
-    else if (kenangan && izin.sama && ditolak(galat) && ingatan)
-        // Sent again and refused: the service judged it; the refusal's line
-        // says why.
+    else if (kenangan && izin.sama && ingatan && (ditolak(galat) || saldo_kurang::ditolak(gagal)))
+        // Sent again and refused (also a posting the service refused for
+        // the account's balance, not forced past it): the service judged
+        // it; the refusal's line says why.
         ingatan->periksa(izin.idHilang);
     if (!diri)
         co_return !gagal;
@@ -408,6 +415,11 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
                               tersimpan ? IngatanTakPasti::Putusan::tersimpan
                                         : IngatanTakPasti::Putusan::belumJelas,
                               t.keadaan ? t.keadaan().trimmed() : QString(), temuan);
+        if (tersimpan && t.saatTersimpan) {
+            t.saatTersimpan(temuan);
+            if (!diri)
+                co_return false;
+        }
     }
     if (!gagal) {
         Tugas sesudah = std::move(langkah.sesudah);

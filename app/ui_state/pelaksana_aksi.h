@@ -27,7 +27,10 @@
 // of that write settles it (see IngatanTakPasti). A write that could be
 // the same record, from whichever screen, also after a new login or a
 // restart, first asks once (tanya_tak_pasti), naming what was sent, the
-// record the reload found and its stored state; only a yes sends it.
+// record the reload found and its stored state; only a yes sends it. The
+// memory is read again before each such judgement (another window of the
+// app may have kept a write). A write the reload showed stored asks once,
+// within the visit of its page, and then lets go.
 //
 // After a drop, a write of the same kind on another record under this
 // guard asks too (the list may have moved its selection onto it), until
@@ -133,6 +136,12 @@ public:
         // record gone, the cash session open): its outcome is then known
         // stored and the doors no longer name it.
         std::function<bool()> berlaku{};
+        // Called once the reload after a drop showed the write stored (with
+        // the record found for a new one): the page leaves its form as a
+        // completed write would (the note emptied, a new record's form
+        // closed onto the record found, the dialog closed), so that nothing
+        // invites the same send again. Still under the guard.
+        std::function<void(const std::optional<IngatanTakPasti::Temuan>& temuan)> saatTersimpan{};
         // The reload of what the write touches (the record, its list row,
         // balances, stock), awaited after the page's reload once the write
         // completed or its outcome went unknown, still under the guard.

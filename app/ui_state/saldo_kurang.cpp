@@ -72,6 +72,8 @@ QCoro::Task<void> saldo_kurang::langkah(QPointer<QObject> pemilik, KirimSaja kir
 
 bool saldo_kurang::ditolak(std::exception_ptr e)
 {
+    if (!e)
+        return false;
     try {
         std::rethrow_exception(e);
     } catch (const Ditolak&) {

@@ -44,8 +44,11 @@ namespace {
 QString dibacaTadi(const IngatanTakPasti::Catatan& hilang, const QString& keadaan)
 {
     QString k = keadaan;
-    // "Di daftar …" follows the comma in small letters; a code stays.
-    if (k.size() > 1 && k.at(0).isUpper() && k.at(1).isLower())
+    // "Di daftar …" follows the comma in small letters; a code stays, and
+    // so does a record's name ("Servis Ringan Motor sekarang …").
+    const auto namaDulu = [&k](const QString& nama) { return !nama.isEmpty() && k.startsWith(nama); };
+    const bool nama = namaDulu(hilang.nama) || (hilang.temuan && namaDulu(hilang.temuan->nama));
+    if (!nama && k.size() > 1 && k.at(0).isUpper() && k.at(1).isLower())
         k[0] = k.at(0).toLower();
     if (!hilang.waktuKeadaan.isValid())
         return QStringLiteral("Saat dimuat ulang tadi, ") + k;
@@ -121,11 +124,14 @@ std::optional<Pertanyaan> sebelumPergi(const IngatanTakPasti& ingatan, Pergi per
     for (const IngatanTakPasti::Catatan& c : ingatan.belumJelas()) {
         if (ingatan.sedangDikirim(c.idPermintaan))
             continue;
-        const QString keadaan = c.keadaan.trimmed();
-        belum << (keadaan.isEmpty() ? c.kiriman
-                                    : c.kiriman + QStringLiteral(" (") +
-                                          (keadaan.endsWith(QLatin1Char('.')) ? keadaan.chopped(1) : keadaan) +
-                                          QLatin1Char(')'));
+        // When it was sent, as the list says it, and what the reload showed.
+        const QDateTime lokal = c.waktu.toLocalTime();
+        QString satu = c.kiriman +
+            QStringLiteral(" (dikirim %1 %2").arg(format::tglRingkas(lokal), format::jamMenit(lokal));
+        if (const QString keadaan = c.keadaan.trimmed(); !keadaan.isEmpty())
+            satu +=
+                QStringLiteral(" · ") + (keadaan.endsWith(QLatin1Char('.')) ? keadaan.chopped(1) : keadaan);
+        belum << satu + QLatin1Char(')');
     }
     if (dikirim.isEmpty() && belum.isEmpty())
         return std::nullopt;

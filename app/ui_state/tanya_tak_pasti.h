@@ -42,8 +42,9 @@ Pertanyaan susun(const IngatanTakPasti::Catatan& hilang, const Kini& kini);
 enum class Pergi { keluar, gantiCabang, tutupShift, tutupAplikasi };
 
 // The question before leaving while writes or a sale are on their way or
-// unknown, naming each (the unknown ones newest first, with what the reload
-// showed of them); none when nothing is. Writes known stored are not named.
+// unknown, naming each (the unknown ones newest first, with when each was
+// sent and what the reload showed of it); none when nothing is. Writes
+// known stored are not named.
 // Its confirming button goes on; the way back (the default) stays to check.
 std::optional<Pertanyaan> sebelumPergi(const IngatanTakPasti& ingatan, Pergi pergi);
 

@@ -1,10 +1,11 @@
 // Leaving the shop's work while a sale or a write is unknown: logging out,
 // switching branch, "Tutup shift…" and closing the window ask first, naming
-// each, staying as the default; the red button goes on. With nothing
-// unknown they go at once; a write known stored is not named. The list of
-// kept writes ends each with "Sudah saya periksa". A kept memory that cannot
-// be read is set aside, and one that cannot be written is said, with a line
-// under the top bar.
+// each with when it was sent, staying as the default; the red button goes
+// on. With nothing unknown they go at once; a write known stored is not
+// named. The question follows the writes on their way while it is open.
+// The list of kept writes ends each with "Sudah saya periksa". A kept
+// memory that cannot be read is set aside, and one that cannot be written
+// is said, with a line under the top bar.
 #include "screens/cabang/isi_pilih_cabang.h"
 #include "screens/cabang/pemilih_cabang.h"
 #include "screens/pembaruan/strip_spanduk.h"
@@ -116,7 +117,10 @@ private Q_SLOTS:
         p.tekan(*this);
         Paragraf* tanya = nullptr;
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
-        QVERIFY2(tanya->teks().startsWith(QStringLiteral("Penjualan 2 item, Rp 97.680; WO baru B 4545 UJI belum jelas: ")),
+        QVERIFY2(uji::tulis::tanpaWaktuKirim(tanya->teks())
+                     .startsWith(
+                         QStringLiteral("Penjualan 2 item, Rp 97.680 (dikirim {waktu}); WO baru B 4545 UJI "
+                                        "(dikirim {waktu}) belum jelas: ")),
                  qPrintable(tanya->teks()));
         QCOMPARE(qobject_cast<Tbl*>(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")))->param().label, p.tombol);
         // Enter does not go on: the red button has to be pressed.
@@ -155,8 +159,8 @@ private Q_SLOTS:
     }
 
     // The leave question names only the unknown write; "Lihat daftar"
-    // lists both, Enter ends nothing, "Sudah saya periksa" ends the unknown
-    // one, and the logout then goes on by itself.
+    // lists it (a write known stored is not kept), Enter ends nothing,
+    // "Sudah saya periksa" ends it, and the logout then goes on by itself.
     void daftarLaluKeluar()
     {
         const Pintu p = pintu(QStringLiteral("keluar"));
@@ -184,7 +188,9 @@ private Q_SLOTS:
         p.tekan(*this);
         Paragraf* tanya = nullptr;
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
-        QVERIFY2(tanya->teks().startsWith(QStringLiteral("WO baru B 4545 UJI belum jelas: ")), qPrintable(tanya->teks()));
+        QVERIFY2(uji::tulis::tanpaWaktuKirim(tanya->teks())
+                     .startsWith(QStringLiteral("WO baru B 4545 UJI (dikirim {waktu}) belum jelas: ")),
+                 qPrintable(tanya->teks()));
         QVERIFY2(!tanya->teks().contains(tahu.kiriman), qPrintable(tanya->teks()));
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-lihat-daftar")));
         QTRY_VERIFY(uji::tampak::cari(QStringLiteral("daftar-tak-pasti")));
@@ -193,17 +199,69 @@ private Q_SLOTS:
         };
         const IngatanTakPasti::Catatan belumDisimpan = ingatan.belumJelas().constFirst();
         QVERIFY(baris(belumDisimpan));
-        QVERIFY(baris(ingatan.semua().constLast()));
+        QCOMPARE(ingatan.semua().size(), 1);
+        QCOMPARE(ingatan.diketahui().size(), 1);
+        QVERIFY(!baris(ingatan.diketahui().constFirst()));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : jendela.get(), Qt::Key_Return);
-        QCOMPARE(ingatan.semua().size(), 2);
+        QCOMPARE(ingatan.semua().size(), 1);
         uji::tampak::klik(baris(belumDisimpan)->findChild<QWidget*>(QStringLiteral("tombol-periksa")));
-        QTRY_COMPARE(ingatan.semua().size(), 1);
+        QTRY_COMPARE(ingatan.semua().size(), 0);
         QTRY_VERIFY(!baris(belumDisimpan));
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-tutup")));
         // Nothing unknown is left: the logout the user asked for goes on.
         QTRY_VERIFY(p.pergi(*this));
         QVERIFY(!pertanyaan());
         QCOMPARE(ingatan.semua().size(), 0);
+    }
+
+    // The question follows a write on its way while it is open: its answer
+    // lost, the text names it unknown; its answer in, nothing is left to
+    // ask and the door goes.
+    void pertanyaanMengikuti_data()
+    {
+        QTest::addColumn<bool>("hilang");
+        QTest::newRow("jawaban datang") << false;
+        QTest::newRow("jawaban hilang") << true;
+    }
+    void pertanyaanMengikuti()
+    {
+        QFETCH(bool, hilang);
+        const Pintu p = pintu(QStringLiteral("tutup jendela"));
+        masuk(p);
+        if (QTest::currentTestFailed())
+            return;
+        IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
+        const QString centang = QStringLiteral("Centang Ganti oli mesin di WO-2412-0035");
+        const quint64 n = ingatan.mulaiKirim(centang);
+        p.tekan(*this);
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QCOMPARE(tanya->teks(),
+                 centang +
+                     QStringLiteral(" masih dikirim: jawabannya belum datang. Tunggu jawabannya "
+                                    "sebelum menutup aplikasi."));
+        QVERIFY(!uji::tampak::cari(QStringLiteral("tombol-lihat-daftar")));
+        if (hilang) {
+            IngatanTakPasti::Catatan c = woBaru();
+            c.jenis = jenis_tulisan::centangWo;
+            c.baru = false;
+            c.kiriman = centang;
+            c.kunci = {KunciRekaman::kode(QStringLiteral("WO-2412-0035"))};
+            ingatan.akhirKirim(n);
+            ingatan.catat(c);
+            QTRY_VERIFY2(uji::tulis::tanpaWaktuKirim(tanya->teks())
+                             .startsWith(centang + QStringLiteral(" (dikirim {waktu}) belum jelas: ")),
+                         qPrintable(tanya->teks()));
+            QVERIFY(uji::tampak::cari(QStringLiteral("tombol-lihat-daftar")));
+            QVERIFY(jendela->isVisible());
+            uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+            QTRY_VERIFY(!pertanyaan());
+            QVERIFY(!p.pergi(*this));
+            return;
+        }
+        ingatan.akhirKirim(n);
+        QTRY_VERIFY(!pertanyaan());
+        QTRY_VERIFY(p.pergi(*this));
     }
 
     // The list from the user menu, with nothing kept.

@@ -516,7 +516,9 @@ private Q_SLOTS:
             menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
             const auto [judul, teks] = jawab(false);
             QCOMPARE(judul, QStringLiteral("Ada kiriman belum jelas"));
-            QVERIFY2(teks.startsWith(kiriman + QStringLiteral(" belum jelas")), qPrintable(teks));
+            QVERIFY2(uji::tulis::tanpaWaktuKirim(teks).startsWith(
+                         kiriman + QStringLiteral(" (dikirim {waktu}) belum jelas")),
+                     qPrintable(teks));
             QVERIFY(uji::tungguMenganggur());
             QVERIFY(layanan::penggunaAktif().nilai());
             QVERIFY(kt::kasir(*this)->state().jualTakPasti());
@@ -595,7 +597,7 @@ private Q_SLOTS:
         for (Paragraf* p : baris->findChildren<Paragraf*>())
             isi << p->teks();
         QVERIFY2(isi.contains(QStringLiteral("Penjualan 1 item, Rp 49.950")), qPrintable(isi.join(u'|')));
-        QVERIFY2(isi.join(u'|').contains(QStringLiteral("“Selesaikan sekarang” mengirimnya lagi")),
+        QVERIFY2(isi.join(u'|').contains(QStringLiteral("“BAYAR (F12)” di sana mengirimnya lagi")),
                  qPrintable(isi.join(u'|')));
         const auto periksa = [&] {
             uji::tampak::klik(baris->findChild<QWidget*>(QStringLiteral("tombol-periksa")));
@@ -688,7 +690,9 @@ private Q_SLOTS:
         tekanPintu();
         const auto [judul, teks] = jawab(false);
         QCOMPARE(judul, QStringLiteral("Ada kiriman belum jelas"));
-        QVERIFY2(teks.startsWith(kiriman + QStringLiteral(" belum jelas")), qPrintable(teks));
+        QVERIFY2(uji::tulis::tanpaWaktuKirim(teks).startsWith(
+                     kiriman + QStringLiteral(" (dikirim {waktu}) belum jelas")),
+                 qPrintable(teks));
         QVERIFY(uji::tungguMenganggur());
         QVERIFY(layar->isVisible());
         QCOMPARE(layar->status().langkah, LangkahLogin::shift);

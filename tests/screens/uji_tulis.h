@@ -51,6 +51,15 @@ inline QString tanpaJam(const QString& teks)
     return t.replace(jam, QStringLiteral("pukul {jam}"));
 }
 
+// A door question's text with the time each write was sent written
+// "{waktu}" ("WO baru B 4545 UJI (dikirim {waktu}) belum jelas: …").
+inline QString tanpaWaktuKirim(const QString& teks)
+{
+    static const QRegularExpression waktu(QStringLiteral(R"(dikirim \d{1,2} \S+ \d\d:\d\d)"));
+    QString t = teks;
+    return t.replace(waktu, QStringLiteral("dikirim {waktu}"));
+}
+
 // The text of a flash without its error mark.
 inline QString tanpaTanda(const QString& p) { return Kilasan::adalahGalat(p) ? p.mid(1) : p; }
 

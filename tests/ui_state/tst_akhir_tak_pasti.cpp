@@ -1,6 +1,7 @@
 // How a lost write comes to an end the user can see: the reload after the
 // drop judges it (the record found that appeared after the send, the change
 // shown applied, or still unknown), the doors name only the unknown ones,
+// a write known stored guards only the visit it was sent in and asks once,
 // the user checks them off, a refusal on the resend ends it, and the memory
 // says when it could not keep what it holds.
 #include "services/api_klien.h"
@@ -8,7 +9,9 @@
 #include "ui_state/daftar_tak_pasti.h"
 #include "ui_state/ingatan_tak_pasti.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/saldo_kurang.h"
 #include "ui_state/tanya_tak_pasti.h"
+#include "utils/format.h"
 
 #include "tak_pasti_uji.h"
 
@@ -26,6 +29,8 @@ namespace {
 
 using Calon = temuan_baru::Calon;
 
+// The answer of a send: 200 stored, 0 lost, -1 the account's balance too
+// low and the user not forcing it, else a refusal with that status.
 QCoro::Task<void> kirimAkhir(int* hitung, int status)
 {
     ++*hitung;
@@ -33,6 +38,8 @@ QCoro::Task<void> kirimAkhir(int* hitung, int status)
         co_return;
     if (status == 0)
         throw uji::tak_pasti::jawabanHilang();
+    if (status == -1)
+        throw saldo_kurang::Ditolak{};
     throw ApiException(status, QStringLiteral("ditolak"), QStringLiteral("Sudah dikembalikan."));
 }
 
@@ -247,11 +254,18 @@ private Q_SLOTS:
         t.berlaku = [berlaku] { return berlaku; };
         calon = calonDari(sebelum);
         cariGagal = cariGagalSebelum;
+        int ditinggalkan = 0;
+        t.saatTersimpan = [&ditinggalkan](const std::optional<IngatanTakPasti::Temuan>&) { ++ditinggalkan; };
         QVERIFY(!QCoro::waitFor(p.jalankan(langkah(0, t))));
-        QCOMPARE(ingatan->semua().size(), 1);
-        const IngatanTakPasti::Catatan& c = ingatan->semua().constFirst();
+        // Kept only while unknown; known stored, it guards this visit.
+        QCOMPARE(ingatan->semua().size(), tersimpan ? 0 : 1);
+        QCOMPARE(ingatan->diketahui().size(), tersimpan ? 1 : 0);
+        const IngatanTakPasti::Catatan& c =
+            tersimpan ? ingatan->diketahui().constFirst() : ingatan->semua().constFirst();
         QCOMPARE(c.putusan == IngatanTakPasti::Putusan::tersimpan, tersimpan);
         QCOMPARE(c.temuan ? c.temuan->nama : QString(), temuan);
+        // The page leaves its form only for a write known stored.
+        QCOMPARE(ditinggalkan, tersimpan ? 1 : 0);
         // The doors name it only while unknown.
         QCOMPARE(pergi(*ingatan).contains(t.kiriman), !tersimpan);
         QCOMPARE(ingatan->belumJelas().size(), tersimpan ? 0 : 1);
@@ -261,6 +275,11 @@ private Q_SLOTS:
                                                                          : QStringLiteral("Kirim ulang?:")),
                  qPrintable(tanya.value(0)));
         QCOMPARE(hitung, 1);
+        // Once more: a write known stored asked once and let go; an unknown
+        // one asks again.
+        QCoro::waitFor(p.jalankan(langkah(200, t)));
+        QCOMPARE(tanya.size(), tersimpan ? 1 : 2);
+        QCOMPARE(hitung, tersimpan ? 2 : 1);
     }
 
     // The doors: on their way first ("masih dikirim"), then the unknown
@@ -284,10 +303,17 @@ private Q_SLOTS:
         ingatan->catat(baru);
         const quint64 n = ingatan->mulaiKirim(QStringLiteral("Penjualan 2 item, Rp 97.680"), QStringLiteral("id-1"));
         const QString p = pergi(*ingatan);
-        QVERIFY2(p.startsWith(QStringLiteral("Penjualan 2 item, Rp 97.680 masih dikirim: jawabannya belum datang. "
-                                             "WO baru B 7777 ZZ; WO baru B 4545 UJI (Belum ada WO untuk B 4545 UJI "
-                                             "di daftar) belum jelas: ")),
-                 qPrintable(p));
+        // Each unknown one with when it was sent, as the list says it.
+        const auto dikirim = [](const IngatanTakPasti::Catatan& c) {
+            const QDateTime w = c.waktu.toLocalTime();
+            return QStringLiteral("dikirim ") + format::tglRingkas(w) + u' ' + format::jamMenit(w);
+        };
+        QVERIFY2(
+            p.startsWith(QStringLiteral("Penjualan 2 item, Rp 97.680 masih dikirim: jawabannya belum datang. "
+                                        "WO baru B 7777 ZZ (%1); WO baru B 4545 UJI (%2 · Belum ada WO untuk "
+                                        "B 4545 UJI di daftar) belum jelas: ")
+                             .arg(dikirim(baru), dikirim(lama))),
+            qPrintable(p));
         // In memory only (no folder): not said to stay on this computer.
         QVERIFY(!ingatan->tersimpanDiKomputer());
         QVERIFY2(p.endsWith(QStringLiteral("Catatannya tidak bisa disimpan di komputer ini; periksa dulu sebelum "
@@ -352,6 +378,12 @@ private Q_SLOTS:
         mulaiLagi.aturLingkup(ingatan->lingkup());
         QCOMPARE(mulaiLagi.semua().size(), 2);
         QVERIFY(mulaiLagi.tersimpanDiKomputer());
+        // The first window asks about what the second one lost before
+        // sending the same, without anything else of it changing meanwhile.
+        QVERIFY(!QCoro::waitFor(a.jalankan(langkah(200, kembali(QStringLiteral("DP-2"))))));
+        QCOMPARE(tanya.size(), 1);
+        QVERIFY2(tanya.value(0).contains(QStringLiteral("Pengembalian DP-2")), qPrintable(tanya.value(0)));
+        QCOMPARE(hitung, 2);
     }
 
     // A folder that cannot be written: the memory keeps the write for this
@@ -370,21 +402,38 @@ private Q_SLOTS:
         QCOMPARE(ingatan->semua().size(), 1);
         QVERIFY(!ingatan->tersimpanDiKomputer());
         QVERIFY(!pergi(*ingatan).contains(QStringLiteral("tetap di komputer ini")));
-        // Still asked within this run.
+        // Still asked within this run, also after a logout and a login.
+        const std::optional<IngatanTakPasti::Lingkup> l = ingatan->lingkup();
+        ingatan->aturLingkup(std::nullopt);
+        ingatan->aturLingkup(IngatanTakPasti::Lingkup{QStringLiteral("akun-9"), QStringLiteral("Pusat")});
+        QVERIFY(ingatan->semua().isEmpty());
+        ingatan->aturLingkup(l);
+        QCOMPARE(ingatan->semua().size(), 1);
+        QVERIFY(!ingatan->tersimpanDiKomputer());
         QVERIFY(!QCoro::waitFor(p.jalankan(langkah(200, kembali(QStringLiteral("DP-1"))))));
         QCOMPARE(tanya.size(), 1);
     }
 
-    // Sent again after the question and refused by the service: it ends,
+    // Sent again after the question and refused by the service (also a
+    // posting refused for the account's balance and not forced): it ends,
     // and the page shows the refusal.
+    void ditolakSaatDikirimLagi_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("ditolak") << 422;
+        QTest::newRow("konflik") << 409;
+        QTest::newRow("saldo kurang, tidak dipaksa") << -1;
+    }
     void ditolakSaatDikirimLagi()
     {
+        QFETCH(int, status);
         PelaksanaAksi p(opsi());
         QCoro::waitFor(p.jalankan(langkah(0, kembali(QStringLiteral("DP-1")))));
         jawabYa = true;
-        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(422, kembali(QStringLiteral("DP-1"))))));
+        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(status, kembali(QStringLiteral("DP-1"))))));
         QCOMPARE(tanya.size(), 1);
         QVERIFY(ingatan->semua().isEmpty());
+        QVERIFY(pergi(*ingatan).isEmpty());
         // Refused without the question (another write on it): kept.
         QCoro::waitFor(p.jalankan(langkah(0, kembali(QStringLiteral("DP-2")))));
         QCoro::waitFor(p.jalankan(langkah(503, kembali(QStringLiteral("DP-2")))));
@@ -423,33 +472,78 @@ private Q_SLOTS:
     }
 
     // A change known stored guards its spot while the user stays on that
-    // record: picking another record or closing its page ends it. A new
-    // record found stays, across the runner, until written or checked off.
+    // record: picking another record or closing its page ends it. Nothing
+    // known stored is kept or named.
     void diketahuiDilepas()
     {
         auto p = std::make_unique<PelaksanaAksi>(opsi());
         PelaksanaAksi::TanpaId t = kembali(QStringLiteral("DP-1"));
         t.berlaku = [] { return true; };
         QCoro::waitFor(p->jalankan(langkah(0, t)));
-        QCOMPARE(ingatan->semua().size(), 1);
-        p->dipilih(KunciRekaman::kode(QStringLiteral("DP-1")));
-        QCOMPARE(ingatan->semua().size(), 1);
-        p->dipilih(KunciRekaman::kode(QStringLiteral("DP-2")));
         QVERIFY(ingatan->semua().isEmpty());
+        QCOMPARE(ingatan->diketahui().size(), 1);
+        p->dipilih(KunciRekaman::kode(QStringLiteral("DP-1")));
+        QCOMPARE(ingatan->diketahui().size(), 1);
+        p->dipilih(KunciRekaman::kode(QStringLiteral("DP-2")));
+        QVERIFY(ingatan->diketahui().isEmpty());
 
         QCoro::waitFor(p->jalankan(langkah(0, t)));
+        QCOMPARE(ingatan->diketahui().size(), 1);
+        p.reset();
+        QVERIFY(ingatan->diketahui().isEmpty());
+    }
+
+    // A new record the reload found guards its natural key within the visit
+    // of its page (another form of the same supplier asks, naming it), and
+    // no longer once the page is left, after a logout or after a restart.
+    void temuanSelamaKunjungan_data()
+    {
+        QTest::addColumn<QString>("lalu");
+        QTest::addColumn<bool>("bertanya");
+        QTest::newRow("dalam kunjungan") << "" << true;
+        QTest::newRow("halaman ditinggal") << "tinggal" << false;
+        QTest::newRow("keluar lalu masuk") << "keluar" << false;
+        QTest::newRow("mulai ulang") << "mulai ulang" << false;
+    }
+    void temuanSelamaKunjungan()
+    {
+        QFETCH(QString, lalu);
+        QFETCH(bool, bertanya);
+        QTemporaryDir folder;
+        ingatan->aturFolder(folder.path());
         calon = {calonPo(6, QStringLiteral("PO-2612-0006"))};
         PelaksanaAksi::Opsi o = opsi();
         o.muatUlang = [this] {
             calon << calonPo(8, QStringLiteral("PO-2612-0008"));
             return tanpaApa();
         };
-        PelaksanaAksi po(o);
-        QCoro::waitFor(po.jalankan(langkah(0, poBaru())));
-        QCOMPARE(ingatan->semua().size(), 2);
-        p.reset();
-        QCOMPARE(ingatan->semua().size(), 1);
-        QCOMPARE(ingatan->semua().constFirst().temuan->nama, QStringLiteral("PO-2612-0008"));
+        {
+            PelaksanaAksi form(o);
+            QCoro::waitFor(form.jalankan(langkah(0, poBaru())));
+        }
+        QVERIFY(ingatan->semua().isEmpty());
+        QCOMPARE(ingatan->diketahui().size(), 1);
+        QVERIFY(pergi(*ingatan).isEmpty());
+        const std::optional<IngatanTakPasti::Lingkup> l = ingatan->lingkup();
+        if (lalu == QLatin1String("tinggal")) {
+            ingatan->akhiriKunjungan();
+        } else if (lalu == QLatin1String("keluar")) {
+            ingatan->aturLingkup(std::nullopt);
+            ingatan->aturLingkup(l);
+        } else if (lalu == QLatin1String("mulai ulang")) {
+            ingatan->aturFolder(folder.path());
+        }
+        // Another form for the same supplier, the same routine order.
+        PelaksanaAksi lain(opsi());
+        PelaksanaAksi::TanpaId t = poBaru();
+        t.cariTemuan = {};
+        QCOMPARE(QCoro::waitFor(lain.jalankan(langkah(200, t))), !bertanya);
+        QCOMPARE(tanya.size(), bertanya ? 1 : 0);
+        if (bertanya)
+            QVERIFY2(tanya.value(0).contains(QStringLiteral("PO-2612-0008")), qPrintable(tanya.value(0)));
+        // Asked once at the most.
+        QVERIFY(QCoro::waitFor(lain.jalankan(langkah(200, t))));
+        QCOMPARE(tanya.size(), bertanya ? 1 : 0);
     }
 
     // The memory is the user's by the account's id; a file an older build
@@ -507,8 +601,9 @@ private Q_SLOTS:
         t.cariTemuan = temuan_baru::saring(
             t.cariTemuan, [&sama, &gagal](qint64 id) { return rincianSama(id, &sama, &gagal); });
         QVERIFY(!QCoro::waitFor(p.jalankan(langkah(0, t))));
-        QCOMPARE(ingatan->semua().size(), 1);
-        const IngatanTakPasti::Catatan& c = ingatan->semua().constFirst();
+        QCOMPARE(ingatan->semua().size() + ingatan->diketahui().size(), 1);
+        const IngatanTakPasti::Catatan& c =
+            temuan.isEmpty() ? ingatan->semua().constFirst() : ingatan->diketahui().constFirst();
         QCOMPARE(c.temuan ? c.temuan->nama : QString(), temuan);
         QCOMPARE(c.putusan == IngatanTakPasti::Putusan::tersimpan, !temuan.isEmpty());
     }
@@ -526,7 +621,8 @@ private Q_SLOTS:
         delete p;
         pintu.start(0);
         QCoro::waitFor(std::move(tugas));
-        QVERIFY2(pergi(*ingatan).startsWith(QStringLiteral("Pengembalian DP-7 belum jelas")), qPrintable(pergi(*ingatan)));
+        QVERIFY2(pergi(*ingatan).startsWith(QStringLiteral("Pengembalian DP-7 (dikirim ")),
+                 qPrintable(pergi(*ingatan)));
     }
 };
 

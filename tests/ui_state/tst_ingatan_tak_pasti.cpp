@@ -278,22 +278,29 @@ private Q_SLOTS:
             .keadaan = [] { return QStringLiteral("Daftar kini memuat PO-2612-0008 (Draft)."); },
             .cariTemuan = cariPoSesudahKirim()};
         hilangkan(po);
+        QVERIFY(ingatan->semua().isEmpty());
+        QCOMPARE(ingatan->diketahui().size(), 1);
         PelaksanaAksi p(opsi());
         PelaksanaAksi::TanpaId lagi = po;
         lagi.keadaan = {};
         lagi.cariTemuan = {};
         lagi.kiriman = QStringLiteral("PO ke Sumber Jaya (3 barang, Rp 120.000)");
-        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(false, lagi))));
-        QVERIFY2(tanya.value(0).startsWith(QStringLiteral("Periksa dulu:")), qPrintable(tanya.value(0)));
-        QVERIFY2(tanya.value(0).contains(QStringLiteral("PO-2612-0008")), qPrintable(tanya.value(0)));
         // The same write again is no "Kirim ulang?": its record was found.
         QVERIFY(!QCoro::waitFor(p.jalankan(langkah(false, po))));
-        QVERIFY2(tanya.value(1).startsWith(QStringLiteral("Periksa dulu:")), qPrintable(tanya.value(1)));
-        QVERIFY2(tanya.value(1).contains(QStringLiteral("PO-2612-0008")), qPrintable(tanya.value(1)));
-        // Sent on from the list: no question, and the lost draft is settled.
+        QVERIFY2(tanya.value(0).startsWith(QStringLiteral("Periksa dulu:")), qPrintable(tanya.value(0)));
+        QVERIFY2(tanya.value(0).contains(QStringLiteral("PO-2612-0008")), qPrintable(tanya.value(0)));
+        // Asked once: the user has seen what was stored.
+        QVERIFY(ingatan->diketahui().isEmpty());
+        QVERIFY(QCoro::waitFor(p.jalankan(langkah(false, lagi))));
+        QCOMPARE(tanya.size(), 1);
+        // Found again: sent on from the list, no question, and it is settled.
+        PelaksanaAksi::TanpaId lagiHilang = po;
+        lagiHilang.cariTemuan = [n = std::make_shared<int>(0)] { return poSesudahKirim(n); };
+        hilangkan(lagiHilang);
+        QCOMPARE(ingatan->diketahui().size(), 1);
         QVERIFY(QCoro::waitFor(p.jalankan(langkah(false, ubahRekaman(QStringLiteral("po-kirim"), QStringLiteral("PO-2612-0008"))))));
-        QCOMPARE(tanya.size(), 2);
-        QVERIFY(ingatan->semua().isEmpty());
+        QCOMPARE(tanya.size(), 1);
+        QVERIFY(ingatan->diketahui().isEmpty());
     }
 
     // The question names records as the screen does, the lost one by its
@@ -421,7 +428,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("isi");
         QTest::newRow("bukan JSON") << QByteArray("{\"versi\": 1, \"catatan\": [");
-        QTest::newRow("versi lain") << QByteArray(R"({"versi": 9, "catatan": []})");
+        QTest::newRow("versi tak terbaca") << QByteArray(R"({"versi": "dua", "catatan": []})");
         QTest::newRow("catatan cacat") << QByteArray(R"({"versi": 1, "catatan": [{"kiriman": 5}]})");
         QTest::newRow("kunci cacat")
             << QByteArray(R"({"versi":1,"catatan":[{"jenis":"x","baru":false,"kiriman":"X","sidik":"","kunci":[{"jenis":"apa"}],)"
@@ -451,6 +458,53 @@ private Q_SLOTS:
         // The memory goes on: a new lost write is kept in a new file.
         hilangkan(woBaruIngat(QStringLiteral("B 1 A")));
         QVERIFY(QFile::exists(jalur));
+    }
+
+    // A file that did not open, or that a newer version wrote, is left as it
+    // is: never set aside, never written over; this run keeps the writes
+    // itself (across a logout) and says so.
+    void berkasTertutup_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("tidak terbuka") << true;
+        QTest::newRow("versi lebih baru") << false;
+    }
+    void berkasTertutup()
+    {
+        QFETCH(bool, folder);
+        QTemporaryDir dasar;
+        const IngatanTakPasti::Lingkup l{QStringLiteral("kasir"), QStringLiteral("Pusat")};
+        const QString jalur = berkas_tak_pasti::jalur(dasar.path(), l);
+        const QByteArray isi = R"({"versi": 2, "catatan": [{"baru": "dari versi berikutnya"}]})";
+        if (folder) {
+            // (Run as root every file opens: a folder in its place does not.)
+            QVERIFY(QDir().mkpath(jalur));
+        } else {
+            QFile f(jalur);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(isi);
+            f.close();
+        }
+        ingatan->aturFolder(dasar.path());
+        ingatan->aturLingkup(l);
+        QVERIFY2(ingatan->pesanBerkas().contains(QStringLiteral("dibiarkan apa adanya")),
+                 qPrintable(ingatan->pesanBerkas()));
+        hilangkan(woBaruIngat(QStringLiteral("B 1 A")));
+        QCOMPARE(ingatan->semua().size(), 1);
+        QVERIFY(!ingatan->tersimpanDiKomputer());
+        // Across a logout and back: still kept, still said.
+        ingatan->aturLingkup(std::nullopt);
+        ingatan->aturLingkup(l);
+        QCOMPARE(ingatan->semua().size(), 1);
+        QVERIFY(!ingatan->tersimpanDiKomputer());
+        QVERIFY(QDir(dasar.path()).entryList({QStringLiteral("*.rusak-*")}).isEmpty());
+        if (folder) {
+            QVERIFY(QFileInfo(jalur).isDir());
+        } else {
+            QFile f(jalur);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), isi);
+        }
     }
 
     // A user or branch name never reaches the path.

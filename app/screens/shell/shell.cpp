@@ -13,6 +13,7 @@
 #include "services/koneksi.h"
 #include "services/pengumuman_api.h"
 #include "theme/warna_tetap.h"
+#include "ui_state/ingatan_tak_pasti.h"
 #include "utils/catatan.h"
 #include "widgets/bantu_panel.h"
 
@@ -39,6 +40,8 @@ Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_hal
 
     _menu = menuAwal.bisa(_penggunaMasuk) ? menuAwal : Menu::untuk(_penggunaMasuk).constFirst();
     _terbuka.insert(_menu);
+    // The first page's visit starts (the login's cash-session step ended).
+    IngatanTakPasti::aplikasi().akhiriKunjungan();
 
     QPointer<Shell> diri(this);
     std::function<void()> pilih;
@@ -76,6 +79,8 @@ Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_hal
 Shell::~Shell()
 {
     disconnect(&cabang_api::cabangAktif(), nullptr, this, nullptr);
+    // The page's visit ends with the shell (a logout, a closed window).
+    IngatanTakPasti::aplikasi().akhiriKunjungan();
     if (--_hidup > 0)
         return;
     koneksi::hentikanPemantauanKoneksi();
@@ -131,6 +136,10 @@ void Shell::buka(Menu m)
     if (!m.bisa(_penggunaMasuk))
         return;
     if (m != _menu || !_terbuka.contains(m)) {
+        // The user leaves the page: what its writes' reloads showed stored
+        // guards no longer.
+        if (m != _menu)
+            IngatanTakPasti::aplikasi().akhiriKunjungan();
         _menu = m;
         _terbuka.insert(m);
         _tampilkan();
@@ -153,6 +162,7 @@ QCoro::Task<void> Shell::pilihCabang()
     if (!baru || !diri)
         co_return;
     ++_muatUlang;
+    IngatanTakPasti::aplikasi().akhiriKunjungan();
     _terbuka.clear();
     _terbuka.insert(_menu);
     // The current page gets a new key: it is built afresh.

@@ -45,17 +45,15 @@ void SpandukTakPasti::_segarkan()
     IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
     const StripSpanduk::Warna kuning{kit::rgba(warna::isiPeringatan), kit::rgba(warna::teksPeringatanTua)};
 
-    // How many are kept, and the way to the list.
+    // How many are kept (all unknown: a write known stored is not kept),
+    // and the way to the list.
     std::optional<StripSpanduk::Param> daftar;
     const qsizetype semua = ingatan.semua().size();
-    const qsizetype belum = ingatan.belumJelas().size();
     if (semua > 0)
         daftar = StripSpanduk::Param{
             .warna = kuning,
-            .judul = belum > 0 ? QStringLiteral("%1 kiriman belum jelas").arg(belum)
-                               : QStringLiteral("%1 kiriman tersimpan dijaga").arg(semua),
-            .isi = belum > 0 ? QStringLiteral("Jawabannya tidak sampai, jadi mungkin sudah tersimpan.")
-                             : QStringLiteral("Sudah tersimpan; yang sama tidak terkirim lagi tanpa ditanya."),
+            .judul = QStringLiteral("%1 kiriman belum jelas").arg(semua),
+            .isi = QStringLiteral("Jawabannya tidak sampai, jadi mungkin sudah tersimpan."),
             .teksAksi = QStringLiteral("Lihat daftar"),
             .aksi = [this] { dialog_tak_pasti::tampilkan(this); }};
     ganti(_daftar, std::move(daftar), QStringLiteral("spanduk-daftar-tak-pasti"), this, 0);

@@ -23,14 +23,20 @@ enum class Jawab { kembali, lihat, pergi };
 
 // The question: "Kembali" (also Esc), "Lihat daftar" while any write is
 // unknown, and the red button that goes on. Enter does nothing: going on
-// takes the button itself.
-QWidget* isiPergi(const tanya_tak_pasti::Pertanyaan& t, bool adaDaftar)
+// takes the button itself. It follows the memory while open: an answer
+// that comes, or a write the client gives up on, changes its text, and
+// when nothing is left to ask it closes and the door goes.
+QWidget* isiPergi(tanya_tak_pasti::Pergi pergi)
 {
+    IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
+    const std::optional<tanya_tak_pasti::Pertanyaan> awal = tanya_tak_pasti::sebelumPergi(ingatan, pergi);
     auto* isi = new QWidget;
     isi->setObjectName(QStringLiteral("isi-konfirmasi"));
     auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 8);
-    kolom->addWidget(ringkas::tx(t.judul, kit::t(15, 700, kit::rgba(warna::judul))));
-    auto* teks = new Paragraf(t.pesan, kit::t(12.5, 400, kit::rgba(warna::teksNetral)), Qt::AlignLeft, 1.4);
+    auto* judul = ringkas::tx(awal->judul, kit::t(15, 700, kit::rgba(warna::judul)));
+    kolom->addWidget(judul);
+    auto* teks =
+        new Paragraf(awal->pesan, kit::t(12.5, 400, kit::rgba(warna::teksNetral)), Qt::AlignLeft, 1.4);
     teks->setObjectName(QStringLiteral("pesan-konfirmasi"));
     kolom->addWidget(teks);
     kolom->addSpacing(6);
@@ -41,12 +47,28 @@ QWidget* isiPergi(const tanya_tak_pasti::Pertanyaan& t, bool adaDaftar)
         b->setObjectName(QString::fromLatin1(nama));
         return b;
     };
-    if (adaDaftar)
-        kaki->addWidget(tombol(QStringLiteral("Lihat daftar"), "tombol-lihat-daftar", Jawab::lihat, GayaTombol::garis));
+    Tbl* lihat =
+        tombol(QStringLiteral("Lihat daftar"), "tombol-lihat-daftar", Jawab::lihat, GayaTombol::garis);
+    lihat->setVisible(!ingatan.belumJelas().isEmpty());
+    kaki->addWidget(lihat);
     kaki->addStretch(1);
     kaki->addWidget(tombol(QStringLiteral("Kembali"), "tombol-kembali", Jawab::kembali, GayaTombol::garis));
-    kaki->addWidget(tombol(t.tombol, "tombol-konfirmasi", Jawab::pergi, GayaTombol::bahaya));
+    kaki->addWidget(tombol(awal->tombol, "tombol-konfirmasi", Jawab::pergi, GayaTombol::bahaya));
     kolom->addLayout(kaki);
+    const auto ikuti = [isi, judul, teks, lihat, pergi] {
+        const IngatanTakPasti& i = IngatanTakPasti::aplikasi();
+        const std::optional<tanya_tak_pasti::Pertanyaan> t = tanya_tak_pasti::sebelumPergi(i, pergi);
+        if (!t) {
+            dialog::jawab(isi, Jawab::pergi);
+            return;
+        }
+        judul->aturTeks(t->judul);
+        if (teks->teks() != t->pesan)
+            teks->aturTeks(t->pesan);
+        lihat->setVisible(!i.belumJelas().isEmpty());
+    };
+    QObject::connect(&ingatan, &IngatanTakPasti::berubah, isi, ikuti, Qt::QueuedConnection);
+    QObject::connect(&ingatan, &IngatanTakPasti::dikirimBerubah, isi, ikuti, Qt::QueuedConnection);
     return new KotakModal({.lebar = 460, .anak = isi});
 }
 
@@ -63,7 +85,7 @@ QCoro::Task<bool> boleh(QWidget* konteks, tanya_tak_pasti::Pergi pergi)
         // Nothing (left) unknown: the door goes.
         if (!t)
             co_return true;
-        auto tanya = dialog::buka<Jawab>(konteks, isiPergi(*t, !ingatan.belumJelas().isEmpty()));
+        auto tanya = dialog::buka<Jawab>(konteks, isiPergi(pergi));
         const std::optional<Jawab> jawab = co_await std::move(tanya);
         if (!diri)
             co_return false;
