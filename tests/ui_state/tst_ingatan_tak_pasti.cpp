@@ -295,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(tanya.size(), 1);
         // Found again: sent on from the list, no question, and it is settled.
         PelaksanaAksi::TanpaId lagiHilang = po;
-        lagiHilang.cariTemuan = [n = std::make_shared<int>(0)] { return poSesudahKirim(n); };
+        lagiHilang.cariTemuan = cariPoSesudahKirim();
         hilangkan(lagiHilang);
         QCOMPARE(ingatan->diketahui().size(), 1);
         QVERIFY(QCoro::waitFor(p.jalankan(langkah(false, ubahRekaman(QStringLiteral("po-kirim"), QStringLiteral("PO-2612-0008"))))));
