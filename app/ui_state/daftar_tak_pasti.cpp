@@ -11,7 +11,6 @@ Entri entri(const IngatanTakPasti& ingatan, const IngatanTakPasti::Catatan& c)
     Entri e;
     e.id = c.id;
     e.kiriman = c.kiriman;
-    e.belumJelas = c.belumJelas();
     e.penjualan = !c.idPermintaan.isEmpty();
     e.masihDikirim = ingatan.sedangDikirim(c.idPermintaan);
     const QDateTime lokal = c.waktu.toLocalTime();
@@ -28,14 +27,10 @@ Entri entri(const IngatanTakPasti& ingatan, const IngatanTakPasti::Catatan& c)
         e.keadaan =
             QStringLiteral("Belum jelas. Notanya dikunci di Kasir; “BAYAR (F12)” di sana mengirimnya lagi "
                            "tanpa tercatat ganda.");
-    else if (c.belumJelas())
-        e.keadaan = dibaca.isEmpty()
-                        ? QStringLiteral("Belum jelas: yang dimuat ulang sesudahnya tidak menunjukkannya.")
-                        : QStringLiteral("Belum jelas. ") + dibaca;
-    else if (c.temuan && !c.temuan->nama.isEmpty())
-        e.keadaan = QStringLiteral("Tersimpan sebagai %1.").arg(c.temuan->nama);
     else
-        e.keadaan = dibaca.isEmpty() ? QStringLiteral("Tersimpan.") : QStringLiteral("Tersimpan. ") + dibaca;
+        e.keadaan = dibaca.isEmpty()
+            ? QStringLiteral("Belum jelas: yang dimuat ulang sesudahnya tidak menunjukkannya.")
+            : QStringLiteral("Belum jelas. ") + dibaca;
     return e;
 }
 
@@ -43,12 +38,13 @@ Entri entri(const IngatanTakPasti& ingatan, const IngatanTakPasti::Catatan& c)
 
 QList<Entri> susun(const IngatanTakPasti& ingatan)
 {
-    QList<Entri> belum;
-    QList<Entri> tersimpan;
+    // What is kept is unknown: a write known stored is not kept.
+    QList<Entri> hasil;
     const QList<IngatanTakPasti::Catatan>& semua = ingatan.semua();
     for (auto c = semua.crbegin(); c != semua.crend(); ++c)
-        (c->belumJelas() ? belum : tersimpan).append(entri(ingatan, *c));
-    return belum + tersimpan;
+        if (c->belumJelas())
+            hasil.append(entri(ingatan, *c));
+    return hasil;
 }
 
 std::optional<tanya_tak_pasti::Pertanyaan> tanyaPeriksa(const Entri& e)

@@ -1,7 +1,7 @@
 #pragma once
 // The list of this user's and branch's kept writes, as the user reads it
 // (opened from the leave question, the user menu or the line under the top
-// bar): what was sent, when, and what the screen last showed of it; each
+// bar): what was sent, when, and what the reload after it showed; each
 // ends with "Sudah saya periksa". Widget-free.
 #include "ui_state/ingatan_tak_pasti.h"
 #include "ui_state/tanya_tak_pasti.h"
@@ -20,17 +20,15 @@ struct Entri {
     QString kiriman;
     // "Dikirim 17 Des 10:42 · koneksi terputus".
     QString dikirim;
-    // What is known of it: "Belum jelas. …", "Tersimpan sebagai …",
-    // "Masih dikirim.".
+    // What is known of it: "Belum jelas. …", "Masih dikirim.".
     QString keadaan;
-    bool belumJelas = true;
     // A sale kept by its request id: checked off only after a question.
     bool penjualan = false;
     // On its way now: nothing to check off yet.
     bool masihDikirim = false;
 };
 
-// The unknown ones first, then the ones known stored; newest first in each.
+// The kept writes (all unknown), newest first.
 QList<Entri> susun(const IngatanTakPasti& ingatan);
 
 // Asked before a kept sale is checked off; none for any other entry.

@@ -57,6 +57,9 @@ public:
         KunciRekaman kunci;
         // As the screen names it.
         QString nama;
+        // Its id at the service, for the page that shows it (this run only;
+        // 0 when not known).
+        qint64 id = 0;
         bool operator==(const Temuan&) const = default;
     };
 

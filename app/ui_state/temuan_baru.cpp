@@ -36,7 +36,9 @@ std::optional<IngatanTakPasti::Temuan> baru(const Bacaan& sebelum, const Bacaan&
     const std::optional<Calon> c = muncul(sebelum, sesudah);
     if (!c)
         return std::nullopt;
-    return c->temuan;
+    IngatanTakPasti::Temuan t = c->temuan;
+    t.id = c->id;
+    return t;
 }
 
 namespace {

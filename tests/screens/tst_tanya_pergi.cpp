@@ -21,6 +21,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -262,6 +264,58 @@ private Q_SLOTS:
         ingatan.akhirKirim(n);
         QTRY_VERIFY(!pertanyaan());
         QTRY_VERIFY(p.pergi(*this));
+    }
+
+    // The list's scrolling ends at its last entry, and checking entries off
+    // never leaves it looking empty while some are left.
+    void daftarGulirSampaiAkhir()
+    {
+        masuk(pintu(QStringLiteral("keluar")));
+        if (QTest::currentTestFailed())
+            return;
+        IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
+        for (int i = 0; i < 7; ++i) {
+            const QString plat = QStringLiteral("B %1 UJI").arg(4000 + i);
+            IngatanTakPasti::Catatan c = woBaru();
+            c.kiriman = QStringLiteral("WO baru %1 (ganti oli, rem depan bunyi, lampu sein mati)").arg(plat);
+            c.kunci = {KunciRekaman::plat(plat)};
+            c.keadaan = QStringLiteral("Belum ada WO untuk %1 di papan work order cabang ini.").arg(plat);
+            ingatan.catat(c);
+        }
+        menuPengguna(QStringLiteral("Kiriman belum jelas…"));
+        QWidget* d = nullptr;
+        QTRY_VERIFY((d = uji::tampak::cari(QStringLiteral("daftar-tak-pasti"))));
+        auto* gulir = d->findChild<QScrollArea*>();
+        QVERIFY(gulir);
+        QScrollBar* bar = gulir->verticalScrollBar();
+        const auto tampak = [gulir] {
+            QList<QWidget*> hasil;
+            for (QWidget* b :
+                 gulir->widget()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^kiriman-"))))
+                if (b->isVisible() &&
+                    QRect(b->mapTo(gulir->viewport(), QPoint()), b->size())
+                        .intersects(gulir->viewport()->rect()))
+                    hasil << b;
+            return hasil;
+        };
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        // At the end, the last entry stands at the bottom, with no empty
+        // space scrolled in under it.
+        QWidget* akhir = uji::tampak::cari(QStringLiteral("kiriman-") + ingatan.semua().constFirst().id);
+        QVERIFY(akhir);
+        QTRY_VERIFY(tampak().contains(akhir));
+        const int bawah = akhir->mapTo(gulir->viewport(), QPoint(0, akhir->height())).y();
+        QVERIFY2(bawah <= gulir->viewport()->height() && bawah >= gulir->viewport()->height() - 16,
+                 qPrintable(QStringLiteral("%1 / %2").arg(bawah).arg(gulir->viewport()->height())));
+        // Checked off from the bottom up: what is left stays in sight.
+        for (int i = 0; i < 5; ++i) {
+            QWidget* baris = uji::tampak::cari(QStringLiteral("kiriman-") + ingatan.semua().constFirst().id);
+            QVERIFY(baris);
+            uji::tampak::klik(baris->findChild<QWidget*>(QStringLiteral("tombol-periksa")));
+            QTRY_COMPARE(ingatan.semua().size(), 6 - i);
+            QTRY_VERIFY(!tampak().isEmpty());
+        }
     }
 
     // The list from the user menu, with nothing kept.

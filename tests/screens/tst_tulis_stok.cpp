@@ -205,8 +205,9 @@ private Q_SLOTS:
         ditolak(baris[i].buat(*this), QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
     }
 
-    // A lost write the reload showed stored: the user menu's logout goes at
-    // once, with no question.
+    // A lost write the reload showed stored: nothing of it is kept, only
+    // this visit's guard; the user menu's logout goes at once, with no
+    // question, and ends that guard.
     void keluarSesudahDiketahui_data()
     {
         QTest::addColumn<int>("i");
@@ -226,12 +227,13 @@ private Q_SLOTS:
         QTRY_VERIFY(j.tampilTersimpan());
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanGangguan();
-        QCOMPARE(IngatanTakPasti::aplikasi().semua().size(), 1);
-        QVERIFY(IngatanTakPasti::aplikasi().belumJelas().isEmpty());
+        QVERIFY(IngatanTakPasti::aplikasi().semua().isEmpty());
+        QCOMPARE(IngatanTakPasti::aplikasi().diketahui().size(), 1);
         menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
         QTRY_VERIFY(!layanan::penggunaAktif().nilai());
         QVERIFY(!pertanyaan());
         QCOMPARE(hitung("POST", "/auth/logout"), 1);
+        QVERIFY(IngatanTakPasti::aplikasi().diketahui().isEmpty());
     }
 
     // The largest value, then one digit more: the field refuses the digit

@@ -178,17 +178,22 @@ inline Jalur partBaruHalamanLain(Fixture& f)
     };
     j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
     j.pesan = [&f] { return kilasan(f); };
-    // Off the page shown; the memory names it by the code it was stored
-    // under.
+    // Off the page shown: the form closed onto the part found, as after a
+    // save, shown by its detail; this visit's guard names it by the code it
+    // was stored under.
     j.tampilTersimpan = [&f] {
         QString sku;
+        qint64 id = 0;
         for (const fake::PartStokSampel& p : f.sampel->bagian<fake::DataStok>().part)
-            if (p.nama == QLatin1String("Busi Iridium Uji"))
+            if (p.nama == QLatin1String("Busi Iridium Uji")) {
                 sku = p.sku;
-        const QList<IngatanTakPasti::Catatan>& c = IngatanTakPasti::aplikasi().semua();
-        return !s(f)->sibuk() && !sku.isEmpty() &&
+                id = p.id;
+            }
+        const QList<IngatanTakPasti::Catatan>& c = IngatanTakPasti::aplikasi().diketahui();
+        return !s(f)->sibuk() && !sku.isEmpty() && !s(f)->baru() &&
             !adaNama(s(f)->daftarPart(), QStringLiteral("Busi Iridium Uji")) && !c.isEmpty() &&
-            c.constLast().temuan && c.constLast().temuan->nama == sku;
+            c.constLast().temuan && c.constLast().temuan->nama == sku && s(f)->detail() &&
+            s(f)->detail()->part.id == id && s(f)->formPart() && s(f)->formPart()->id == id;
     };
     return j;
 }

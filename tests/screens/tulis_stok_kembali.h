@@ -333,7 +333,7 @@ inline void temuanDitulis(Fixture& f)
     QTRY_VERIFY(j.tampilTersimpan());
     QVERIFY(uji::tungguMenganggur());
     f.server->bersihkanGangguan();
-    QCOMPARE(IngatanTakPasti::aplikasi().semua().size(), 1);
+    QCOMPARE(IngatanTakPasti::aplikasi().diketahui().size(), 1);
 
     StokPageState* s = katalog::s(f);
     qint64 id = 0;
@@ -353,7 +353,7 @@ inline void temuanDitulis(Fixture& f)
     QTRY_COMPARE(f.hitung("PUT", jalur), 1);
     QTRY_VERIFY(!s->sibuk());
     QVERIFY(!Fixture::pertanyaan());
-    QVERIFY(IngatanTakPasti::aplikasi().semua().isEmpty());
+    QVERIFY(IngatanTakPasti::aplikasi().diketahui().isEmpty());
     QCOMPARE(f.hitung("POST", j.path), 1);
 }
 

@@ -608,6 +608,51 @@ private Q_SLOTS:
         QCOMPARE(c.putusan == IngatanTakPasti::Putusan::tersimpan, !temuan.isEmpty());
     }
 
+    // The stored state as read at the reload: its sentence follows the
+    // comma in small letters, but a record's name stays as the screen
+    // shows it.
+    void dibacaTadi_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<QString>("temuan");
+        QTest::addColumn<QString>("keadaan");
+        QTest::addColumn<QString>("dibaca");
+        QTest::newRow("kalimat sendiri") << "UJI-01"
+                                         << ""
+                                         << "Stoknya sekarang 15."
+                                         << "Saat dimuat ulang tadi, stoknya sekarang 15.";
+        QTest::newRow("nama rekaman")
+            << "Servis Ringan Motor"
+            << ""
+            << "Servis Ringan Motor sekarang tampil nonaktif."
+            << "Saat dimuat ulang tadi, Servis Ringan Motor sekarang tampil nonaktif.";
+        QTest::newRow("nama temuan") << "Bengkel"
+                                     << "Oli Mesin Uji"
+                                     << "Oli Mesin Uji tercatat Rp 45.000."
+                                     << "Saat dimuat ulang tadi, Oli Mesin Uji tercatat Rp 45.000.";
+        QTest::newRow("kode") << "DP-2412-004"
+                              << ""
+                              << "DP-2412-004 sekarang Dikembalikan."
+                              << "Saat dimuat ulang tadi, DP-2412-004 sekarang Dikembalikan.";
+    }
+    void dibacaTadi()
+    {
+        QFETCH(QString, nama);
+        QFETCH(QString, temuan);
+        QFETCH(QString, keadaan);
+        QFETCH(QString, dibaca);
+        IngatanTakPasti::Catatan c;
+        c.kiriman = QStringLiteral("Status ") + nama;
+        c.nama = nama;
+        c.keadaan = keadaan;
+        if (!temuan.isEmpty())
+            c.temuan = IngatanTakPasti::Temuan{KunciRekaman::kode(temuan), temuan};
+        QCOMPARE(tanya_tak_pasti::dibacaTadi(c), dibaca);
+        ingatan->catat(c);
+        QCOMPARE(daftar_tak_pasti::susun(*ingatan).value(0).keadaan,
+                 QStringLiteral("Belum jelas. ") + dibaca);
+    }
+
     // Closing the page while a write is on its way: the door still knows.
     void dikirimSaatPintu()
     {

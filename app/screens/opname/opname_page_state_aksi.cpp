@@ -180,6 +180,19 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
         part << b.partId;
     std::sort(part.begin(), part.end());
     const Json badan = opname_api::badanSimpan(_baris, _catatan, _hitungRak);
+    // A new session the reload found: the editor goes on with it, as after
+    // a save.
+    bool ditemukan = false;
+    const auto saatTersimpan = [this, nomor, idBaru,
+                                &ditemukan](const std::optional<IngatanTakPasti::Temuan>& t) {
+        if (!t || !t->id || _id || _nomorBuka != nomor)
+            return;
+        ditemukan = true;
+        *idBaru = t->id;
+        _id = t->id;
+        _berubah = _yakinKembali = false;
+        Q_EMIT editorBerubah();
+    };
     PelaksanaAksi::Langkah langkah{
         .kirim = [baris = _baris, catatan = _catatan, id = _id, rak = _hitungRak,
                   idBaru] { return mintaSimpan(baris, catatan, id, rak, idBaru); },
@@ -193,6 +206,7 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
             .asal = _asalEditor,
             .cariTemuan = _id ? nullptr : cariSesiBaru(part),
             .berlaku = [berlaku] { return *berlaku; },
+            .saatTersimpan = saatTersimpan,
             .muatTersentuh = [this, id = _id, badan, nomor,
                               berlaku] { return _sesudahSimpan(id, badan, nomor, berlaku); }}};
     const QPointer<OpnamePageState> diri(this);
@@ -200,7 +214,7 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
     if (!diri)
         co_return false;
     // The first save of a new session: its code comes with the detail.
-    if (disimpan && !_detail)
+    if ((disimpan || ditemukan) && !_detail)
         _muatDetailBaru(*idBaru, nomor);
     co_return disimpan;
 }

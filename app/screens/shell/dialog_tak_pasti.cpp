@@ -6,6 +6,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
+#include "widgets/isi_gulir.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/paragraf.h"
 #include "widgets/pool_baris.h"
@@ -105,7 +106,7 @@ public:
         putih.setColor(QPalette::Window, kit::rgba(warna::putih));
         gulir->setPalette(putih);
         gulir->viewport()->setPalette(putih);
-        auto* daftar = new QWidget;
+        auto* daftar = new IsiGulir;
         daftar->setPalette(putih);
         _tata = tataKotak<QVBoxLayout>(daftar, {}, 0);
         _kosong = new Paragraf(QStringLiteral("Tidak ada kiriman yang belum jelas di komputer ini."),

@@ -135,6 +135,7 @@ QCoro::Task<bool> IsiPaketState::simpan()
                           .hargaMotor = isi_paket::angka(_isi.tarifMotor()),
                           .isi = _isi.kirim()};
     auto takPasti = std::make_shared<bool>(false);
+    auto diketahui = std::make_shared<bool>(false);
     // An edit is shown applied when the package loaded again holds what
     // was sent.
     const auto berlaku = [this, diri, tanda = _isi.tanda()] {
@@ -169,13 +170,21 @@ QCoro::Task<bool> IsiPaketState::simpan()
                 .asal = _asal,
                 .cariTemuan = _paket ? nullptr : cariPaketBaru(d.nama),
                 .berlaku = _paket ? std::function<bool()>(berlaku) : nullptr,
+                // The reload showed it stored: the dialog closes as after a
+                // save.
+                .saatTersimpan =
+                    [diketahui](const std::optional<IngatanTakPasti::Temuan>&) { *diketahui = true; },
                 .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
                     if (!diri || !*takPasti)
                         return []() -> QCoro::Task<void> { co_return; }();
                     return _muatUlang();
                 }}};
     const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
-    co_return tersimpan;
+    if (diri && !tersimpan && *diketahui) {
+        _tersimpan = true;
+        Q_EMIT berubah();
+    }
+    co_return tersimpan || *diketahui;
 }
 
 QCoro::Task<void> IsiPaketState::_muatUlang()

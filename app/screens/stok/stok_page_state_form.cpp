@@ -327,7 +327,16 @@ QCoro::Task<void> StokPageState::simpan()
     else
         kirim = [id, d = dataJasa(*_formJasa)] { return simpanKe(id, d); };
     const QPointer<StokPageState> diri(this);
-    const auto hasil = [this, diri, id, baru, nama](std::exception_ptr e) {
+    // The form leaves "new" for the saved record, selected.
+    const auto keTersimpan = [this](qint64 tersimpan) {
+        _baru = false;
+        daftarKini()->tandaiPilihan(true);
+        _memilih = true;
+        daftarKini()->pilih(tersimpan);
+        _memilih = false;
+        Q_EMIT formBerubah();
+    };
+    const auto hasil = [this, diri, id, baru, nama, keTersimpan](std::exception_ptr e) {
         if (!diri)
             return;
         if (e) {
@@ -335,12 +344,15 @@ QCoro::Task<void> StokPageState::simpan()
             return;
         }
         _kilasan->kilas((baru ? QStringLiteral("Ditambahkan: ") : QStringLiteral("Disimpan: ")) + nama);
-        _baru = false;
-        daftarKini()->tandaiPilihan(true);
-        _memilih = true;
-        daftarKini()->pilih(*id);
-        _memilih = false;
-        Q_EMIT formBerubah();
+        keTersimpan(*id);
+    };
+    // A new one the reload found: the form closes onto it, as after a save.
+    const auto saatTersimpan = [this, diri, part,
+                                keTersimpan](const std::optional<IngatanTakPasti::Temuan>& t) {
+        if (!diri || !t || !t->id || !_baru)
+            return;
+        keTersimpan(t->id);
+        _pilihLagi(part, t->id);
     };
     // A new one is known by its code and its name.
     const QList<KunciRekaman> kunci = baru
@@ -376,6 +388,7 @@ QCoro::Task<void> StokPageState::simpan()
             .asal = baru ? _asalForm : 0,
             .cariTemuan = baru ? cariBaru(_mode, kunci, kode, nama) : nullptr,
             .berlaku = baru ? std::function<bool()>() : berlaku,
+            .saatTersimpan = saatTersimpan,
             .muatTersentuh = [this, id, part]() -> QCoro::Task<void> {
                 if (*id)
                     co_await _pilihLagi(part, *id);

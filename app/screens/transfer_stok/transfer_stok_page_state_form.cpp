@@ -209,6 +209,12 @@ QCoro::Task<void> TransferStokPageState::kirim()
             .nama = namaTujuan,
             .asal = _asalForm,
             .cariTemuan = cariTransferBaru(namaTujuan, sku),
+            // The reload found it: the form closes onto it, as after a send.
+            .saatTersimpan =
+                [this](const std::optional<IngatanTakPasti::Temuan>& t) {
+                    if (t && t->id && _form)
+                        pilih(t->id);
+                },
             .muatTersentuh = [this]() -> QCoro::Task<void> {
                 const QPointer<TransferStokPageState> diri(this);
                 co_await muat(true);
