@@ -1,6 +1,7 @@
 #include "data/jual_terkirim.h"
 
 #include "data/baca_json.h"
+#include "data/kasir_draft.h"
 #include "utils/format.h"
 
 #include <array>
@@ -509,6 +510,16 @@ QString idPermintaan(const JualTerkirim& j)
 QString kiriman(const JualTerkirim& j)
 {
     return QStringLiteral("Penjualan %1 item, %2").arg(j.nota.baris.size()).arg(format::rp(j.total.total));
+}
+
+bool samaIsi(const JualTerkirim& j, const NotaKasir& nota, const TotalNota& total)
+{
+    const auto sidik = [](const NotaKasir& n) {
+        const Json items = kasir::susunCartDraft(n.baris, std::nullopt, n.mobil, std::nullopt)["items"];
+        return kasir::sidikBarisDraft(QList<Json>(items.begin(), items.end()));
+    };
+    const auto wo = [](const NotaKasir& n) { return n.wo ? std::optional<qint64>(n.wo->id) : std::nullopt; };
+    return j.total.total == total.total && wo(j.nota) == wo(nota) && sidik(j.nota) == sidik(nota);
 }
 
 Json keJson(const JualTerkirim& j)

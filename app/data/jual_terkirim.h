@@ -30,6 +30,10 @@ namespace jual_terkirim {
 QString idPermintaan(const JualTerkirim& j);
 // The sale as the questions name it: "Penjualan 2 item, Rp 97.680".
 QString kiriman(const JualTerkirim& j);
+// Whether a note at that total sells what j sold: the same lines (items and
+// quantities, whatever their order), for the same work order, at the same
+// total.
+bool samaIsi(const JualTerkirim& j, const NotaKasir& nota, const TotalNota& total);
 
 Json keJson(const JualTerkirim& j);
 // None for anything but what keJson writes: a member missing or of another

@@ -99,6 +99,13 @@ QString sidikBarisDraft(const QList<Json>& items)
     return baris.join(QLatin1Char(';'));
 }
 
+bool cartSama(const Json& dikirim, const DraftKasir& tersimpan)
+{
+    const DraftKasir kirim{.cart = dikirim};
+    return sidikBarisDraft(kirim.items()) == sidikBarisDraft(tersimpan.items()) &&
+        kirim.pelangganId() == tersimpan.pelangganId();
+}
+
 } // namespace kasir
 
 std::optional<QString> DraftKasir::pelangganLabel() const

@@ -20,4 +20,9 @@ Json susunCartDraft(const QList<BarisNota>& baris, const std::optional<DiskonNot
 // text; a changed quantity or another item gives another.
 QString sidikBarisDraft(const QList<Json>& items);
 
+// Whether a stored held note (DraftKasir) holds the lines and the customer
+// of the cart sent: the same lines by sidikBarisDraft, and the same customer
+// or none on both.
+bool cartSama(const Json& dikirim, const DraftKasir& tersimpan);
+
 } // namespace kasir

@@ -1,6 +1,7 @@
 // The return dialog worked with keys and clicks against the sample service:
 // the settlement of a credit note (receivable first, then a refund through
-// a chosen account), a lost connection that keeps the inputs, the
+// a chosen account), a lost connection that keeps the inputs, a lost answer
+// whose line stays past the question before a resend, the
 // replacement search (an older answer never replaces a newer one, at most
 // five parts in stock, priced for the workshop's vehicles) and an extra
 // payment for replacements worth more.
@@ -219,6 +220,37 @@ private Q_SLOTS:
             kirimanRetur().first().badan,
             QByteArray(
                 R"({"reason":"salah servis","returned_items":[{"sale_item_id":50102,"qty":0.1}],"account_id":1})"));
+    }
+
+    // The answer lost and the note not read again: the footer says the
+    // return may already be recorded. Sent again, it asks first; while the
+    // question shows and after "Kembali" the line stays, and nothing went.
+    void garisSesudahPertanyaan()
+    {
+        buka(0);
+        langkah(cari(QStringLiteral("retur-qty-1")), true);
+        klik(cari(QStringLiteral("retur-alasan")));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("salah servis"));
+        pilihAkunPertama();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/sales/501/returns", putus);
+        QTest::keyClick(cari<Isian>(QStringLiteral("retur-alasan"))->editor(), Qt::Key_Return);
+        const QString awal = QStringLiteral("Retur INV-2603-0501 (Servis Rem ×0,1) mungkin sudah tersimpan");
+        QTRY_VERIFY2(teks(QStringLiteral("retur-pesan")).startsWith(awal),
+                     qPrintable(teks(QStringLiteral("retur-pesan"))));
+        QTRY_VERIFY(bisaProses());
+        const QString garis = teks(QStringLiteral("retur-pesan"));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::keyClick(cari<Isian>(QStringLiteral("retur-alasan"))->editor(), Qt::Key_Return);
+        QTRY_VERIFY(cari(QStringLiteral("pesan-konfirmasi")));
+        QCOMPARE(teks(QStringLiteral("retur-pesan")), garis);
+        klik(cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!cari(QStringLiteral("pesan-konfirmasi")));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(teks(QStringLiteral("retur-pesan")), garis);
+        QCOMPARE(kirimanRetur().size(), 1);
+        QVERIFY(!_hasil);
     }
 
     // Enter saves from the field that has the focus, whichever it is.

@@ -1,8 +1,9 @@
 // The cashier's work-order strip against the sample service, by real clicks
 // and keys: the refusals of a work order not ready or of an ordinary sale
 // under way, the note a work order makes, a reload after the workshop moved
-// it, the reload after it was paid, the hand-over from the board, and whose
-// note a billed work order is.
+// it, the reload after it was paid, the hand-over from the board (also over
+// the success box and a sale on its way), and whose note a billed work order
+// is.
 #include "kasir_uji.h"
 
 #include "dokumen_uji.h"
@@ -259,14 +260,43 @@ private Q_SLOTS:
         QVERIFY(u.page->findChild<QWidget*>(QStringLiteral("stripAntreanWo"))->isVisible());
     }
 
-    // Handed over while the page is open: taken at once, after a reload;
-    // the value is set back to none.
+    // Handed over while the page is open, whatever it shows: taken at once,
+    // after a reload; the success box of the last sale closes for it, a
+    // sale on its way is waited for. The value is set back to none.
+    void serahDariPapanWo_data()
+    {
+        QTest::addColumn<QString>("tampil");
+        QTest::newRow("empty note") << "";
+        QTest::newRow("success box open") << "selesai";
+        QTest::newRow("sale on its way") << "dikirim";
+    }
     void serahDariPapanWo()
     {
+        QFETCH(QString, tampil);
+        if (!tampil.isEmpty()) {
+            u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
+            QTRY_VERIFY(u.bayarAktif());
+            if (tampil == QLatin1String("dikirim"))
+                u.server->gangguan("POST:/sales", fake::Gangguan::tunda(600));
+            u.tekan(Qt::Key_F12);
+            if (tampil == QLatin1String("dikirim"))
+                QTRY_VERIFY(u.page->sedangMembayar());
+            else
+                QTRY_VERIFY(u.page->suksesTampil());
+        }
         wo_api::woUntukKasir().atur(3);
         QTRY_VERIFY(u.page->state().nota().wo);
+        QVERIFY(!u.page->suksesTampil());
         QCOMPARE(u.page->state().nota().wo->kode, QStringLiteral("WO-2412-0033"));
+        QCOMPARE(u.page->barisNota().size(), 4);
         QVERIFY(!wo_api::woUntukKasir()());
+        QCOMPARE(u.data().jualTercatat.size(), tampil.isEmpty() ? 0 : 1);
+        // The work order's note takes the keys: F12 bills it.
+        QTRY_VERIFY(u.bayarAktif());
+        u.tekan(Qt::Key_F12);
+        QTRY_VERIFY(u.page->suksesTampil());
+        QCOMPARE(u.page->strukSelesai()->kodeWo, std::optional<QString>(QStringLiteral("WO-2412-0033")));
+        QCOMPARE(u.data().jualTercatat.size(), tampil.isEmpty() ? 1 : 2);
     }
 
     // Handed over before the page was built: taken after its first frame.

@@ -306,6 +306,8 @@ private Q_SLOTS:
     {
         u.buka();
         jualSatu();
+        // What the sale used up (deposits, stock) is loaded again first.
+        QVERIFY(uji::tungguMenganggur());
         const int permintaan = int(u.server->log().size());
         const QList<BarisNota> sebelum = u.page->barisNota();
         const QKeyCombination kunci[] = {Qt::Key_F4, Qt::Key_F8, Qt::Key_F10, Qt::CTRL | Qt::Key_D, Qt::Key_F1, Qt::Key_F12,

@@ -270,6 +270,45 @@ private Q_SLOTS:
         QVERIFY(layanan::penggunaAktif()()->punyaSesiKas);
     }
 
+    // A restored session shows the cash-session step at once, before the
+    // last closed session is in: an amount typed meanwhile stays, and an
+    // opening sent meanwhile goes on to the finished card, whatever that
+    // late answer brings.
+    void shiftTerakhirTerlambat_data()
+    {
+        QTest::addColumn<bool>("buka");
+        QTest::newRow("typed meanwhile") << false;
+        QTest::newRow("opened meanwhile") << true;
+    }
+    void shiftTerakhirTerlambat()
+    {
+        QFETCH(bool, buka);
+        sesi.aturKasTerakhir(2, 500000);
+        const PenggunaContoh u = sesi.masukSebagai(QStringLiteral("kasir"), QStringLiteral("kasir123"));
+        sesi.server->gangguan("GET:/cash-sessions", fake::Gangguan::tunda(400));
+        LoginScreen w(u);
+        uji::tampilkan(w);
+        auto* kartu = qobject_cast<KartuShift*>(w.kartu());
+        QVERIFY(kartu);
+        QLineEdit* kas = editor(kartu->isianKas());
+        kas->setFocus();
+        QTest::keyClicks(kas, QStringLiteral("300000"));
+        if (buka)
+            QTest::keyClick(kas, Qt::Key_Return);
+        QTRY_COMPARE(sesi.hitung("GET", "/cash-sessions"), 1);
+        // The late answer is in.
+        QVERIFY(uji::tungguMenganggur());
+        if (buka) {
+            QTRY_COMPARE(w.status().langkah, LangkahLogin::selesai);
+            QCOMPARE(sesi.hitung("POST", "/cash-sessions/open"), 1);
+            return;
+        }
+        QCOMPARE(w.status().langkah, LangkahLogin::shift);
+        QVERIFY(w.status().shiftTerakhir);
+        QCOMPARE(w.status().nominalKas, 300000);
+        QCOMPARE(editor(qobject_cast<KartuShift*>(w.kartu())->isianKas())->text(), QStringLiteral("300.000"));
+    }
+
     void tanpaLangkahShift_data()
     {
         QTest::addColumn<QString>("id");

@@ -16,7 +16,9 @@
 #include "widgets/tombol.h"
 
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 class TstTulisKasir : public QObject, uji::tulis::Fixture {
     Q_OBJECT
@@ -139,6 +141,33 @@ class TstTulisKasir : public QObject, uji::tulis::Fixture {
         QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("dialogCampuran")));
         const auto& campuran = uji::tulis::kasir_tulis::kasir(*this)->state().pilihan().campuran;
         QTRY_VERIFY(campuran && campuran->size() == 2);
+    }
+
+    // F4 on the cashier, a customer searched by name and picked with Down
+    // and Enter.
+    void pilihPelanggan(const QString& nama)
+    {
+        uji::tulis::kasir_tulis::cariPelanggan(*this, nama);
+        QCOMPARE(uji::tulis::kasir_tulis::pencarianPelanggan()->jumlahItem(), 1);
+        tekan(Qt::Key_Down);
+        tekan(Qt::Key_Return);
+        QTRY_VERIFY(!uji::tulis::kasir_tulis::pencarianPelanggan());
+    }
+    // The login of `kasir` from the account an earlier login saved: picked
+    // with Enter, its password typed, up to the step that shows next (the
+    // cash session, or the finished card when one runs).
+    void masukAkunTersimpan(std::unique_ptr<LoginScreen>& layar)
+    {
+        const auto fokus = [] { return QApplication::focusWidget(); };
+        layar = std::make_unique<LoginScreen>();
+        uji::tampilkan(*layar);
+        QTRY_VERIFY(qobject_cast<KartuPilih*>(layar->kartu()) && fokus() == layar.get());
+        QTest::keyClick(layar.get(), Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<KartuAkun*>(layar->kartu()) &&
+                    fokus() == qobject_cast<KartuAkun*>(layar->kartu())->isianSandi()->editor());
+        QTest::keyClicks(fokus(), QStringLiteral("kasir123"));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QTRY_VERIFY(layar->status().langkah != LangkahLogin::akun && !layar->status().sibuk);
     }
 
     uji::tulis::Jalur jalur(const char* nama)
@@ -499,12 +528,23 @@ private Q_SLOTS:
         QTest::newRow("new login") << "masuk lagi";
         QTest::newRow("restart") << "mulai ulang";
         QTest::newRow("logout from the user menu") << "menu keluar";
+        // The memory kept for the run only: there again at the next login.
+        QTest::newRow("a read-only folder across a logout in the same run") << "hanya baca";
     }
     void jualSesudahMasukLagi()
     {
         QFETCH(QString, jalan);
         namespace kt = uji::tulis::kasir_tulis;
         const auto cetak = tanpaCetakOtomatis();
+        QTemporaryDir dasar;
+        if (jalan == QLatin1String("hanya baca")) {
+            // The data folder cannot be made: a file stands in its way.
+            const QString berkas = QDir(dasar.path()).filePath(QStringLiteral("bukan-folder"));
+            QFile f(berkas);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            IngatanTakPasti::aplikasi().aturFolder(QDir(berkas).filePath(QStringLiteral("data")));
+        }
         kt::bukaKasir(*this);
         tambahKode(QStringLiteral("BUSI-CPR9"), 2);
         jualHilang();
@@ -512,7 +552,9 @@ private Q_SLOTS:
             return;
         const QString kiriman = QStringLiteral("Penjualan 2 item, Rp 75.480");
         QCOMPARE(jualDiingat(), 1);
-        if (jalan == QLatin1String("menu keluar")) {
+        if (jalan == QLatin1String("hanya baca"))
+            QVERIFY(!IngatanTakPasti::aplikasi().tersimpanDiKomputer());
+        if (jalan == QLatin1String("menu keluar") || jalan == QLatin1String("hanya baca")) {
             menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
             const auto [judul, teks] = jawab(false);
             QCOMPARE(judul, QStringLiteral("Ada kiriman belum jelas"));
@@ -571,6 +613,68 @@ private Q_SLOTS:
         QVERIFY(satuIdPermintaan());
         QCOMPARE(jualDiingat(), 0);
         QVERIFY(!pertanyaan());
+    }
+
+    // Another window of the app (another memory on the same data folder)
+    // lost the answer of a sale of the same note: this window asks before
+    // it sells it as a new one. "Kembali" sends nothing; "Selesaikan
+    // sekarang" makes the note that sale and sends it with its request id:
+    // one sale. Another note sells as usual.
+    void jualJendelaLain()
+    {
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        kt::bukaKasir(*this);
+        KasirPageState& s = kt::kasir(*this)->state();
+        QTest::qWait(KasirPageState::Opsi{}.msTundaCari + 50);
+        QVERIFY(uji::tungguMenganggur());
+        // The other window's sale of this note: stored, its answer lost.
+        const TotalNota t = s.hitung();
+        const QString id = QStringLiteral("cccccccccccccccccccccccc");
+        JualTerkirim jual{.badan = kasir_api::susunBadanBayar(kasir_api::masukanBayar(
+                              s.nota(), t, s.ringkas(t), s.daftarDp(), s.pilihan(), id)),
+                          .nota = s.nota(),
+                          .total = t,
+                          .ringkas = s.ringkas(t),
+                          .pilihan = s.pilihan(),
+                          .waktu = jam::sekarang()};
+        uji::tunggu(kasir_api::bayarKasir(jual.badan));
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+        IngatanTakPasti lain;
+        lain.aturFolder(IngatanTakPasti::aplikasi().folder());
+        lain.aturLingkup(IngatanTakPasti::aplikasi().lingkup());
+        lain.catatPenjualan(id, jual_terkirim::kiriman(jual), jual_terkirim::keJson(jual));
+        QCOMPARE(jualDiingat(), 0);
+
+        server->bersihkanLog();
+        tekan(Qt::Key_F12);
+        const auto [judul, teks] = jawab(false);
+        QCOMPARE(judul, QStringLiteral("Penjualan belum jelas"));
+        QVERIFY2(teks.startsWith(QStringLiteral("Penjualan 1 item, Rp 49.950 yang dikirim ")),
+                 qPrintable(teks));
+        QVERIFY2(teks.contains(uji::tulis::mungkin), qPrintable(teks));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung("POST", "/sales"), 0);
+        QVERIFY(!s.terkunci());
+        QCOMPARE(s.baris().size(), 1);
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        tekan(Qt::Key_F12);
+        jawab(true);
+        QTRY_VERIFY(s.hasil().has_value());
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+        QCOMPARE(hitung("POST", "/sales"), 1);
+        QVERIFY(satuIdPermintaan());
+        QCOMPARE(jualDiingat(), 0);
+
+        // Another note sells as usual.
+        klik(QStringLiteral("tombolTransaksiBaru"));
+        QTRY_VERIFY(!s.hasil() && s.baris().isEmpty());
+        tambahKode(QStringLiteral("BUSI-CPR9"), 1);
+        tekan(Qt::Key_F12);
+        QTRY_VERIFY(s.hasil().has_value());
+        QVERIFY(!pertanyaan());
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 2);
     }
 
     // A sale whose answer is lost, checked off in the list of kept writes
@@ -663,18 +767,12 @@ private Q_SLOTS:
         QVERIFY(!IngatanTakPasti::aplikasi().lingkup());
         server->bersihkanLog();
 
-        auto layar = std::make_unique<LoginScreen>();
-        uji::tampilkan(*layar);
+        std::unique_ptr<LoginScreen> layar;
+        masukAkunTersimpan(layar);
+        if (QTest::currentTestFailed())
+            return;
         new PenjagaTutup(layar.get(), layar.get());
         const auto fokus = [] { return QApplication::focusWidget(); };
-        // The account saved by the earlier login, picked with Enter, its
-        // password typed.
-        QTRY_VERIFY(qobject_cast<KartuPilih*>(layar->kartu()) && fokus() == layar.get());
-        QTest::keyClick(layar.get(), Qt::Key_Return);
-        QTRY_VERIFY(qobject_cast<KartuAkun*>(layar->kartu()) &&
-                    fokus() == qobject_cast<KartuAkun*>(layar->kartu())->isianSandi()->editor());
-        QTest::keyClicks(fokus(), QStringLiteral("kasir123"));
-        QTest::keyClick(fokus(), Qt::Key_Return);
         QTRY_VERIFY(layar->status().langkah == LangkahLogin::shift &&
                     qobject_cast<KartuShift*>(layar->kartu()));
         QVERIFY(!layanan::penggunaAktif().nilai());
@@ -711,6 +809,141 @@ private Q_SLOTS:
             QCOMPARE(hitung("POST", "/auth/logout"), 1);
         }
         QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 0);
+    }
+
+    // The opening of a cash session with its answer lost. Unknown (the
+    // running session could not be read again): pressed again, it asks
+    // while the button does not say it is opening, and a "Kembali" leaves
+    // the line; the next login of the user, now on the running session,
+    // enters the cashier and the opening ends (no door names it). Known
+    // stored (the session read again running): the login goes on, and after
+    // the shift is closed (its answer lost too, read back closed) the next
+    // opening asks nothing.
+    void bukaShiftHilang_data()
+    {
+        QTest::addColumn<QString>("jalan");
+        QTest::newRow("unknown, asked again") << "tanya lagi";
+        QTest::newRow("unknown, next login on that session") << "masuk lagi";
+        QTest::newRow("known stored, closed since, next opening") << "ditutup";
+    }
+    void bukaShiftHilang()
+    {
+        QFETCH(QString, jalan);
+        const int jeda = LoginScreen::jedaSelesaiMs;
+        LoginScreen::jedaSelesaiMs = 10;
+        const auto pulih = qScopeGuard([jeda] { LoginScreen::jedaSelesaiMs = jeda; });
+        const QString kiriman = QStringLiteral("Buka shift (kas awal Rp 500.000)");
+        const auto bukaShift = [&](LoginScreen& layar) {
+            QTRY_VERIFY(qobject_cast<KartuShift*>(layar.kartu()));
+            auto* kas = qobject_cast<KartuShift*>(layar.kartu())->isianKas();
+            kas->fokuskan();
+            QTest::keyClick(kas->editor(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(kas->editor(), QStringLiteral("500000"));
+            QTest::keyClick(kas->editor(), Qt::Key_Return);
+        };
+        const auto galat = [](LoginScreen& layar) {
+            auto* t = uji::cari<Teks>(layar.kartu(), QStringLiteral("teks-galat"));
+            return t ? t->teks() : QString();
+        };
+        const auto dinamai = [&kiriman] {
+            const auto t =
+                tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar);
+            return t && t->pesan.contains(kiriman);
+        };
+        // The account saved by an earlier login.
+        masukSebagai(QStringLiteral("kasir"), QStringLiteral("kasir123"));
+        uji::tunggu(layanan::keluar());
+        std::unique_ptr<LoginScreen> layar;
+        masukAkunTersimpan(layar);
+        QVERIFY(layar->status().langkah == LangkahLogin::shift);
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/cash-sessions/open", putus);
+        QObject sela;
+        if (jalan != QLatin1String("ditutup"))
+            // The running session cannot be read after the opening.
+            connect(server.get(), &fake::FakeServer::diterima, &sela, [this](const fake::Permintaan& p) {
+                if (p.method == "POST" && p.jalur == "/cash-sessions/open")
+                    server->skrip(
+                        "GET", "/cash-sessions/current",
+                        fake::Balasan::galat(503, QStringLiteral("busy"), QStringLiteral("Sibuk.")));
+            });
+        bukaShift(*layar);
+        if (jalan == QLatin1String("ditutup")) {
+            QTRY_VERIFY(layanan::penggunaAktif().nilai());
+            QVERIFY(!dinamai());
+            // The shift closed, its answer lost and read back closed: the
+            // user is logged out.
+            bukaShell(*layanan::penggunaAktif().nilai(), Menu::riwayat);
+            layar.reset();
+            menuPengguna(QStringLiteral("Tutup shift…"));
+            QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tutup-shift-fisik")));
+            auto* fisik = qobject_cast<QLineEdit*>(
+                uji::tampak::cari<KotakIsian>(QStringLiteral("tutup-shift-fisik"))->editor());
+            fisik->setFocus();
+            QTest::keyClicks(fisik, QStringLiteral("500000"));
+            server->gangguan("POST:/cash-sessions/close", putus);
+            auto* tutup = uji::tampak::cari(QStringLiteral("tutup-shift-tutup"));
+            uji::tampak::klik(tutup);
+            uji::tampak::klik(tutup);
+            QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tutup-shift-selesai")));
+            uji::tampak::klik(uji::tampak::cari(QStringLiteral("tutup-shift-selesai")));
+            QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+            tutupShell();
+            // The next opening asks nothing.
+            masukAkunTersimpan(layar);
+            QCOMPARE(layar->status().langkah, LangkahLogin::shift);
+            bukaShift(*layar);
+            QTRY_VERIFY(layanan::penggunaAktif().nilai());
+            QVERIFY(!pertanyaan());
+            QCOMPARE(hitung("POST", "/cash-sessions/open"), 2);
+            return;
+        }
+        QTRY_VERIFY2(galat(*layar).contains(kiriman + u' ' + uji::tulis::mungkin), qPrintable(galat(*layar)));
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(dinamai());
+        QCOMPARE(layar->status().langkah, LangkahLogin::shift);
+        const QString garis = galat(*layar);
+        if (jalan == QLatin1String("tanya lagi")) {
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::keyClick(qobject_cast<KartuShift*>(layar->kartu())->isianKas()->editor(), Qt::Key_Return);
+            QTRY_VERIFY(pertanyaan());
+            // Nothing is on its way while it asks.
+            auto* tombol = uji::cari<QWidget>(layar.get(), QStringLiteral("tombol-buka-shift"));
+            QVERIFY(tombol);
+            for (Teks* t : tombol->findChildren<Teks*>())
+                QVERIFY2(!t->teks().startsWith(QStringLiteral("Membuka shift")), qPrintable(t->teks()));
+            QCOMPARE(galat(*layar), garis);
+            const auto [judul, teks] = jawab(false);
+            QCOMPARE(judul, QStringLiteral("Kirim ulang?"));
+            QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
+            QVERIFY(uji::tungguMenganggur());
+            QCOMPARE(galat(*layar), garis);
+            QCOMPARE(layar->status().langkah, LangkahLogin::shift);
+            QCOMPARE(hitung("POST", "/cash-sessions/open"), 1);
+            return;
+        }
+        // "Bukan saya" asks, naming the opening; the user logs out and in.
+        uji::tampak::klik(uji::cari<QWidget>(layar.get(), QStringLiteral("tautan-bukan-saya")));
+        QVERIFY2(jawab(true).second.startsWith(kiriman), "the door names the opening");
+        QTRY_COMPARE(layar->status().langkah, LangkahLogin::akun);
+        QTRY_VERIFY(!layanan::penggunaMasuk().nilai());
+        layar.reset();
+        masukAkunTersimpan(layar);
+        // The session runs: the login goes on to the cashier.
+        QTRY_VERIFY(layanan::penggunaAktif().nilai());
+        QVERIFY(layanan::penggunaAktif().nilai()->punyaSesiKas);
+        bukaShell(*layanan::penggunaAktif().nilai(), Menu::kasir);
+        layar.reset();
+        QTRY_VERIFY(!uji::tulis::kasir_tulis::kasir(*this)->state().memuatKatalog());
+        QVERIFY(!dinamai());
+        QVERIFY(IngatanTakPasti::aplikasi().belumJelas().isEmpty());
+        QCOMPARE(hitung("POST", "/cash-sessions/open"), 1);
+        // Leaving asks nothing now.
+        menuPengguna(QStringLiteral("Keluar / ganti pengguna"));
+        QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+        QVERIFY(!pertanyaan());
     }
 
     // A kept unknown sale that cannot be read (not what this build writes,
@@ -776,65 +1009,134 @@ private Q_SLOTS:
     }
 
     // A held note (F8) whose answer is lost, then the way back. The reload
-    // finds the held note stored: the same note with one quantity changed
-    // asks before it is held again, and so does a note with the same lines
-    // (emptied with Esc and rung up again, or the next note after this one
-    // is sold, or after a restart), naming that held note; "Kembali" leaves
-    // one held note, the parts held once. When the reload cannot read the held notes the hold
-    // stays unknown: Esc asks before the note is emptied ("Kembali" keeps
-    // it), and the same lines held again ask "Kirim ulang?". A note with
+    // finds the held note stored (a held note that appeared since the send,
+    // holding these lines): the note is emptied as after a hold, and within
+    // this visit of the page a note with the same lines (rung up again, also
+    // after another note is sold) asks once before it is held again, naming
+    // that held note and the list as the screen shows it; "Kembali" leaves
+    // one held note, and the next hold goes. After a restart nothing asks.
+    // When the reload cannot read the held notes, or shows a held note of
+    // the same total with other lines (another note), or the reopened held
+    // note at the total sent but without the customer chosen, the hold stays
+    // unknown: the note stays, the doors name it, and it asks each time (Esc
+    // before the note is emptied, the same lines held again). A note with
     // another item holds with no question.
     void drafSesudahHilang_data()
     {
+        // How the hold goes: "" a new note, stored; "total sama" a new note
+        // not stored while another held note of its total appears;
+        // "dilanjutkan" a held note reopened and given a customer, the change
+        // not stored.
+        QTest::addColumn<QString>("awal");
         QTest::addColumn<QString>("jalan");
         QTest::addColumn<bool>("tanpaBaca");
         // The question before the next hold; empty: none.
         QTest::addColumn<QString>("judul");
-        QTest::newRow("quantity changed") << "qty" << false << "Periksa dulu";
-        QTest::newRow("note emptied, rung up again") << "esc" << false << "Periksa dulu";
-        QTest::newRow("held notes unread, Esc asks, rung up again") << "esc" << true << "Kirim ulang?";
-        QTest::newRow("note sold, the same item next") << "jual" << false << "Periksa dulu";
-        QTest::newRow("the same item after a restart") << "mulai ulang" << false << "Periksa dulu";
-        QTest::newRow("note emptied, another item") << "lain" << false << "";
+        QTest::newRow("held notes unread, quantity changed") << ""
+                                                             << "qty" << true << "Periksa dulu";
+        QTest::newRow("note emptied, rung up again") << ""
+                                                     << "esc" << false << "Periksa dulu";
+        QTest::newRow("held notes unread, Esc asks, rung up again") << ""
+                                                                    << "esc" << true << "Kirim ulang?";
+        QTest::newRow("another note sold, the same item next") << ""
+                                                               << "jual" << false << "Periksa dulu";
+        QTest::newRow("the same item after a restart") << ""
+                                                       << "mulai ulang" << false << "";
+        QTest::newRow("note emptied, another item") << ""
+                                                    << "lain" << false << "";
+        QTest::newRow("another held note at the same total") << "total sama"
+                                                             << "sama" << false << "Kirim ulang?";
+        QTest::newRow("held note reopened, customer not stored") << "dilanjutkan"
+                                                                 << "sama" << false << "Kirim ulang?";
     }
     void drafSesudahHilang()
     {
+        QFETCH(QString, awal);
         QFETCH(QString, jalan);
         QFETCH(bool, tanpaBaca);
         QFETCH(QString, judul);
         namespace kt = uji::tulis::kasir_tulis;
         const auto cetak = tanpaCetakOtomatis();
-        kt::bukaKasir(*this);
+        auto& data = sampel->bagian<fake::DataKasir>();
+        const auto& draf = data.draft;
+        const Json kampas{{"type", "part"}, {"id", 4},  {"name", "Kampas Rem Depan Vario 125"},
+                          {"price", 45000}, {"qty", 1}, {"manual", false}};
+        QString kiriman = QStringLiteral("Nota 1 item, Rp 49.950");
+        if (awal == QLatin1String("dilanjutkan")) {
+            // A held note of the part, brought back (F3, Enter) and given a
+            // customer of the general tier: its total stays.
+            data.draft.append(
+                fake::DraftSampel{data.idDraftBerikut++, QStringLiteral("Nota Bu Sari"), 49950,
+                                  Json{{"items", Json::array({kampas})}, {"vehicleKind", "motor"}},
+                                  jam::sekarang(), QStringLiteral("Agus Setiawan")});
+            const qint64 id = draf.last().id;
+            kiriman = QStringLiteral("Perubahan nota tersimpan #%1 (1 item, Rp 49.950)").arg(id);
+            bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::kasir);
+            KasirPageState& s = kt::kasir(*this)->state();
+            QTRY_VERIFY(s.daftarDraf().size() == 1 && !s.memuatKatalog() && s.toko());
+            tekan(Qt::Key_F3);
+            QTRY_VERIFY(uji::tampak::cari<IsiNotaTersimpan>(QStringLiteral("isiNotaTersimpan")));
+            tekan(Qt::Key_Return);
+            QTRY_VERIFY(s.nota().idDraf == id && s.baris().size() == 1);
+            pilihPelanggan(QStringLiteral("Bambang"));
+            QTRY_VERIFY(s.nota().pelanggan && s.nota().pelanggan->nama == QStringLiteral("Bambang Sutrisno"));
+            QCOMPARE(s.hitung().total, 49950);
+        } else {
+            kt::bukaKasir(*this);
+        }
+        if (QTest::currentTestFailed())
+            return;
         KasirPageState& s = kt::kasir(*this)->state();
-        const auto& draf = sampel->bagian<fake::DataKasir>().draft;
         QTest::qWait(KasirPageState::Opsi{}.msTundaCari + 50);
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanLog();
-        fake::Gangguan putus = fake::Gangguan::terputus();
-        putus.kali = 1;
-        server->gangguan("POST:/drafts", putus);
+        QObject sela;
+        if (awal.isEmpty()) {
+            fake::Gangguan putus = fake::Gangguan::terputus();
+            putus.kali = 1;
+            server->gangguan("POST:/drafts", putus);
+        } else {
+            // The hold is not stored; its answer is lost all the same.
+            server->skrip("POST", "/drafts", fake::Balasan::terputus());
+        }
+        if (awal == QLatin1String("total sama"))
+            // Meanwhile another cashier holds a note of another part at the
+            // same total.
+            connect(server.get(), &fake::FakeServer::diterima, &sela, [&data](const fake::Permintaan& p) {
+                if (p.method != "POST" || p.jalur != "/drafts")
+                    return;
+                const Json busi{{"type", "part"}, {"id", 6},  {"name", "Busi NGK CPR9EA-9"},
+                                {"price", 45000}, {"qty", 1}, {"manual", false}};
+                data.draft.append(
+                    fake::DraftSampel{data.idDraftBerikut++, QStringLiteral("Nota Pak Budi"), 49950,
+                                      Json{{"items", Json::array({busi})}, {"vehicleKind", "motor"}},
+                                      jam::sekarang(), QStringLiteral("Rina")});
+            });
         // The held notes cannot be read after the hold: its reload and the
         // look-up for the held note fail.
-        QObject bacaGagal;
         if (tanpaBaca)
-            connect(server.get(), &fake::FakeServer::diterima, &bacaGagal, [this](const fake::Permintaan& p) {
+            connect(server.get(), &fake::FakeServer::diterima, &sela, [this](const fake::Permintaan& p) {
                 if (p.method == "POST" && p.jalur == "/drafts")
                     server->skrip("GET", "/drafts",
                                   fake::Balasan::galat(503, QStringLiteral("busy"), QStringLiteral("Sibuk.")),
                                   2);
             });
         tekan(Qt::Key_F8);
-        const QString kiriman = QStringLiteral("Nota 1 item, Rp 49.950");
         QTRY_VERIFY2(kt::pesanKasir(*this).startsWith(kiriman + u' ' + uji::tulis::mungkin),
                      qPrintable(kt::pesanKasir(*this)));
         QTRY_VERIFY(!s.menyimpanDraf());
         QVERIFY(uji::tungguMenganggur());
+        // Stored and found: known, and the note left as after a hold.
+        const bool tersimpan = awal.isEmpty() && !tanpaBaca;
         QCOMPARE(s.daftarDraf().size(), tanpaBaca ? 0 : 1);
-        QCOMPARE(s.baris().size(), 1);
+        QCOMPARE(s.baris().size(), tersimpan ? 0 : 1);
         QCOMPARE(draf.size(), 1);
         QCOMPARE(
             bool(tanya_tak_pasti::sebelumPergi(IngatanTakPasti::aplikasi(), tanya_tak_pasti::Pergi::keluar)),
-            tanpaBaca);
+            !tersimpan);
+        // The line stays, as on the other pages.
+        Kilasan* garis = kt::kasir(*this)->findChild<Kilasan*>();
+        QVERIFY(garis->ditahan() && !garis->pewaktu());
 
         if (jalan == QLatin1String("qty")) {
             tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
@@ -850,6 +1152,7 @@ private Q_SLOTS:
                 QVERIFY2(!teks.contains(QStringLiteral("sekarang berisi")), qPrintable(teks));
                 QVERIFY(uji::tungguMenganggur());
                 QCOMPARE(s.baris().size(), 1);
+                QVERIFY(garis->ditahan());
                 QTest::qWait(QApplication::doubleClickInterval() + 50);
                 tekan(Qt::Key_Escape);
                 jawab(true);
@@ -863,12 +1166,13 @@ private Q_SLOTS:
             else
                 tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
         } else if (jalan == QLatin1String("jual")) {
+            tambahKode(QStringLiteral("BUSI-CPR9"), 1);
             tekan(Qt::Key_F12);
             QTRY_VERIFY(s.hasil().has_value());
             klik(QStringLiteral("tombolTransaksiBaru"));
             QTRY_VERIFY(!s.hasil() && s.baris().isEmpty());
             tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
-        } else {
+        } else if (jalan == QLatin1String("mulai ulang")) {
             masukLagi(Menu::kasir, true);
             QTRY_VERIFY(!kt::kasir(*this)->state().memuatKatalog() && kt::kasir(*this)->state().toko());
             tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
@@ -877,26 +1181,47 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         tekan(Qt::Key_F8);
-        if (!judul.isEmpty()) {
-            const auto [judulTahan, teks] = jawab(false);
-            QCOMPARE(judulTahan, judul);
-            QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
-            // Named as the list of held notes shows it.
-            if (!tanpaBaca)
-                QVERIFY2(teks.contains(QStringLiteral(" sebagai nota tersimpan \"Nota tanpa nama\" pukul ")),
-                         qPrintable(teks));
-            tanpaKunciDalam(teks);
-            QVERIFY(uji::tungguMenganggur());
-            QCOMPARE(hitung("POST", "/drafts"), 1);
-            QCOMPARE(draf.size(), 1);
-            QCOMPARE(k.baris().size(), 1);
-            QCOMPARE(k.baris().first().qty, jalan == QLatin1String("qty") ? 2.0 : 1.0);
-            QTRY_COMPARE(kt::tertahanKatalog(*this, 4), qint64(1));
-        } else {
+        if (judul.isEmpty()) {
             QTRY_VERIFY(k.baris().isEmpty() && !k.menyimpanDraf());
             QVERIFY(!pertanyaan());
             QCOMPARE(hitung("POST", "/drafts"), 2);
             QCOMPARE(draf.size(), 2);
+            return;
+        }
+        const auto [judulTahan, teks] = jawab(false);
+        QCOMPARE(judulTahan, judul);
+        QVERIFY2(teks.startsWith(kiriman + u' ' + uji::tulis::mungkin), qPrintable(teks));
+        if (tersimpan) {
+            // Named as the list of held notes shows it, and the list as the
+            // screen shows it now.
+            QVERIFY2(teks.contains(QStringLiteral(" sebagai nota tersimpan \"Nota tanpa nama\" pukul ")),
+                     qPrintable(teks));
+            auto* jumlah = kt::kasir(*this)->findChild<Teks*>(QStringLiteral("jumlahNotaTersimpan"));
+            QVERIFY(jumlah);
+            QVERIFY2(teks.contains(QStringLiteral("berisi %1 nota.").arg(jumlah->teks())), qPrintable(teks));
+        }
+        tanpaKunciDalam(teks);
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung("POST", "/drafts"), 1);
+        QCOMPARE(draf.size(), 1);
+        QCOMPARE(k.baris().size(), 1);
+        QCOMPARE(k.baris().first().qty, jalan == QLatin1String("qty") ? 2.0 : 1.0);
+        QTRY_COMPARE(kt::tertahanKatalog(*this, 4), qint64(awal == QLatin1String("total sama") ? 0 : 1));
+
+        // Asked once about a hold known stored: the next hold goes. An
+        // unknown one asks again.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        tekan(Qt::Key_F8);
+        if (tersimpan) {
+            QTRY_VERIFY(k.baris().isEmpty() && !k.menyimpanDraf());
+            QVERIFY(!pertanyaan());
+            QCOMPARE(hitung("POST", "/drafts"), 2);
+            QCOMPARE(draf.size(), 2);
+        } else {
+            QCOMPARE(jawab(false).first, judul);
+            QVERIFY(uji::tungguMenganggur());
+            QCOMPARE(hitung("POST", "/drafts"), 1);
+            QCOMPARE(k.baris().size(), 1);
         }
     }
 
@@ -957,10 +1282,14 @@ private Q_SLOTS:
         QCOMPARE(hitung("POST", "/drafts"), 1);
     }
 
-    // A new customer's save lost in the cashier's dialog, the dialog closed
-    // and opened again for a customer (also after a restart): another phone
-    // goes with no question (another customer); the same phone asks, naming
-    // the customer stored under it, and "Kembali" leaves one.
+    // A new customer's save lost in the cashier's dialog: the customer
+    // stored under its phone since the send is taken for the note and the
+    // dialog closes, as after a save. The dialog opened again for a
+    // customer: another phone goes with no question (another customer);
+    // within this visit of the page the same phone asks once, naming the
+    // customer stored under it, and "Kembali" leaves one (the next save
+    // goes). After a restart the customer found guards nothing: the same
+    // phone goes with no question.
     void pelangganSesudahHilang_data()
     {
         QTest::addColumn<QString>("hp");
@@ -968,7 +1297,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mulaiUlang");
         QTest::newRow("another phone") << "081399887766" << false << false;
         QTest::newRow("same phone") << "081377772222" << true << false;
-        QTest::newRow("same phone after a restart") << "081377772222" << true << true;
+        QTest::newRow("same phone after a restart") << "081377772222" << false << true;
     }
     void pelangganSesudahHilang()
     {
@@ -985,23 +1314,9 @@ private Q_SLOTS:
         putus.kali = 1;
         server->gangguan("POST:/master/customers", putus);
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
-        const auto pesan = [] {
-            auto* t = uji::tampak::cari<Teks>(QStringLiteral("pesanPelangganBaru"));
-            return t ? t->teks() : QString();
-        };
-        QTRY_VERIFY2(pesan().startsWith(kirimanHilang + u' ' + uji::tulis::mungkin), qPrintable(pesan()));
-        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")));
-        QVERIFY(uji::tungguMenganggur());
-        // Closed without using the stored one.
-        auto* isi = uji::tampak::cari<IsiPelangganBaru>(QStringLiteral("isiPelangganBaru"));
-        QVERIFY(isi);
-        Tbl* batal = nullptr;
-        for (Tbl* t : isi->findChildren<Tbl*>())
-            if (t->isVisible() && t->param().label == QLatin1String("Batal"))
-                batal = t;
-        QVERIFY(batal);
-        uji::tampak::klik(batal);
         QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+        QTRY_VERIFY(kt::kasir(*this)->state().nota().pelanggan);
+        QCOMPARE(kt::kasir(*this)->state().nota().pelanggan->id, kt::denganHp(*this, hpHilang));
         QVERIFY(uji::tungguMenganggur());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         if (mulaiUlang) {
@@ -1020,15 +1335,18 @@ private Q_SLOTS:
             QVERIFY(uji::tungguMenganggur());
             QVERIFY(uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
             QCOMPARE(hitung("POST", "/master/customers"), 1);
-        } else {
-            QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
-            QVERIFY(!pertanyaan());
-            const auto& p = kt::kasir(*this)->state().nota().pelanggan;
-            QVERIFY(p && p->nama == nama && p->telepon == hp);
-            QCOMPARE(hitung("POST", "/master/customers"), 2);
-            QCOMPARE(kt::jumlahDenganHp(*this, hp), 1);
+            QCOMPARE(kt::jumlahDenganHp(*this, hpHilang), 1);
+            // Asked once: the user has seen the customer stored.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
         }
-        QCOMPARE(kt::jumlahDenganHp(*this, hpHilang), 1);
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+        QVERIFY(!pertanyaan());
+        const auto& p = kt::kasir(*this)->state().nota().pelanggan;
+        QVERIFY(p && p->nama == nama && p->telepon == hp);
+        QCOMPARE(hitung("POST", "/master/customers"), 2);
+        QCOMPARE(kt::jumlahDenganHp(*this, hp), hp == hpHilang ? 2 : 1);
+        QCOMPARE(kt::jumlahDenganHp(*this, hpHilang), hp == hpHilang ? 2 : 1);
     }
 };
 

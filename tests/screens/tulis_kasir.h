@@ -86,23 +86,34 @@ inline void bukanTersimpan(const QString& pesan)
     QVERIFY2(pesan.contains(QStringLiteral("Koneksi terputus")), qPrintable(pesan));
 }
 
-// On the cashier page: the new-customer dialog opened from F4's "+
-// Pelanggan Baru", the name proposed by the search and the phone typed.
-inline void isiPelangganBaru(Fixture& f, const QString& nama, const QString& hp)
+// The customer search shown (F4 on the cashier page), or null.
+inline IsiPencarian* pencarianPelanggan()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* x = qobject_cast<IsiPencarian*>(w); x && x->isVisible())
+            return x;
+    return nullptr;
+}
+
+// On the cashier page: F4, and the name typed into its search, answered.
+inline void cariPelanggan(Fixture& f, const QString& nama)
 {
     f.tekan(Qt::Key_F4);
-    const auto pencarian = []() -> IsiPencarian* {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* x = qobject_cast<IsiPencarian*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
-    };
     IsiPencarian* cari = nullptr;
-    QTRY_VERIFY((cari = pencarian()) && !cari->memuat());
+    QTRY_VERIFY((cari = pencarianPelanggan()) && !cari->memuat());
     QTest::keyClicks(QApplication::focusWidget(), nama);
     QTRY_VERIFY(!cari->memuat() && cari->kotakCari()->teks() == nama);
     QTest::qWait(IsiPencarian::jedaKetikMs + 50);
     QTRY_VERIFY(!cari->memuat());
+}
+
+// On the cashier page: the new-customer dialog opened from F4's "+
+// Pelanggan Baru", the name proposed by the search and the phone typed.
+inline void isiPelangganBaru(Fixture& f, const QString& nama, const QString& hp)
+{
+    cariPelanggan(f, nama);
+    if (QTest::currentTestFailed())
+        return;
     uji::tampak::klik(uji::tampak::cari(QStringLiteral("kaki:+ Pelanggan Baru")));
     IsiPelangganBaru* isi = nullptr;
     QTRY_VERIFY((isi = uji::tampak::cari<IsiPelangganBaru>(QStringLiteral("isiPelangganBaru"))) &&
@@ -121,6 +132,15 @@ inline void bukaPelangganBaru(Fixture& f, const QString& nama, const QString& hp
                 Menu::kasir);
     QTRY_VERIFY(!kasir(f)->state().memuatKatalog() && kasir(f)->state().toko());
     isiPelangganBaru(f, nama, hp);
+}
+
+// The id of the customer the sample service holds under a phone (0: none).
+inline qint64 denganHp(Fixture& f, const QString& hp)
+{
+    for (const fake::PelangganMaster& p : f.sampel->bagian<fake::DataPelanggan>().pelanggan)
+        if (format::hanyaDigit(p.telepon) == hp)
+            return p.id;
+    return 0;
 }
 
 // The customers the sample service holds under a phone.
@@ -192,11 +212,17 @@ inline QList<BarisTulis> barisTulisKasir()
              j.kirim = [&f] { f.tekan(Qt::Key_F8); };
              j.pesan = [&f] { return pesanKasir(f); };
              // The list of held notes shows the stored one, the catalog the
-             // part it holds; the note stays on the page for the retry.
+             // part it holds; the note is emptied as after a hold.
              j.tampilTersimpan = [&f] {
                  return !kasir(f)->state().menyimpanDraf() && kasir(f)->state().daftarDraf().size() == 1 &&
                      f.sampel->bagian<fake::DataKasir>().draft.size() == 1 &&
-                     kasir(f)->state().baris().size() == 1 && tertahanKatalog(f, 4) == 1;
+                     kasir(f)->state().baris().isEmpty() && tertahanKatalog(f, 4) == 1;
+             };
+             // Nothing is left to hold again: F8 sends nothing.
+             j.tanpaUlang = [&f] {
+                 f.tekan(Qt::Key_F8);
+                 return uji::tungguMenganggur() && !Fixture::pertanyaan() &&
+                     kasir(f)->state().baris().isEmpty();
              };
              // The held note that appeared in the list since the send is the one
              // stored: known.
@@ -260,9 +286,9 @@ inline QList<BarisTulis> barisTulisKasir()
              j.diketahui = true;
              return j;
          }},
-        // The cashier's new customer ("Simpan & Pakai"): the lost answer is
-        // shown, the customer stored under that phone is offered, and the
-        // press again asks; one customer in the end.
+        // The cashier's new customer ("Simpan & Pakai"): the customer stored
+        // under that phone since the send is taken for the note as after a
+        // save, the dialog closed; one customer in the end.
         {"cashier new customer", "POST", "/master/customers",
          [](Fixture& f) {
              Jalur j;
@@ -271,27 +297,14 @@ inline QList<BarisTulis> barisTulisKasir()
              j.kiriman = QStringLiteral("Pelanggan baru Joko Susilo (%1)").arg(hp);
              j.buka = [&f, hp] { bukaPelangganBaru(f, QStringLiteral("Joko Susilo"), hp); };
              j.kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan"))); };
-             j.pesan = [] {
-                 auto* t = uji::tampak::cari<Teks>(QStringLiteral("pesanPelangganBaru"));
-                 return t ? t->teks() : QString();
-             };
              j.tampilTersimpan = [&f, hp] {
-                 return uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")) &&
-                     jumlahDenganHp(f, hp) == 1;
+                 const auto& p = kasir(f)->state().nota().pelanggan;
+                 return !uji::tampak::cari(QStringLiteral("isiPelangganBaru")) && p &&
+                     p->nama == QStringLiteral("Joko Susilo") && jumlahDenganHp(f, hp) == 1 &&
+                     p->id == denganHp(f, hp);
              };
-             // One customer in the end; the one stored is taken for the note,
-             // and that ends the lost save.
-             j.lainTidakTersentuh = [&f, hp] {
-                 QTest::qWait(QApplication::doubleClickInterval() + 50);
-                 uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")));
-                 return QTest::qWaitFor([&f] {
-                            const auto p = kasir(f)->state().nota().pelanggan;
-                            return p && p->nama == QStringLiteral("Joko Susilo");
-                        }) &&
-                     !uji::tampak::cari(QStringLiteral("isiPelangganBaru")) && jumlahDenganHp(f, hp) == 1 &&
-                     f.hitung("POST", "/master/customers") == 1 &&
-                     !IngatanTakPasti::aplikasi().ada(KunciRekaman::hp(hp));
-             };
+             // The dialog is gone: nothing is left to save again.
+             j.tanpaUlang = [] { return !uji::tampak::cari(QStringLiteral("isiPelangganBaru")); };
              // The customer that appeared under the phone since the send is the
              // one stored: known.
              j.diketahui = true;
@@ -383,9 +396,12 @@ inline QList<BarisTulis> barisTulisKasir()
              };
              j.kirim = [&f] { f.klik(QStringLiteral("riwayat-terima")); };
              j.pesan = [&f] { return tanpaTanda(riwayat(f)->kilasan()->pesan()); };
+             // The amount typed goes, as after an answer.
              j.tampilTersimpan = [&f] {
+                 auto* jumlah = qobject_cast<Isian*>(f.w(QStringLiteral("jumlahTerima")));
                  return !riwayat(f)->sibuk() && riwayat(f)->kini() &&
-                     riwayat(f)->kini()->sisaPiutang == 60000;
+                     riwayat(f)->kini()->sisaPiutang == 60000 && riwayat(f)->jumlahTerima().isEmpty() &&
+                     jumlah && jumlah->teks() != QStringLiteral("40.000");
              };
              // The receivable shows the payment taken off: known.
              j.diketahui = true;
@@ -410,20 +426,23 @@ inline QList<BarisTulis> barisTulisKasir()
                  QTest::keyClick(opsi, Qt::Key_Return);
              };
              j.kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("retur-proses"))); };
-             j.pesan = [] {
+             // The dialog's line while it shows, else the history's.
+             j.pesan = [&f] {
                  auto* t = uji::tampak::cari<Teks>(QStringLiteral("retur-pesan"));
-                 return t ? t->teks() : QString();
+                 return t ? t->teks() : tanpaTanda(riwayat(f)->kilasan()->pesan());
              };
-             // Behind the dialog the history shows the recorded return, and
-             // the dialog, while it stays, its own figures of it: one of the
-             // two parts left.
+             // Closed as after an answer: the history names the return
+             // recorded.
+             j.awalPesan = QStringLiteral("Retur RT-");
+             // The history shows the recorded return, the dialog closed on
+             // it as after an answer.
              j.tampilTersimpan = [&f] {
-                 const bool dialog = uji::tampak::cari(QStringLiteral("dialogRetur"));
-                 auto* sisa = uji::tampak::cari<Teks>(QStringLiteral("retur-sisa-0"));
-                 return !riwayat(f)->daftar()->memuat() && riwayat(f)->kini() &&
-                     !riwayat(f)->kini()->retur.isEmpty() &&
-                     (!dialog || (sisa && sisa->teks().startsWith(QStringLiteral("Sisa bisa diretur: 1 "))));
+                 return !uji::tampak::cari(QStringLiteral("dialogRetur")) &&
+                     !riwayat(f)->daftar()->memuat() && riwayat(f)->kini() &&
+                     riwayat(f)->kini()->retur.size() == 1;
              };
+             // The dialog is gone: nothing is left to send again.
+             j.tanpaUlang = [] { return !uji::tampak::cari(QStringLiteral("dialogRetur")); };
              // The note shows the return: known.
              j.diketahui = true;
              return j;

@@ -213,18 +213,15 @@ public:
     }
     // The question before a resend, when one shows.
     static Paragraf* pertanyaan() { return uji::tampak::cari<Paragraf>(QStringLiteral("pesan-konfirmasi")); }
-    // The line of a lost answer on a list page does not fade: the page's
-    // flash that says it has no timer to clear it. The flashes that say it,
-    // for garisMasihAda. (The cashier is no list page: its lines are its own.)
+    // The line of a lost answer on a page does not fade: the page's flash
+    // that says it has no timer to clear it. The flashes that say it, for
+    // garisMasihAda.
     QList<QPointer<Kilasan>> garisTetap()
     {
         QList<QPointer<Kilasan>> tetap;
         const QList<Kilasan*> semua = jendela ? jendela->findChildren<Kilasan*>() : QList<Kilasan*>{};
         for (Kilasan* k : semua) {
-            bool kasir = false;
-            for (QObject* o = k->parent(); o && !kasir; o = o->parent())
-                kasir = qobject_cast<KasirPage*>(o) != nullptr;
-            if (kasir || !k->pesan().contains(mungkin))
+            if (!k->pesan().contains(mungkin))
                 continue;
             [k] { QVERIFY2(!k->pewaktu(), qPrintable(k->pesan())); }();
             tetap.append(k);

@@ -22,7 +22,6 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -59,12 +58,6 @@ Pelanggan pelangganNota(qint64 id, const QString& nama, const QString& hp, qint6
         }
     }
     return p;
-}
-
-// A stored customer as the dialog names it: "Joko Susilo (081377772222)".
-QString namaTersimpan(const Pelanggan& p)
-{
-    return QStringLiteral("%1 (%2)").arg(p.nama, telepon::hpTampil(p.telepon));
 }
 
 } // namespace
@@ -110,11 +103,8 @@ IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, PelaksanaAksi* pelaksana, Q
     auto* kaki = new QHBoxLayout;
     kaki->setSpacing(8);
     kaki->addStretch(1);
-    kaki->addWidget(new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { dialog::tutup(this); }}));
-    _pakai = new Tbl(
-        {.label = QStringLiteral("Pakai yang Tersimpan"), .saatTekan = [this] { _pakaiTersimpan(); }});
-    _pakai->setObjectName(QStringLiteral("tombolPakaiTersimpan"));
-    kaki->addWidget(_pakai);
+    kaki->addWidget(
+        new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { dialog::tutup(this); }}));
     _simpan = new Tbl({.label = QStringLiteral("Simpan & Pakai"), .saatTekan = [this] { simpan(); },
         .gaya = GayaTombol::merah});
     _simpan->setObjectName(QStringLiteral("tombolSimpanPelanggan"));
@@ -170,10 +160,6 @@ void IsiPelangganBaru::_segarkan()
         pesan = *_s.galat;
     else if (_s.dicoba)
         pesan = _s.kurang().value_or(QString());
-    if (_s.tersimpan)
-        pesan += QStringLiteral(" Sudah terdaftar: %1.").arg(namaTersimpan(*_s.tersimpan));
-    pesan = pesan.trimmed();
-    _pakai->setVisible(_s.tersimpan.has_value());
     _pesan->aturTeks(pesan);
     _pesan->setVisible(!pesan.isEmpty());
     // "Menyimpan…" only while the customer is on its way, not while a
@@ -201,22 +187,6 @@ QCoro::Task<void> jawab(QPointer<IsiPelangganBaru> self, Pelanggan p)
 
 } // namespace
 
-void IsiPelangganBaru::_pakaiTersimpan()
-{
-    if (!_s.tersimpan || _pelaksana->sibuk())
-        return;
-    // The user takes the customer the lost save stored: that save is known
-    // now, and ends.
-    IngatanTakPasti* ingatan = _pelaksana->ingatan();
-    QStringList selesai;
-    for (const IngatanTakPasti::Catatan* c : ingatan->pada(KunciRekaman::hp(_s.tersimpan->telepon)))
-        if (c->jenis == jenis_tulisan::pelangganBaru)
-            selesai << c->id;
-    for (const QString& id : std::as_const(selesai))
-        ingatan->periksa(id);
-    dialog::jawab(this, *_s.tersimpan);
-}
-
 QCoro::Task<void> IsiPelangganBaru::simpan()
 {
     if (_s.menyimpan || _s.memuatTipe || _pelaksana->sibuk())
@@ -235,7 +205,6 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
     const QString nama = _s.nama.trimmed();
     const StatusPelangganBaru dikirim = _s;
     auto id = std::make_shared<qint64>(0);
-    auto hilang = std::make_shared<bool>(false);
     // The customers stored under the phone, before the send and after a
     // drop: the one that came between is the one the save made.
     const temuan_pelanggan::Cari<PelangganRuvo> cari = temuan_pelanggan::pelanggan(telepon);
@@ -251,8 +220,7 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
                 return kirimPelangganBaru(telepon, nama, tipe, id);
             },
         .hasil =
-            [self, hilang](std::exception_ptr gagal) {
-                *hilang = PelaksanaAksi::hasilTakPasti(gagal);
+            [self](std::exception_ptr gagal) {
                 if (!self || !gagal)
                     return;
                 self->_s.menyimpan = false;
@@ -275,17 +243,20 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
                             ? QStringLiteral("Sudah terdaftar: %1.").arg(temuan_pelanggan::namaPelanggan(*p))
                             : QString();
                     },
-                .cariTemuan = cari.cari()}};
+                .cariTemuan = cari.cari(),
+                // The customer the lost save stored is taken for the note, as
+                // after a save: the dialog closes.
+                .saatTersimpan =
+                    [self, cari](const std::optional<IngatanTakPasti::Temuan>&) {
+                        const std::optional<PelangganRuvo> p = cari.ditemukan();
+                        if (!self || !p)
+                            return;
+                        self->_s.menyimpan = false;
+                        dialog::jawab(self.data(),
+                                      pelangganNota(p->id, p->nama, p->telepon, p->tipeId,
+                                                    self->_s.daftarTipe, p->tipe));
+                    }}};
     co_await _pelaksana->jalankan(std::move(langkah));
-    // The customer the lost save stored, offered as it is stored.
-    if (self && *hilang) {
-        if (const std::optional<PelangganRuvo> p = cari.ditemukan())
-            self->_s.tersimpan =
-                pelangganNota(p->id, p->nama, p->telepon, p->tipeId, self->_s.daftarTipe, p->tipe);
-        else
-            self->_s.tersimpan.reset();
-        self->_segarkan();
-    }
     // Declined to send again.
     if (self && self->_s.menyimpan && !self->_pelaksana->sibuk()) {
         self->_s.menyimpan = false;

@@ -1,9 +1,9 @@
 #pragma once
 // The cashier's new-customer dialog: name, mobile phone and tier, saved to
 // the customers' master data (through the cashier's runner) and handed back
-// as the note's customer. When the save's answer is lost, the customer
-// stored under its phone since the send (the customers page's look-up) is
-// offered as it is stored; taking it ends the lost save.
+// as the note's customer. When the save's answer is lost and a customer was
+// stored under its phone since the send (the customers page's look-up), that
+// customer is handed back as it is stored, as after a save.
 #include "data/kasir.h"
 #include "data/pelanggan.h"
 #include "widgets/kit_fwd.h"
@@ -25,9 +25,6 @@ struct StatusPelangganBaru {
     bool menyimpan = false;
     bool dicoba = false;  // a save was refused: the missing fields show
     std::optional<QString> galat;
-    // After a lost answer: the customer the service holds under the phone
-    // sent, offered for the note.
-    std::optional<Pelanggan> tersimpan;
 
     // The first missing datum as a message, or none.
     std::optional<QString> kurang() const;
@@ -48,9 +45,6 @@ public:
 private:
     QCoro::Task<void> _muatTipe();
     void _segarkan();
-    // "Pakai yang Tersimpan": the customer the lost save stored, for the
-    // note; that save ends.
-    void _pakaiTersimpan();
 
     PelaksanaAksi* _pelaksana;
     // This dialog as the sender of its saves: its next save asks after its
@@ -63,7 +57,6 @@ private:
     Pilih<qint64>* _tipe = nullptr;
     Teks* _pesan = nullptr;
     Tbl* _simpan = nullptr;
-    Tbl* _pakai = nullptr;
 };
 
 namespace dialog_pelanggan_baru {

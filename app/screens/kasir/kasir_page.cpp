@@ -85,6 +85,8 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
         _gambarSelesai();
     });
     connect(_state, &KasirPageState::pesan, this, &KasirPage::_kilas);
+    connect(_state, &KasirPageState::pesanTetap, _kilasan, &Kilasan::tahan);
+    connect(_state, &KasirPageState::lepasPesan, _kilasan, &Kilasan::lepas);
     connect(_state, &KasirPageState::antreanBerubah, _stripWo, &StripAntreanWo::segarkan);
     connect(_state, &KasirPageState::notaBerubah, _stripWo, &StripAntreanWo::segarkanNota);
     connect(_panelNota, &PanelNota::mintaNotaTersimpan, this, [this] { _bukaNotaTersimpan(); });

@@ -5,6 +5,7 @@
 #include "data/kasir_struk.h"
 #include "services/layanan.h"
 #include "services/preferensi.h"
+#include "ui_state/jenis_tulisan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/tanya_tak_pasti.h"
 #include "utils/jam.h"
@@ -38,6 +39,25 @@ KasirPageState::KasirPageState(Opsi opsi, QObject* parent)
     _pasangAntrean();
     _pasangJualTakPasti();
     _pulihkanJual();
+    // Also once the memory follows the login that came with the page.
+    connect(&IngatanTakPasti::aplikasi(), &IngatanTakPasti::berubah, this, [this] { _akhiriBukaShift(); });
+    _akhiriBukaShift();
+}
+
+void KasirPageState::_akhiriBukaShift()
+{
+    const std::optional<PenggunaContoh>& pengguna = layanan::penggunaAktif().nilai();
+    if (!pengguna || !pengguna->punyaSesiKas)
+        return;
+    // The user works on a running cash session: an opening whose answer
+    // was lost is what opened it, or is not needed any more.
+    IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
+    QStringList buka;
+    for (const IngatanTakPasti::Catatan& c : ingatan.semua())
+        if (c.jenis == jenis_tulisan::bukaShift)
+            buka << c.id;
+    for (const QString& id : std::as_const(buka))
+        ingatan.periksa(id);
 }
 
 // ---- loads -------------------------------------------------------------------
@@ -441,6 +461,9 @@ void KasirPageState::kosongkan()
         _tanyaKosongkan(c->kiriman, tanya_tak_pasti::dibacaTadi(*c));
         return;
     }
+    // The user leaves the note: a line kept for it goes.
+    if (!_nota.baris.isEmpty())
+        emit lepasPesan();
     _kosongkanNota();
     muatDp();
 }

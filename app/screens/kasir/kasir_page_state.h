@@ -38,6 +38,7 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -194,7 +195,9 @@ public:
     QCoro::Task<void> muatAntrean();
     // Takes a work order ready for payment into the note.
     void pilihWo(const WoAntrean& wo);
-    // Takes the work order the work-order board handed over, if any.
+    // Takes the work order the work-order board handed over, if any, as
+    // the page stands: the success box of the last sale closes for it, a
+    // sale on its way is waited for, an unknown sale is asked about first.
     QCoro::Task<void> woDariLayarWo();
 
     // ---- the customer (kasir_page_state_pelanggan.cpp)
@@ -209,10 +212,11 @@ public:
     QCoro::Task<void> muatDraf();
     // F8 and "Simpan": holds the note. Holding and deleting held notes run
     // one at a time (a second press while one runs sends nothing); after
-    // a lost answer the list reloads, the note stays, and holding it again
-    // asks first, as does a new note with the same lines (naming the held
-    // note found for it). While the hold's outcome stays unknown, emptying
-    // the note (Esc, "Batal") asks first.
+    // a lost answer the list reloads and the line of it stays. A held note
+    // the reload shows with the lines and the customer sent is stored: the
+    // note is emptied as after a hold, and within this visit a new note with
+    // the same lines asks once, naming it. Otherwise the note stays, holding
+    // it again asks first, and emptying it (Esc, "Batal") asks first.
     QCoro::Task<void> tahan();
     // Whether a held-note write runs.
     bool menyimpanDraf() const;
@@ -240,6 +244,11 @@ Q_SIGNALS:
     void selesaiBerubah();
     // A message for the status bar.
     void pesan(const QString& teks, bool galat, int ms);
+    // The line of a held-note write whose answer was lost: it stays until a
+    // newer message replaces it or the user leaves the note (lepasPesan).
+    void pesanTetap(const QString& teks);
+    // The user emptied or replaced the note: a line kept for it goes.
+    void lepasPesan();
     // A sale went through (the success box shows it).
     void terjual();
 
@@ -252,6 +261,18 @@ private:
     void _pulihkanJual();
     // The kept sale was checked off in the list: the note is freed.
     void _jualDiperiksa();
+    // A sale the memory keeps (another window of the app lost its answer)
+    // that sold what this note sells at this total; none when there is none.
+    std::optional<JualTerkirim> _jualSamaTersimpan(const TotalNota& t) const;
+    // The question before this note is sold while that sale is unknown: a
+    // yes makes this note that sale and sends it again; nothing else goes.
+    QCoro::Task<void> _tanyaJualSama(JualTerkirim jual);
+    // The question about a sale whose outcome is unknown, with its
+    // "Selesaikan sekarang": true for it; false when declined, when one is
+    // open already or when the page went meanwhile.
+    QCoro::Task<bool> _tanyaJual(QString pesan);
+    // The note shows the sale `jual`, locked while its outcome is unknown.
+    void _kunciJual(JualTerkirim jual);
     void _saatTersimpan(const JualTerkirim& jual, const HasilBayar& hasil);
     // After a sale whose outcome stays unknown: the catalog's stock.
     QCoro::Task<void> _muatKatalogTakPasti();
@@ -265,8 +286,15 @@ private:
     void _notaBerubah();
     void _kosongkanNota();
     void _kilas(const QString& teks, bool galat = false, int ms = -1) { emit pesan(teks, galat, ms); }
+    // A held-note write's failure: kept when its answer was lost.
+    void _kilasGagalDraf(const QString& teks, std::exception_ptr gagal);
     void _pasangAntrean();
+    // The hand-over of the work order `id` from the reloaded queue.
+    QCoro::Task<void> _terimaWo(qint64 id);
     void _pasangJualTakPasti();
+    // The cashier works on the user's running cash session: a lost opening
+    // of one the memory keeps ends (it opened this one, or is not needed).
+    void _akhiriBukaShift();
     // What the held-note list shows now, for the question before a resend.
     QString _keadaanDraf() const;
     // The lost hold of the note on screen whose outcome is still unknown;
@@ -318,6 +346,8 @@ private:
     QList<WoAntrean> _antrean;
     std::optional<QString> _galatAntrean;
     bool _antreanTerlarang = false;
+    // Handed over while a sale was on its way.
+    std::optional<qint64> _woMenunggu;
     // customers and held notes
     int _urutTingkat = 0;
     QList<RingkasanDraft> _daftarDraf;

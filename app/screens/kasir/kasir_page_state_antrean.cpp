@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 void KasirPageState::_pasangAntrean()
 {
@@ -20,6 +21,14 @@ void KasirPageState::_pasangAntrean()
     connect(_tikAntrean, &QTimer::timeout, this, [this] { muatAntrean(); });
     _tikAntrean->start();
     connect(&wo_api::woUntukKasir(), &NilaiDasar::berubah, this, [this] { woDariLayarWo(); });
+    // A work order handed over while a sale was on its way, once the sale's
+    // outcome shows.
+    connect(this, &KasirPageState::bayarBerubah, this, [this] {
+        if (!_woMenunggu || _membayar)
+            return;
+        const qint64 id = *std::exchange(_woMenunggu, std::nullopt);
+        QTimer::singleShot(0, this, [this, id] { _terimaWo(id); });
+    });
     // Handed over before the page was built: taken after its first frame.
     if (wo_api::woUntukKasir()())
         QTimer::singleShot(0, this, [this] { woDariLayarWo(); });
@@ -90,6 +99,7 @@ void KasirPageState::pilihWo(const WoAntrean& wo)
     _nota.tertahan.clear();
     _nota.baris = wo.baris;
     _pilihan.dibayar.reset();
+    emit lepasPesan();
     _notaBerubah();
     emit antreanBerubah();
     muatDp();
@@ -106,10 +116,33 @@ QCoro::Task<void> KasirPageState::woDariLayarWo()
     co_await muatAntrean();
     if (!self)
         co_return;
-    for (const WoAntrean& w : std::as_const(_antrean)) {
-        if (w.id == *id) {
-            pilihWo(w);
-            co_return;
-        }
+    co_await _terimaWo(*id);
+}
+
+QCoro::Task<void> KasirPageState::_terimaWo(qint64 id)
+{
+    // A sale on its way: the work order waits for its outcome.
+    if (_membayar) {
+        _woMenunggu = id;
+        co_return;
     }
+    _woMenunggu.reset();
+    const auto it =
+        std::find_if(_antrean.cbegin(), _antrean.cend(), [id](const WoAntrean& w) { return w.id == id; });
+    if (it == _antrean.cend())
+        co_return;
+    const WoAntrean wo = *it;
+    QPointer<KasirPageState> self(this);
+    // A sale whose outcome is unknown is asked about first; settled now, its
+    // success box gives way to the work order as below.
+    if (_takPasti) {
+        co_await tanyaJualTakPasti();
+        if (!self || _takPasti || _membayar)
+            co_return;
+    }
+    // The success box of the last sale: the next transaction starts with
+    // the work order.
+    if (_hasil)
+        transaksiBaru();
+    pilihWo(wo);
 }

@@ -125,6 +125,7 @@ void KasirPageState::transaksiBaru()
     _pilihan.kredit = false;
     _pilihan.bankLain = false;
     _pilihan.teksPotongan.reset();
+    emit lepasPesan();
     _kosongkanNota();
     emit katalogBerubah();
     emit selesaiBerubah();

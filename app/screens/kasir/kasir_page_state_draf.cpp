@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 QCoro::Task<void> KasirPageState::muatDraf()
@@ -101,6 +102,14 @@ QString pesanGagalDraf(const QString& awal, std::exception_ptr gagal)
 
 } // namespace
 
+void KasirPageState::_kilasGagalDraf(const QString& teks, std::exception_ptr gagal)
+{
+    if (PelaksanaAksi::hasilTakPasti(gagal))
+        emit pesanTetap(teks);
+    else
+        _kilas(teks, true, 6000);
+}
+
 QString KasirPageState::_keadaanDraf() const
 {
     // A list that could not be read again says nothing of now.
@@ -134,6 +143,26 @@ temuan_baru::Cari cariNotaTahan(qint64 jumlah, qint64 total)
     return temuan_baru::semuaHalaman<RingkasanDraft>(muat, calon, 1);
 }
 
+// Whether the held note `id` holds the lines and the customer of the cart
+// sent, as the service gives it back.
+QCoro::Task<bool> drafBerisi(qint64 id, Json cart)
+{
+    const DraftKasir tersimpan = co_await kasir_api::muatDraft(id);
+    co_return kasir::cartSama(cart, tersimpan);
+}
+
+// After a lost change of the held note `id`: whether the service holds it
+// as sent (its lines and customer, not only its total).
+QCoro::Task<void> periksaUbahDraf(std::shared_ptr<bool> hilang, std::shared_ptr<bool> sama, qint64 id,
+                                  Json cart)
+{
+    *sama = false;
+    if (!*hilang)
+        co_return;
+    auto periksa = drafBerisi(id, std::move(cart));
+    *sama = co_await std::move(periksa);
+}
+
 } // namespace
 
 QCoro::Task<bool> KasirPageState::simpanDraf()
@@ -157,14 +186,16 @@ QCoro::Task<bool> KasirPageState::simpanDraf()
     const KunciRekaman kunciBaris =
         KunciRekaman::nama(QStringLiteral("nota-tahan"),
                            kasir::sidikBarisDraft(QList<Json>(cart["items"].begin(), cart["items"].end())));
+    auto hilang = std::make_shared<bool>(false);
     // Named before awaiting: GCC 12 destroys a lambda or braced temporary of
     // an awaited expression twice.
     PelaksanaAksi::Langkah langkah{
         .kirim = [cart, id, total = t.total] { return mintaSimpanDraf(cart, id, total); },
         .hasil =
-            [this](std::exception_ptr gagal) {
+            [this, hilang](std::exception_ptr gagal) {
+                *hilang = PelaksanaAksi::hasilTakPasti(gagal);
                 if (gagal) {
-                    _kilas(pesanGagalDraf(QStringLiteral("Gagal menyimpan nota: "), gagal), true, 6000);
+                    _kilasGagalDraf(pesanGagalDraf(QStringLiteral("Gagal menyimpan nota: "), gagal), gagal);
                     return;
                 }
                 _kosongkanNota();
@@ -178,16 +209,33 @@ QCoro::Task<bool> KasirPageState::simpanDraf()
                                    .nama = id ? QStringLiteral("nota tersimpan #%1").arg(*id)
                                               : QStringLiteral("nota ini"),
                                    .asal = _asalNota,
-                                   .keadaan = [this] { return _keadaanDraf(); }},
+                                   .keadaan = [this] { return _keadaanDraf(); },
+                                   // Held as a completed hold leaves it: the
+                                   // note is emptied for the next one.
+                                   .saatTersimpan =
+                                       [this](const std::optional<IngatanTakPasti::Temuan>&) {
+                                           _kosongkanNota();
+                                           muatDp();
+                                       }},
     };
-    if (id)
-        // The list shows the held note at the total sent.
-        langkah.tanpaId->berlaku = [this, id = *id, total = t.total] {
-            return std::any_of(_daftarDraf.cbegin(), _daftarDraf.cend(),
-                               [&](const RingkasanDraft& r) { return r.id == id && r.total == total; });
+    if (id) {
+        // The held note as the service gives it back holds the lines and the
+        // customer sent; its total alone could be another change's.
+        auto sama = std::make_shared<bool>(false);
+        langkah.tanpaId->muatTersentuh = [hilang, sama, id = *id, cart] {
+            return periksaUbahDraf(hilang, sama, id, cart);
         };
-    else
-        langkah.tanpaId->cariTemuan = cariNotaTahan(_nota.baris.size(), t.total);
+        langkah.tanpaId->berlaku = [this, sama, id = *id, total = t.total] {
+            return *sama &&
+                std::any_of(_daftarDraf.cbegin(), _daftarDraf.cend(),
+                            [&](const RingkasanDraft& r) { return r.id == id && r.total == total; });
+        };
+    } else {
+        // A held note of the same count and total is this one only when it
+        // holds these lines and this customer.
+        langkah.tanpaId->cariTemuan = temuan_baru::saring(cariNotaTahan(_nota.baris.size(), t.total),
+                                                          [cart](qint64 id) { return drafBerisi(id, cart); });
+    }
     co_return co_await _pelaksanaDraf->jalankan(std::move(langkah));
 }
 
@@ -227,6 +275,7 @@ QCoro::Task<void> KasirPageState::_tanyaKosongkan(QString kiriman, QString keada
     _menanyaKosong = false;
     if (!kosongkan || terkunci())
         co_return;
+    emit lepasPesan();
     _kosongkanNota();
     muatDp();
 }
@@ -252,7 +301,7 @@ QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf, std::function<v
         .hasil =
             [this, id = draf.id](std::exception_ptr gagal) {
                 if (gagal) {
-                    _kilas(pesanGagalDraf(QStringLiteral("Gagal menghapus: "), gagal), true, 6000);
+                    _kilasGagalDraf(pesanGagalDraf(QStringLiteral("Gagal menghapus: "), gagal), gagal);
                     return;
                 }
                 // The next hold of this note stores a new held note.
@@ -442,6 +491,7 @@ QCoro::Task<bool> KasirPageState::lanjutkan(RingkasanDraft draf)
     _pilihan.dibayar.reset();
     // Another note: its holds ask only after its own lost ones.
     _asalNota = IngatanTakPasti::asalBaru();
+    emit lepasPesan();
     _notaBerubah();
     muatDp();
     if (!hasil.dibuang.isEmpty())

@@ -59,6 +59,16 @@ QCoro::Task<void> KasirPageState::bayar()
         emit bayarBerubah();
         co_return;
     }
+    // Another window of the app may have lost the answer of a sale of this
+    // very note: the memory is read again, and that sale is asked about
+    // before this note goes as a new one.
+    IngatanTakPasti::aplikasi().muatUlang();
+    if (std::optional<JualTerkirim> lain = _jualSamaTersimpan(t)) {
+        co_await _tanyaJualSama(std::move(*lain));
+        co_return;
+    }
+    if (!bisaBayar())
+        co_return;
     const RingkasBayar r = ringkas(t);
     const QString id = _idPermintaan.ambil();
     const kasir_api::MasukanBayar m = kasir_api::masukanBayar(_nota, t, r, _daftarDp, _pilihan, id);
@@ -221,6 +231,16 @@ QCoro::Task<void> KasirPageState::tanyaJualTakPasti()
                        "tidak bisa dikosongkan atau diganti sebelum hasilnya jelas. Kirim lagi "
                        "sekarang? Server mengenali kiriman ulang, jadi tidak tercatat ganda.")
             .arg(jual_terkirim::kiriman(*_takPasti));
+    QPointer<KasirPageState> self(this);
+    const bool selesaikan = co_await _tanyaJual(pesan);
+    if (self && selesaikan)
+        co_await selesaikanJual();
+}
+
+QCoro::Task<bool> KasirPageState::_tanyaJual(QString pesan)
+{
+    if (_menanyaJual)
+        co_return false;
     _menanyaJual = true;
     QPointer<KasirPageState> self(this);
     // Named before awaiting (GCC 12).
@@ -229,10 +249,63 @@ QCoro::Task<void> KasirPageState::tanyaJualTakPasti()
     const QString tombol = QStringLiteral("Selesaikan sekarang");
     const bool selesaikan = co_await tanya(judul, pesan, tombol);
     if (!self)
-        co_return;
+        co_return false;
     _menanyaJual = false;
-    if (selesaikan)
-        co_await selesaikanJual();
+    co_return selesaikan;
+}
+
+std::optional<JualTerkirim> KasirPageState::_jualSamaTersimpan(const TotalNota& t) const
+{
+    for (const IngatanTakPasti::Catatan& c : IngatanTakPasti::aplikasi().semua()) {
+        if (c.idPermintaan.isEmpty() || c.idPermintaan == _idPermintaan.nilai())
+            continue;
+        std::optional<JualTerkirim> j = jual_terkirim::dariJson(c.data);
+        if (j && jual_terkirim::idPermintaan(*j) == c.idPermintaan && jual_terkirim::samaIsi(*j, _nota, t))
+            return j;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<void> KasirPageState::_tanyaJualSama(JualTerkirim jual)
+{
+    if (_menanyaJual || terkunci())
+        co_return;
+    const QDateTime lokal = jual.waktu.toLocalTime();
+    const QString kiriman = jual_terkirim::kiriman(jual);
+    if (!_tanya) {
+        _kilas(
+            QStringLiteral("%1 yang dikirim pukul %2 mungkin sudah tersimpan — periksa dulu daftar kiriman "
+                           "belum jelas.")
+                .arg(kiriman, format::jamMenit(lokal)),
+            true, 5000);
+        co_return;
+    }
+    const QString pesan =
+        QStringLiteral(
+            "%1 yang dikirim %2 pukul %3 mungkin sudah tersimpan — jawabannya tidak sampai. Isinya "
+            "sama dengan nota ini. Selesaikan penjualan itu sekarang? Server mengenali kiriman "
+            "ulang, jadi tidak tercatat ganda; nota ini tidak dikirim sebagai penjualan baru.")
+            .arg(kiriman, format::tglRingkas(lokal), format::jamMenit(lokal));
+    QPointer<KasirPageState> self(this);
+    const bool selesaikan = co_await _tanyaJual(pesan);
+    if (!self || !selesaikan || terkunci())
+        co_return;
+    // The note becomes that sale, locked, and goes with its request id.
+    _kunciJual(std::move(jual));
+    emit katalogBerubah();
+    emit notaBerubah();
+    emit bayarBerubah();
+    co_await selesaikanJual();
+}
+
+void KasirPageState::_kunciJual(JualTerkirim jual)
+{
+    _nota = jual.nota;
+    _pilihan = jual.pilihan;
+    _idPermintaan.lepas();
+    _takPasti = std::move(jual);
+    _lingkupJual = IngatanTakPasti::aplikasi().lingkup();
+    _asalNota = IngatanTakPasti::asalBaru();
 }
 
 void KasirPageState::_pasangJualTakPasti()
@@ -318,12 +391,7 @@ void KasirPageState::_pulihkanJual()
     if (pulih) {
         // The note as it was sold, locked with its sale; the catalog for its
         // vehicle kind.
-        _nota = pulih->nota;
-        _pilihan = pulih->pilihan;
-        _idPermintaan.lepas();
-        _takPasti = std::move(pulih);
-        _lingkupJual = IngatanTakPasti::aplikasi().lingkup();
-        _asalNota = IngatanTakPasti::asalBaru();
+        _kunciJual(std::move(*pulih));
         const QDateTime lokal = _takPasti->waktu.toLocalTime();
         rusak.prepend(
             QStringLiteral("%1 yang dikirim %2 pukul %3 belum jelas — jawabannya tidak sampai, jadi "

@@ -96,8 +96,14 @@ QCoro::Task<void> pilih(QWidget* konteks, KasirPageState* state, Kilas kilas)
         konteks, namaUsulan(hasil->cari), state->pelaksanaPelanggan());
     if (!baru || !self || !layar)
         co_return;
+    // The note may have changed under the dialog (a work order handed over,
+    // a sale shown): said only when the note took the customer.
     state->pilihPelanggan(*baru);
-    kilas(QStringLiteral("Pelanggan ") + baru->nama + QStringLiteral(" ditambahkan."), false);
+    const std::optional<Pelanggan>& dipakai = state->nota().pelanggan;
+    if (dipakai && dipakai->id == baru->id)
+        kilas(QStringLiteral("Pelanggan ") + baru->nama + QStringLiteral(" ditambahkan."), false);
+    else if (const auto tolak = state->tolakPilihPelanggan())
+        kilas(*tolak, true);
 }
 
 } // namespace kasir_pelanggan

@@ -143,7 +143,8 @@ void KartuShift::segarkan(const StatusLogin& s)
         chip->aturTerpilih(chip->nominal() == s.nominalKas);
     _banding->atur(s.shiftTerakhir, s.nominalKas);
     _galat->aturTeks(s.galat);
-    _teksTombol->aturTeks(s.sibuk ? QStringLiteral("Membuka shift…") : QStringLiteral("Buka Shift & Masuk Kasir"));
+    _teksTombol->aturTeks(s.membukaShift ? QStringLiteral("Membuka shift…")
+                                         : QStringLiteral("Buka Shift & Masuk Kasir"));
     _teksTombol->setFixedWidth(int(std::ceil(Teks::lebarTeks(_teksTombol->teks(), TombolUtama::gayaTeks()))) + 2);
     _petunjukTombol->setVisible(!s.sibuk);
     const bool bisa = s.nominalKas >= 1 && !s.sibuk;

@@ -91,6 +91,15 @@ void LoginScreen::_bangunTata()
     pal.setColor(QPalette::Window, kit::rgba(warna::garisBaris));
     setPalette(pal);
     _pelaksanaShift = new PelaksanaAksi({.tanya = dialog_pembelian::penanyaBahaya(this)}, this);
+    // The opening's line goes when it goes again (a question declined
+    // leaves it), and the button says so only while it is on its way.
+    connect(_pelaksanaShift, &PelaksanaAksi::mengirimBerubah, this, [this] {
+        _ubah([mengirim = _pelaksanaShift->mengirim()](StatusLogin& s) {
+            s.membukaShift = mengirim;
+            if (mengirim)
+                s.galat.clear();
+        });
+    });
 
     _aksi.pilihAkun = [this](const AkunTersimpan& a) { _pilihAkun(a); };
     _aksi.lupakan = [this](const AkunTersimpan& a) { _lupakan(a); };
@@ -401,16 +410,27 @@ QCoro::Task<void> LoginScreen::_masuk()
 QCoro::Task<void> LoginScreen::_masukiShift()
 {
     QPointer<LoginScreen> diri(this);
+    const std::optional<qint64> akun = _s.penggunaMasuk ? _s.penggunaMasuk->idAkun : std::nullopt;
+    const qint64 kas = _s.nominalKas;
     const std::optional<ShiftTerakhir> terakhir = co_await layanan::shiftTerakhir();
     if (!diri)
         co_return;
-    _ubah([&terakhir](StatusLogin& s) {
+    // The step may have moved on meanwhile (the step shown at once for a
+    // restored session: the opening sent, the user gone back).
+    if (_s.langkah == LangkahLogin::selesai || !_s.penggunaMasuk || _s.penggunaMasuk->idAkun != akun ||
+        _pelaksanaShift->sibuk())
+        co_return;
+    // An amount the user typed meanwhile stays.
+    const bool diketik = _s.nominalKas != kas;
+    _ubah([&terakhir, diketik](StatusLogin& s) {
         s.sibuk = false;
         s.langkah = LangkahLogin::shift;
         s.shiftTerakhir = terakhir;
-        s.nominalKas = terakhir ? std::max<qint64>(terakhir->kasPenutupan, 0) : 0;
+        if (!diketik)
+            s.nominalKas = terakhir ? std::max<qint64>(terakhir->kasPenutupan, 0) : 0;
     });
-    _fokusAwalKartu();
+    if (!diketik)
+        _fokusAwalKartu();
 }
 
 void LoginScreen::_selesai(const PenggunaContoh& pengguna, const QString& pesan)
@@ -480,13 +500,11 @@ QCoro::Task<void> LoginScreen::_bukaShift()
 {
     if (!_s.penggunaMasuk || _s.nominalKas <= 0 || _s.sibuk || _pelaksanaShift->sibuk())
         co_return;
-    _ubah([](StatusLogin& s) {
-        s.sibuk = true;
-        s.galat.clear();
-    });
+    _ubah([](StatusLogin& s) { s.sibuk = true; });
     const qint64 nominal = _s.nominalKas;
+    const PenggunaContoh masuk = *_s.penggunaMasuk;
     QPointer<LoginScreen> diri(this);
-    auto galat = std::make_shared<QString>();
+    auto galat = std::make_shared<std::optional<QString>>();
     auto takPasti = std::make_shared<bool>(false);
     auto dibuka = std::make_shared<bool>(false);
     // Without a request id: after a lost answer the running session is
@@ -496,10 +514,8 @@ QCoro::Task<void> LoginScreen::_bukaShift()
         .kirim = [nominal] { return layanan::bukaShiftKas(nominal); },
         .hasil =
             [galat, takPasti](std::exception_ptr gagal) {
-                if (gagal) {
-                    *galat = layanan::pesanGalat(gagal);
-                    *takPasti = PelaksanaAksi::hasilTakPasti(gagal);
-                }
+                *galat = gagal ? layanan::pesanGalat(gagal) : QString();
+                *takPasti = gagal && PelaksanaAksi::hasilTakPasti(gagal);
             },
         .tanpaId =
             PelaksanaAksi::TanpaId{
@@ -521,11 +537,16 @@ QCoro::Task<void> LoginScreen::_bukaShift()
     if (!diri)
         co_return;
     const bool terbuka = berhasil || *dibuka;
+    // Nothing went (a question declined): the line stays as it was.
     _ubah([&](StatusLogin& s) {
         s.sibuk = false;
-        s.galat = terbuka ? QString() : *galat;
+        if (*galat)
+            s.galat = terbuka ? QString() : **galat;
     });
-    if (!terbuka)
+    // The user left the step meanwhile (another user logs in now): the
+    // opening is not theirs to move on with.
+    if (!terbuka || _s.langkah != LangkahLogin::shift || !_s.penggunaMasuk ||
+        _s.penggunaMasuk->idAkun != masuk.idAkun)
         co_return;
     // The user now has a running cash session; the root view goes by that.
     PenggunaContoh pengguna = *_s.penggunaMasuk;

@@ -26,6 +26,9 @@ struct StatusLogin {
     bool lihatSandi = false;
     bool ingat = true;
     bool sibuk = false;
+    // The opening of the cash session is on its way (not while the question
+    // before a resend is open): what "Membuka shift…" shows.
+    bool membukaShift = false;
     QString galat;
     qint64 nominalKas = 0;
     std::optional<ShiftTerakhir> shiftTerakhir;

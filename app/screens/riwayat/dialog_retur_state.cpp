@@ -53,7 +53,13 @@ IsiReturState::IsiReturState(NotaRiwayat nota, std::optional<qint64> akunKasId, 
             Q_EMIT berubah();
     };
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, ubah);
-    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, ubah);
+    // The line of the last try goes when the return goes again: a question
+    // declined before a resend leaves it.
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, [this, ubah] {
+        if (_pelaksana->mengirim())
+            _galat.reset();
+        ubah();
+    });
 }
 
 double IsiReturState::diretur(int posisi) const
@@ -253,8 +259,6 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
 {
     if (!siap())
         co_return std::nullopt;
-    _galat.reset();
-    Q_EMIT berubah();
     QList<riwayat_api::Pengganti> pengganti;
     for (const Pengganti& g : std::as_const(_pengganti))
         pengganti.append({g.item.id, g.qty});
@@ -262,6 +266,10 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
     // The quantities in the order first set; the request leaves out those at 0.
     riwayat_api::Dikembalikan kembali = _diretur;
     auto kode = std::make_shared<QString>();
+    auto diketahui = std::make_shared<bool>(false);
+    QStringList kodeLama;
+    for (const ReturRiwayat& r : std::as_const(_nota.retur))
+        kodeLama << r.kode;
     const QPointer<IsiReturState> ada(this);
     PelaksanaAksi::Langkah langkah{
         .kirim = [kode, nota = _nota, akun, alasan = _alasan, pengganti,
@@ -285,10 +293,21 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
                 .keadaan = [this] { return _keadaan(); },
                 // The reloaded note shows a return more.
                 .berlaku = [this, retur = _nota.retur.size()] { return _nota.retur.size() > retur; },
+                // The reloaded note shows the return recorded: the dialog
+                // closes on it as after an answer.
+                .saatTersimpan =
+                    [this, kode, diketahui, kodeLama](const std::optional<IngatanTakPasti::Temuan>&) {
+                        for (const ReturRiwayat& r : std::as_const(_nota.retur))
+                            if (!kodeLama.contains(r.kode))
+                                *kode = r.kode;
+                        *diketahui = true;
+                    },
                 .muatTersentuh = [this] { return _muatNota(); }}};
     const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));
-    if (!ada || !selesai)
+    if (!ada || !(selesai || *diketahui))
         co_return std::nullopt;
+    // Sent and stored: nothing more goes out.
+    _tercatat = true;
     co_return *kode;
 }
 

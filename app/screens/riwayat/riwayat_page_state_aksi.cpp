@@ -130,6 +130,13 @@ QCoro::Task<void> RiwayatPageState::terima(NotaRiwayat n, qint64 dibukukan, qint
                                                   const std::optional<NotaRiwayat> kini = nota(id);
                                                   return kini && kini->sisaPiutang <= sisa;
                                               },
+                                          // Taken off as after an answer:
+                                          // the amount typed goes.
+                                          .saatTersimpan =
+                                              [this](const std::optional<IngatanTakPasti::Temuan>&) {
+                                                  _jumlahTerima.clear();
+                                                  Q_EMIT pilihanBerubah();
+                                              },
                                           .muatTersentuh = [this, id = n.id,
                                                             kode = n.kode] { return _muatSemat(id, kode); },
                                           .semat = [this, id = n.id] { _semat(id); }},
