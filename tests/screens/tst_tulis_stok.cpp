@@ -150,6 +150,78 @@ const QStringList diketahui{QStringLiteral("penyesuaian stok"),
                             QStringLiteral("part baru di halaman berikut"), QStringLiteral("hapus paket"),
                             QStringLiteral("draf opname baru"), QStringLiteral("terima transfer")};
 
+// A save of a dialog or panel asked about again.
+struct TanyaUlang {
+    // The write's row.
+    QString baris;
+    // The button the press uses, and what it shows while its request is on
+    // its way.
+    QString tombol;
+    QString mengirim;
+    // The dialog's own line (empty: the row's).
+    QString garis{};
+    // Before the press: the reload after the drop fails, so its outcome
+    // stays unknown and the dialog stays; none: it is known stored.
+    std::function<void(Fixture&)> takJelas{};
+    // After the drop, the way to the same save again within the visit (the
+    // form closed as after a save); none: the same press.
+    std::function<void(Fixture&)> kembali{};
+};
+
+// The dialog's reload of what it shows fails once.
+std::function<void(Fixture&)> muatGagal(const QByteArray& path)
+{
+    return [path](Fixture& f) {
+        f.server->skrip("GET", path,
+                        fake::Balasan::galat(503, QStringLiteral("sibuk"), QStringLiteral("Server sibuk.")));
+    };
+}
+
+QList<std::pair<const char*, TanyaUlang>> tanyaUlang()
+{
+    const QString menyimpan = QStringLiteral("Menyimpan…");
+    return {
+        {"harga cabang part",
+         {.baris = QStringLiteral("harga cabang part"),
+          .tombol = QStringLiteral("tombolSimpanHargaCabang"),
+          .mengirim = menyimpan,
+          .garis = QStringLiteral("galatHargaCabang"),
+          .takJelas = muatGagal("/master/parts/9001/branch-overrides")}},
+        {"tarif cabang paket",
+         {.baris = QStringLiteral("tarif cabang paket"),
+          .tombol = QStringLiteral("tarif-paket-simpan"),
+          .mengirim = menyimpan,
+          .garis = QStringLiteral("tarif-paket-galat"),
+          .takJelas = muatGagal("/manage/service-packages/202/branch-prices")}},
+        // F4 afresh, the same name: the new editor's save asks.
+        {"paket baru",
+         {.baris = QStringLiteral("paket baru"),
+          .tombol = QStringLiteral("paket-simpan"),
+          .mengirim = menyimpan,
+          .kembali = [](Fixture& f) { uji::tulis::katalog::isiPaketBaru(f, QStringLiteral("Paket Uji")); }}},
+        {"part baru",
+         {.baris = QStringLiteral("part baru"),
+          .tombol = QStringLiteral("tombolSimpanStok"),
+          .mengirim = menyimpan,
+          .kembali =
+              [](Fixture& f) {
+                  f.tekan(Qt::Key_F4);
+                  QTRY_VERIFY(uji::tulis::katalog::s(f)->baru());
+                  f.ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Uji Baru"));
+                  f.ketik(QStringLiteral("isianHargaJual"), QStringLiteral("25000"));
+              }}},
+        // The same quantity typed again into the emptied box.
+        {"penyesuaian stok",
+         {.baris = QStringLiteral("penyesuaian stok"),
+          .tombol = QStringLiteral("tombolTerapkan"),
+          .mengirim = QStringLiteral("…"),
+          .kembali = [](Fixture& f) { f.ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5")); }}},
+    };
+}
+
+// Where the user went on to while a lost part save's reload runs.
+enum class Lain { tabJasa, partLain, formBaru };
+
 } // namespace batas_stok
 
 class TstTulisStok : public QObject, uji::tulis::Fixture {
@@ -349,55 +421,201 @@ private Q_SLOTS:
     // nothing more is sent.
     void tanyaUlangDialog_data()
     {
-        QTest::addColumn<int>("i");
-        QTest::addColumn<QString>("tombol");
-        QTest::addColumn<QString>("mengirim");
-        const QString menyimpan = QStringLiteral("Menyimpan…");
-        QTest::newRow("harga cabang part") << cariBaris(QStringLiteral("harga cabang part"))
-                                           << QStringLiteral("tombolSimpanHargaCabang") << menyimpan;
-        QTest::newRow("tarif cabang paket") << cariBaris(QStringLiteral("tarif cabang paket"))
-                                            << QStringLiteral("tarif-paket-simpan") << menyimpan;
-        QTest::newRow("paket baru") << cariBaris(QStringLiteral("paket baru"))
-                                    << QStringLiteral("paket-simpan") << menyimpan;
-        QTest::newRow("part baru") << cariBaris(QStringLiteral("part baru"))
-                                   << QStringLiteral("tombolSimpanStok") << menyimpan;
-        QTest::newRow("penyesuaian stok") << cariBaris(QStringLiteral("penyesuaian stok"))
-                                          << QStringLiteral("tombolTerapkan") << QStringLiteral("…");
+        QTest::addColumn<int>("r");
+        const auto t = batas_stok::tanyaUlang();
+        for (int r = 0; r < t.size(); ++r)
+            QTest::newRow(t[r].first) << r;
     }
     void tanyaUlangDialog()
     {
-        QFETCH(int, i);
-        QFETCH(QString, tombol);
-        QFETCH(QString, mengirim);
+        QFETCH(int, r);
+        const batas_stok::TanyaUlang u = batas_stok::tanyaUlang()[r].second;
+        const int i = cariBaris(u.baris);
         QVERIFY(i >= 0);
         uji::tulis::Jalur j = baris[i].buat(*this);
         siapkan(j);
         if (QTest::currentTestFailed())
             return;
+        const auto garisKini = [this, &j, &u] {
+            return u.garis.isEmpty() ? j.pesan() : uji::tulis::katalog::teks(*this, u.garis);
+        };
         putusSekali(j);
+        if (u.takJelas)
+            u.takJelas(*this);
         j.kirim();
-        QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin), qPrintable(j.pesan()));
-        QTRY_VERIFY(j.tampilTersimpan());
+        QTRY_VERIFY2(garisKini().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin),
+                     qPrintable(garisKini()));
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanGangguan();
-        const QString garis = j.pesan();
+        if (u.kembali)
+            u.kembali(*this);
+        QVERIFY(uji::tungguMenganggur());
+        const QString garis = garisKini();
         j.kirim();
         QTRY_VERIFY(pertanyaan());
         QVERIFY(uji::tungguMenganggur());
         // Read while it is open, checked once it is declined (nothing left
         // waiting on it when a check fails).
         const QString tanya = pertanyaan()->teks();
-        const QString label = uji::tulis::katalog::label(*this, tombol);
-        const QString garisSaatTanya = j.pesan();
+        const QString label = uji::tulis::katalog::label(*this, u.tombol);
+        const QString garisSaatTanya = garisKini();
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());
         QVERIFY2(tanya.startsWith(j.kiriman), qPrintable(tanya));
         QVERIFY(!label.isEmpty());
-        QVERIFY2(label != mengirim, qPrintable(label));
+        QVERIFY2(label != u.mengirim, qPrintable(label));
         QCOMPARE(garisSaatTanya, garis);
         QVERIFY(uji::tungguMenganggur());
-        QCOMPARE(j.pesan(), garis);
+        QCOMPARE(garisKini(), garis);
         QCOMPARE(hitung(j.method, j.path), 1);
+    }
+
+    // A part's save whose answer was lost touches, once the page has
+    // reloaded, only the form that sent it: one the user went on to
+    // meanwhile stays (the services' tab and a new service, another part
+    // clicked, a new part's form opened afresh), and its own save goes.
+    void formLainSaatMuatUlang_data()
+    {
+        QTest::addColumn<int>("lain");
+        QTest::newRow("ubah part, lalu tab jasa dan jasa baru") << int(batas_stok::Lain::tabJasa);
+        QTest::newRow("ubah part, lalu part lain diklik") << int(batas_stok::Lain::partLain);
+        QTest::newRow("part baru, lalu formulir baru") << int(batas_stok::Lain::formBaru);
+    }
+    void formLainSaatMuatUlang()
+    {
+        QFETCH(int, lain);
+        const auto l = batas_stok::Lain(lain);
+        uji::tulis::pintu::bukaDuaPart(*this);
+        if (QTest::currentTestFailed())
+            return;
+        StokPageState* s = uji::tulis::katalog::s(*this);
+        QTRY_COMPARE(hitung("GET", "/master/parts/9001/branch-overrides"), 1);
+        QVERIFY(uji::tungguMenganggur());
+        const bool baru = l == batas_stok::Lain::formBaru;
+        if (baru) {
+            tekan(Qt::Key_F4);
+            QTRY_VERIFY(s->baru());
+            ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Uji Baru"));
+            ketik(QStringLiteral("isianHargaJual"), QStringLiteral("25000"));
+        } else {
+            ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Uji Dua"));
+        }
+        QTRY_VERIFY(s->kotor());
+        const QByteArray method = baru ? "POST" : "PUT";
+        const QByteArray path = baru ? "/master/parts" : "/master/parts/9001";
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan(method + ':' + path, putus);
+        // The page's reloads after the drop take a while.
+        server->gangguan("GET:/stock", fake::Gangguan::tunda(1500));
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_VERIFY_WITH_TIMEOUT(uji::tulis::katalog::kilasan(*this).contains(uji::tulis::mungkin), 10000);
+        QVERIFY(s->sibuk());
+        switch (l) {
+        case batas_stok::Lain::tabJasa:
+            tekan(Qt::Key_F6);
+            QTRY_VERIFY(s->mode() == StokPageState::modeJasa);
+            tekan(Qt::Key_F4);
+            QTRY_VERIFY(s->baru() && s->formJasa() && !s->formJasa()->id);
+            break;
+        case batas_stok::Lain::partLain:
+            uji::tulis::pintu::klikBaris(
+                uji::tulis::pintu::halamanStok(*this)->daftar(StokPageState::modePart)->tampilan(),
+                s->daftarPart()->barisDari(9002));
+            QTRY_VERIFY(s->formPart() && s->formPart()->id == 9002);
+            break;
+        case batas_stok::Lain::formBaru:
+            tekan(Qt::Key_F4);
+            QTRY_VERIFY(s->baru() && s->formPart() && s->formPart()->nama.isEmpty());
+            break;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!s->sibuk(), 10000);
+        server->bersihkanGangguan();
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung(method, path), 1);
+        switch (l) {
+        case batas_stok::Lain::partLain:
+            QVERIFY(s->formPart() && s->formPart()->id == 9002);
+            QCOMPARE(s->daftarPart()->idTerpilih(), std::optional<qint64>(9002));
+            QTRY_VERIFY(s->detail() && s->detail()->part.id == 9002);
+            return;
+        case batas_stok::Lain::tabJasa:
+            QVERIFY(s->mode() == StokPageState::modeJasa && s->baru() && s->formJasa() && !s->formJasa()->id);
+            ketik(QStringLiteral("isianNamaJasa"), QStringLiteral("Cuci Karburator"));
+            ketik(QStringLiteral("isianTarifMobil"), QStringLiteral("80000"));
+            ketik(QStringLiteral("isianTarifMotor"), QStringLiteral("40000"));
+            tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+            QTRY_COMPARE(hitung("POST", "/master/services"), 1);
+            QTRY_VERIFY(!s->sibuk() && !s->baru() && s->formJasa() &&
+                        s->formJasa()->nama == QLatin1String("Cuci Karburator"));
+            return;
+        case batas_stok::Lain::formBaru:
+            QVERIFY(s->baru() && s->formPart() && s->formPart()->nama.isEmpty());
+            ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Kampas Uji"));
+            ketik(QStringLiteral("isianHargaJual"), QStringLiteral("30000"));
+            tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+            QTRY_COMPARE(hitung("POST", "/master/parts"), 2);
+            QTRY_VERIFY(!s->sibuk() && !s->baru() && s->formPart() &&
+                        s->formPart()->nama == QLatin1String("Kampas Uji"));
+            return;
+        }
+    }
+
+    // The same on the warehouse pages: a new transfer's form opened afresh
+    // while the lost one's reload runs stays open (not closed onto the
+    // transfer found) and sends; a stock take's editor that took another part
+    // meanwhile goes on with the session found, that part still unsaved.
+    void gudangBerubahSaatMuatUlang_data()
+    {
+        QTest::addColumn<bool>("transfer");
+        QTest::newRow("transfer, lalu formulir baru") << true;
+        QTest::newRow("draf opname baru, lalu sparepart lagi") << false;
+    }
+    void gudangBerubahSaatMuatUlang()
+    {
+        QFETCH(bool, transfer);
+        uji::tulis::Jalur j =
+            transfer ? uji::tulis::gudang::kirimTransfer(*this) : uji::tulis::gudang::drafOpname(*this);
+        siapkan(j);
+        if (QTest::currentTestFailed())
+            return;
+        putusSekali(j);
+        // The page's reloads after the drop take a while.
+        server->gangguan(transfer ? "GET:/stock-transfers" : "GET:/stock-opnames",
+                         fake::Gangguan::tunda(1500));
+        j.kirim();
+        QTRY_VERIFY_WITH_TIMEOUT(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin),
+                                 10000);
+        if (transfer) {
+            TransferStokPageState* st = uji::tulis::gudang::st(*this);
+            QVERIFY(st->kirimBerjalan());
+            uji::tulis::gudang::isiTransfer(*this);
+            QTRY_VERIFY_WITH_TIMEOUT(!st->kirimBerjalan(), 10000);
+            server->bersihkanGangguan();
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(st->form() && st->form()->total() == 1);
+            // Its send: the same branch and part as the transfer found, so
+            // it asks first; a yes sends it.
+            tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+            QTRY_VERIFY(pertanyaan());
+            klik(QStringLiteral("tombol-konfirmasi"));
+            QTRY_COMPARE(hitung("POST", j.path), 2);
+            QTRY_VERIFY(!st->kirimBerjalan() && !st->form());
+            return;
+        }
+        OpnamePageState* so = uji::tulis::gudang::so(*this);
+        QVERIFY(so->sibuk());
+        uji::tulis::gudang::tambahSparepart(*this, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!so->sibuk() && so->id(), 10000);
+        server->bersihkanGangguan();
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(so->editor() && so->berubah());
+        QCOMPARE(so->baris().size(), 2);
+        const QByteArray path = "/stock-opnames/" + QByteArray::number(*so->id());
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_COMPARE(hitung("PUT", path), 1);
+        QTRY_VERIFY(!so->sibuk() && !so->berubah());
+        QCOMPARE(hitung("POST", j.path), 1);
     }
 
     // A refusal of what was typed in the per-branch values goes once the
@@ -417,9 +635,10 @@ private Q_SLOTS:
         QCOMPARE(hitung("PUT", "/master/parts/9001/branch-overrides"), 0);
     }
 
-    // A transfer sent under a lost answer was stored and took its unit: the
-    // form still open shows its line's free stock as it is now, in its line
-    // of text too, as a refused send does.
+    // A transfer sent under a lost answer was stored and took its unit, and
+    // nothing tells it was (the look-up of the transfers sent failed before
+    // the send): the form still open shows its line's free stock as it is
+    // now, in its line of text too, as a refused send does.
     void transferTersediaSesudahHilang()
     {
         uji::tulis::Jalur j = uji::tulis::gudang::kirimTransfer(*this);
@@ -429,14 +648,18 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         auto* st = uji::tulis::gudang::st(*this);
         const qint64 awal = st->form()->baris.at(0).part.tersedia;
+        const qint64 total = st->halaman()->total;
         QVERIFY(awal > 1);
         fake::Gangguan putus = fake::Gangguan::terputus();
         putus.kali = 1;
         server->gangguan("POST:/stock-transfers", putus);
+        server->skrip("GET", "/stock-transfers",
+                      fake::Balasan::galat(503, QStringLiteral("sibuk"), QStringLiteral("Server sibuk.")));
         j.kirim();
         QTRY_VERIFY(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin));
-        QTRY_VERIFY(j.tampilTersimpan());
+        QTRY_VERIFY(!st->kirimBerjalan() && st->halaman()->total == total + 1);
         QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(IngatanTakPasti::aplikasi().belumJelas().size(), 1);
         QVERIFY(st->form());
         QCOMPARE(st->form()->baris.at(0).part.tersedia, awal - 1);
         QWidget* baris = w(QStringLiteral("barisKirim"));

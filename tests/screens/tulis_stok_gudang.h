@@ -51,11 +51,32 @@ inline Jalur penyesuaianStok(Fixture& f)
     };
     j.kirim = [&f] { f.klik(QStringLiteral("tombolTerapkan")); };
     j.pesan = [&f] { return katalog::kilasan(f); };
+    // The stock as stored, and the box emptied as after a completed
+    // adjustment.
     j.tampilTersimpan = [&f] {
         auto* s = katalog::s(f);
-        return !s->sibuk() && s->detail() && s->detail()->part.stok == 15;
+        return !s->sibuk() && s->detail() && s->detail()->part.stok == 15 && s->qtyAdj().isEmpty();
+    };
+    // "Terapkan" then has nothing to send.
+    j.tanpaUlang = [&f] {
+        f.klik(QStringLiteral("tombolTerapkan"));
+        return uji::tungguMenganggur() && !Fixture::pertanyaan();
     };
     return j;
+}
+
+// F4 on the transfer page: a new transfer to Cabang Depok (the one
+// destination, taken by itself) of one unit of the first part offered.
+inline void isiTransfer(Fixture& f)
+{
+    f.server->skrip("GET", "/stock-transfers/branches",
+                    fake::Balasan::data(Json::parse(R"([{"id": 2, "name": "Cabang Depok"}])")), 5);
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(st(f)->form() && st(f)->form()->tujuan && !st(f)->hasilBarang().isEmpty());
+    QTest::mouseClick(f.w(QStringLiteral("cariBarangTransfer")), Qt::LeftButton);
+    f.tekan(Qt::Key_Down);
+    f.tekan(Qt::Key_Return);
+    QTRY_COMPARE(st(f)->form() ? st(f)->form()->total() : 0, 1);
 }
 
 inline Jalur kirimTransfer(Fixture& f)
@@ -70,21 +91,23 @@ inline Jalur kirimTransfer(Fixture& f)
         f.bukaShell(uji::pemilik(), Menu::transferStok, &halamanTransfer);
         QTRY_VERIFY(!st(f)->daftar()->memuat());
         *awal = st(f)->halaman() ? st(f)->halaman()->total : 0;
-        // One destination: the form takes it by itself.
-        f.server->skrip("GET", "/stock-transfers/branches",
-                        fake::Balasan::data(Json::parse(R"([{"id": 2, "name": "Cabang Depok"}])")), 5);
-        f.tekan(Qt::Key_F4);
-        QTRY_VERIFY(st(f)->form() && st(f)->form()->tujuan && !st(f)->hasilBarang().isEmpty());
-        QTest::mouseClick(f.w(QStringLiteral("cariBarangTransfer")), Qt::LeftButton);
-        f.tekan(Qt::Key_Down);
-        f.tekan(Qt::Key_Return);
-        QTRY_COMPARE(st(f)->form()->total(), 1);
+        isiTransfer(f);
     };
     j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
     j.pesan = [&f] { return tanpaTanda(st(f)->kilasan()->pesan()); };
+    // As after a send: the form closed, the list holding the stored
+    // transfer, shown beside it (the one the reload found).
     j.tampilTersimpan = [&f, awal] {
-        return !st(f)->daftar()->memuat() && st(f)->halaman() && st(f)->halaman()->total == *awal + 1;
+        const TransferStokPageState* s = st(f);
+        qint64 terbaru = 0;
+        for (const TransferStokRuvo& t : s->daftar()->baris())
+            terbaru = std::max(terbaru, t.id);
+        return !s->daftar()->memuat() && !s->kirimBerjalan() && s->halaman() &&
+            s->halaman()->total == *awal + 1 && !s->form() && s->detail() && s->detail()->id == terbaru &&
+            s->daftar()->idTerpilih() == terbaru;
     };
+    // Ctrl+S then has no form to send.
+    j.tanpaUlang = [&f] { return katalog::simpanKosong(f); };
     return j;
 }
 
@@ -215,8 +238,23 @@ inline Jalur drafOpname(Fixture& f, int jumlah = 1)
     };
     j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
     j.pesan = [&f] { return tanpaTanda(so(f)->kilasan()->pesan()); };
-    // The draft list shows the stored session.
-    j.tampilTersimpan = [&f] { return !so(f)->daftar()->memuat() && so(f)->daftar()->jumlahBaris() == 3; };
+    // The draft list shows the stored session, and the editor goes on with
+    // it (the one the reload found) as after a save, nothing unsaved.
+    j.tampilTersimpan = [&f] {
+        const OpnamePageState* s = so(f);
+        qint64 terbaru = 0;
+        for (const SesiOpnameRuvo& x : s->daftar()->baris())
+            terbaru = std::max(terbaru, x.id);
+        return !s->sibuk() && !s->daftar()->memuat() && s->daftar()->jumlahBaris() == 3 && s->editor() &&
+            s->id() == terbaru && s->detail() && s->detail()->id == terbaru && !s->berubah();
+    };
+    // "Simpan Draf" then has nothing to send.
+    j.tanpaUlang = [&f] {
+        f.klik(QStringLiteral("tombolSimpanDraf"));
+        const std::optional<qint64> id = so(f)->id();
+        return uji::tungguMenganggur() && !Fixture::pertanyaan() && id &&
+            f.hitung("PUT", "/stock-opnames/" + QByteArray::number(*id)) == 0;
+    };
     return j;
 }
 
@@ -268,6 +306,22 @@ inline Jalur akhiriOpname(Fixture& f, bool posting)
     return j;
 }
 
+// A new session counted and posted at once: it is saved first, and the
+// posting whose answer is lost is named by the session's code.
+inline Jalur postingOpnameBaru(Fixture& f)
+{
+    Jalur j = akhiriOpname(f, true);
+    j.path = "/stock-opnames/5/post";
+    j.kiriman = QStringLiteral("Posting opname OP-2412-0005");
+    j.buka = [&f] {
+        drafOpname(f).buka();
+        bukaHitungan(f);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+        QTRY_VERIFY(so(f)->ringkasan().dihitung == 1);
+    };
+    return j;
+}
+
 inline QList<BarisTulis> barisTulisGudang()
 {
     return {
@@ -285,6 +339,7 @@ inline QList<BarisTulis> barisTulisGudang()
         {"simpan draf opname", "PUT", "/stock-opnames/{id}", &simpanDrafOpname},
         {"posting opname", "POST", "/stock-opnames/{id}/{aksi}",
          [](Fixture& f) { return akhiriOpname(f, true); }},
+        {"posting opname baru", "POST", "/stock-opnames/{id}/{aksi}", &postingOpnameBaru},
         {"hapus draf opname", "POST", "/stock-opnames/{id}/{aksi}",
          [](Fixture& f) { return akhiriOpname(f, false); }},
     };

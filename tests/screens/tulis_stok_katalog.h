@@ -119,6 +119,27 @@ template <typename T> bool adaNama(DaftarBaris<T>* d, const QString& nama)
     return false;
 }
 
+// The id the service gave the record of that name (0: none).
+template <typename T> qint64 idSampel(const QList<T>& semua, const QString& nama)
+{
+    for (const T& x : semua)
+        if (x.nama == nama)
+            return x.id;
+    return 0;
+}
+
+inline fake::DataStok& sampelStok(Fixture& f)
+{
+    return f.sampel->bagian<fake::DataStok>();
+}
+
+// Ctrl+S on a form that holds nothing unsaved: nothing sent, nothing asked.
+inline bool simpanKosong(Fixture& f)
+{
+    f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+    return uji::tungguMenganggur() && !Fixture::pertanyaan();
+}
+
 // "Nonaktifkan" takes a second click after the double-click interval;
 // "Aktifkan" one.
 inline void klikStatus(Fixture& f)
@@ -150,10 +171,17 @@ inline Jalur partBaru(Fixture& f)
     };
     j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
     j.pesan = [&f] { return kilasan(f); };
-    // The list under the search shows the stored part.
+    // As after a save: the form closed onto the stored part (the one the
+    // reload found), selected in the list under the search, with its
+    // detail; nothing unsaved.
     j.tampilTersimpan = [&f] {
-        return !s(f)->sibuk() && adaNama(s(f)->daftarPart(), QStringLiteral("Busi Uji Baru"));
+        const qint64 id = idSampel(sampelStok(f).part, QStringLiteral("Busi Uji Baru"));
+        return !s(f)->sibuk() && id && !s(f)->baru() && !s(f)->kotor() && baris(s(f)->daftarPart(), id) &&
+            s(f)->daftarPart()->idTerpilih() == id && s(f)->formPart() && s(f)->formPart()->id == id &&
+            s(f)->detail() && s(f)->detail()->part.id == id;
     };
+    // Its save then has nothing to send.
+    j.tanpaUlang = [&f] { return simpanKosong(f); };
     return j;
 }
 
@@ -195,6 +223,7 @@ inline Jalur partBaruHalamanLain(Fixture& f)
             c.constLast().temuan && c.constLast().temuan->nama == sku && s(f)->detail() &&
             s(f)->detail()->part.id == id && s(f)->formPart() && s(f)->formPart()->id == id;
     };
+    j.tanpaUlang = [&f] { return simpanKosong(f); };
     return j;
 }
 
@@ -283,9 +312,13 @@ inline Jalur jasaBaru(Fixture& f)
     };
     j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
     j.pesan = [&f] { return kilasan(f); };
+    // As the part: the form closed onto the stored service, selected.
     j.tampilTersimpan = [&f] {
-        return !s(f)->sibuk() && adaNama(s(f)->daftarJasa(), QStringLiteral("Cuci Karburator"));
+        const qint64 id = idSampel(sampelStok(f).jasa, QStringLiteral("Cuci Karburator"));
+        return !s(f)->sibuk() && id && !s(f)->baru() && !s(f)->kotor() && baris(s(f)->daftarJasa(), id) &&
+            s(f)->daftarJasa()->idTerpilih() == id && s(f)->formJasa() && s(f)->formJasa()->id == id;
     };
+    j.tanpaUlang = [&f] { return simpanKosong(f); };
     return j;
 }
 
@@ -351,9 +384,8 @@ inline void isiPaketBaru(Fixture& f, const QString& nama)
     f.ketik(QStringLiteral("paket-mobil"), QStringLiteral("50000"));
 }
 
-// The package editor stays open over the page with its failure line; the
-// page's list behind it shows the stored package, and the save asks again
-// under the page's guard.
+// Once the reload finds the package stored, the editor closes as after a
+// save; the page keeps the line and shows the package found, selected.
 inline Jalur paketBaru(Fixture& f)
 {
     Jalur j;
@@ -365,11 +397,14 @@ inline Jalur paketBaru(Fixture& f)
         isiPaketBaru(f, QStringLiteral("Paket Uji"));
     };
     j.kirim = [&f] { f.klik(QStringLiteral("paket-simpan")); };
-    j.pesan = [&f] { return teks(f, QStringLiteral("paket-galat")); };
+    j.pesan = [&f] { return kilasan(f); };
     j.tampilTersimpan = [&f] {
-        return !s(f)->sibuk() && adaNama(s(f)->daftarPaket(), QStringLiteral("Paket Uji")) &&
-            f.w(QStringLiteral("dialogPaket"));
+        const qint64 id = idSampel(sampelStok(f).paket, QStringLiteral("Paket Uji"));
+        return !s(f)->sibuk() && id && baris(s(f)->daftarPaket(), id) &&
+            !f.w(QStringLiteral("dialogPaket")) && s(f)->paket() && s(f)->paket()->id == id;
     };
+    // Nothing is left open to send it again.
+    j.tanpaUlang = [&f] { return !f.w(QStringLiteral("paket-simpan")); };
     return j;
 }
 
@@ -387,21 +422,17 @@ inline Jalur ubahPaket(Fixture& f)
         f.ketik(QStringLiteral("paket-nama"), QStringLiteral("Paket Oli Mobil Baru"));
     };
     j.kirim = [&f] { f.klik(QStringLiteral("paket-simpan")); };
-    j.pesan = [&f] { return teks(f, QStringLiteral("paket-galat")); };
-    // The list behind and the editor, loaded again, show the stored name;
-    // the editor then holds nothing unsaved, and its save sends nothing.
+    j.pesan = [&f] { return kilasan(f); };
+    // The package loaded again holds the name sent: the editor closes as
+    // after a save, and the list and the package's panel show the stored
+    // name.
     j.tampilTersimpan = [&f] {
         const PaketRuvo* k = baris(s(f)->daftarPaket(), 202);
-        auto* nama = qobject_cast<KotakIsian*>(f.w(QStringLiteral("paket-nama")));
-        return !s(f)->sibuk() && k && k->nama == QLatin1String("Paket Oli Mobil Baru") && nama &&
-            nama->teks() == QLatin1String("Paket Oli Mobil Baru") &&
-            qobject_cast<Tbl*>(f.w(QStringLiteral("paket-simpan")))->param().mati;
+        return !s(f)->sibuk() && k && k->nama == QLatin1String("Paket Oli Mobil Baru") &&
+            !f.w(QStringLiteral("dialogPaket")) && s(f)->paket() && s(f)->paket()->id == 202 &&
+            s(f)->paket()->nama == QLatin1String("Paket Oli Mobil Baru");
     };
-    // Pressed again, the reloaded editor sends nothing and asks nothing.
-    j.tanpaUlang = [&f] {
-        f.klik(QStringLiteral("paket-simpan"));
-        return uji::tungguMenganggur() && !Fixture::pertanyaan();
-    };
+    j.tanpaUlang = [&f] { return !f.w(QStringLiteral("paket-simpan")); };
     return j;
 }
 
@@ -446,8 +477,8 @@ inline Jalur statusPaket(Fixture& f)
     return j;
 }
 
-// The per-branch dialog stays open with its line and loads the stored
-// values again.
+// The per-branch dialog loads the values again: as sent, it closes as
+// after a save, the page keeping the line; opened again, it shows them.
 inline Jalur hargaCabang(Fixture& f, bool part)
 {
     Jalur j;
@@ -468,14 +499,22 @@ inline Jalur hargaCabang(Fixture& f, bool part)
         f.ketik(QStringLiteral("isianCabang:") + kunci, part ? QStringLiteral("4") : QStringLiteral("40000"));
     };
     j.kirim = [&f] { f.klik(QStringLiteral("tombolSimpanHargaCabang")); };
-    j.pesan = [&f] { return teks(f, QStringLiteral("galatHargaCabang")); };
-    j.tampilTersimpan = [&f, part, kunci] {
-        auto* d = qobject_cast<IsiHargaCabang*>(f.w(QStringLiteral("dialogHargaCabang")));
-        if (!d || d->state()->menyimpan() || !d->state()->data())
+    j.pesan = [&f] { return kilasan(f); };
+    j.tampilTersimpan = [&f] { return !s(f)->sibuk() && !f.w(QStringLiteral("dialogHargaCabang")); };
+    // Opened again: the values stored, and nothing sent.
+    j.tanpaUlang = [&f, part, kunci] {
+        f.klik(QStringLiteral("tombolAturCabang"));
+        IsiHargaCabang* d = nullptr;
+        if (!QTest::qWaitFor([&f, &d] {
+                d = qobject_cast<IsiHargaCabang*>(f.w(QStringLiteral("dialogHargaCabang")));
+                return d && d->state()->data();
+            }))
             return false;
-        const Json& n = d->state()->data()->nilaiCabang;
+        const Json n = d->state()->data()->nilaiCabang;
         const std::string k = kunci.toStdString();
-        return n.contains(k) && n.at(k) == Json(part ? 4 : 40000);
+        f.klik(QStringLiteral("tombolBatalHargaCabang"));
+        return uji::tungguMenganggur() && !f.w(QStringLiteral("dialogHargaCabang")) && n.contains(k) &&
+            n.at(k) == Json(part ? 4 : 40000);
     };
     return j;
 }
@@ -494,16 +533,16 @@ inline Jalur tarifPaket(Fixture& f)
         f.ketik(QStringLiteral("tarif-paket-mobil"), QStringLiteral("430000"));
     };
     j.kirim = [&f] { f.klik(QStringLiteral("tarif-paket-simpan")); };
-    j.pesan = [&f] { return teks(f, QStringLiteral("tarif-paket-galat")); };
-    // The dialog, and behind it the list and the package's panel, show the
-    // stored tariff.
+    j.pesan = [&f] { return kilasan(f); };
+    // The tariffs loaded again are the ones sent: the dialog closes as
+    // after a save, and the list and the package's panel show the stored
+    // tariff.
     j.tampilTersimpan = [&f] {
-        auto* d = qobject_cast<IsiTarifPaket*>(f.w(QStringLiteral("dialogTarifPaket")));
         const PaketRuvo* k = baris(s(f)->daftarPaket(), 202);
-        return d && !d->state()->menyimpan() && d->state()->data() &&
-            d->state()->data()->cabangMobil == std::optional<qint64>(430000) && k && k->hargaMobil == 430000 &&
+        return !s(f)->sibuk() && !f.w(QStringLiteral("dialogTarifPaket")) && k && k->hargaMobil == 430000 &&
             s(f)->paket() && s(f)->paket()->id == 202 && s(f)->paket()->hargaMobil == 430000;
     };
+    j.tanpaUlang = [&f] { return !f.w(QStringLiteral("tarif-paket-simpan")); };
     return j;
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // New records and adjustments of the stock pages whose answer was lost,
-// met again another way than the same press: the same form corrected and
-// saved again (it asks, whatever was corrected, naming the record the
-// reload found), a form opened afresh for another record (it asks
-// nothing), a write on the record the reload found (it settles the lost
+// met again another way than the same press: the form the reload closed
+// onto the record it found, corrected and saved (a change of that record:
+// it asks nothing and the service holds one record), a form opened afresh
+// for the same record within the visit of the page (it asks once, naming
+// the record found) or for another (it asks nothing), the same after the
+// page was left, a logout or a restart (the record found guards no
+// longer), a write on the record the reload found (it settles the lost
 // one), and another branch (its own lost writes only). Each row drops one
 // write's answer, comes back its way, saves, and asserts the question or
 // the records the service then holds.
 #include "screens/cabang/isi_pilih_cabang.h"
 #include "screens/cabang/pemilih_cabang.h"
 #include "screens/shell/bar_atas.h"
+#include "screens/shell/menu_muat.h"
 #include "screens/shell/sesi.h"
 #include "services/cabang_api.h"
 #include "services/opname_api.h"
@@ -34,6 +38,14 @@ struct Kembali {
     // end, and how many it must.
     std::function<int(Fixture&)> rekaman{};
     int jumlah = 1;
+    // The way back changes the record the reload found (the form closed
+    // onto it): that write's method and path, sent at once, once, and the
+    // lost one not again.
+    QByteArray methodUbah{};
+    std::function<QByteArray(Fixture&)> pathUbah{};
+    // After the question is declined, the same save pressed again: a
+    // record found asks once, so it goes at once.
+    std::function<void(Fixture&)> sekaliLagi{};
 };
 
 // How many of the service's records (parts, services, packages) carry one
@@ -96,8 +108,9 @@ inline void simpanForm(Fixture& f)
     f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
 }
 
-// The new part's form, its name corrected (or, `formBaru`, a form opened
-// afresh with F4 for `nama`, priced), saved.
+// The form the reload closed onto the part it found, its name corrected
+// (or, `formBaru`, a form opened afresh with F4 for `nama`, priced),
+// saved.
 inline std::function<void(Fixture&)> partLagi(const QString& nama, bool formBaru)
 {
     return [nama, formBaru](Fixture& f) {
@@ -109,6 +122,50 @@ inline std::function<void(Fixture&)> partLagi(const QString& nama, bool formBaru
         f.ketik(QStringLiteral("isianNamaPart"), nama);
         simpanForm(f);
     };
+}
+
+// The user leaves the page for another menu entry of the top bar and comes
+// back to it.
+inline void tinggalkanHalaman(Fixture& f, Menu halaman)
+{
+    MenuMuat* strip = f.shell->barAtas()->strip();
+    QVERIFY(strip);
+    std::optional<Menu> lain;
+    for (const Menu m : strip->tampil())
+        if (m != halaman && !lain)
+            lain = m;
+    QVERIFY(lain && strip->tampil().contains(halaman));
+    QTest::mouseClick(strip->item(*lain), Qt::LeftButton);
+    QTRY_VERIFY(f.shell->halaman(*lain) && f.shell->halaman(*lain)->isVisible());
+    QVERIFY(uji::tungguMenganggur());
+    QTest::mouseClick(strip->item(halaman), Qt::LeftButton);
+    QTRY_VERIFY(f.shell->halaman(halaman) && f.shell->halaman(halaman)->isVisible());
+    QVERIFY(uji::tungguMenganggur());
+}
+
+// How the user comes back to the stock page after the drop: the page left
+// for another and back, or a logout and login (`mulaiUlang`: the app
+// started again between) onto the page; then a new part's form for the
+// lost part's name, priced, saved.
+enum class Jalan { halaman, keluar, mulaiUlang };
+inline std::function<void(Fixture&)> partSesudah(Jalan jalan)
+{
+    return [jalan](Fixture& f) {
+        if (jalan == Jalan::halaman)
+            tinggalkanHalaman(f, Menu::stok);
+        else
+            f.masukLagi(Menu::stok, jalan == Jalan::mulaiUlang);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(!katalog::s(f)->daftarPart()->memuat() && !katalog::s(f)->satuan().isEmpty());
+        partLagi(QStringLiteral("Busi Uji Baru"), true)(f);
+    };
+}
+
+// The page's part of that name at the service.
+inline QByteArray pathPart(Fixture& f, const QString& nama)
+{
+    return "/master/parts/" + QByteArray::number(katalog::idSampel(stokSampel(f).part, nama));
 }
 
 // The lost new part "Busi Uji Baru", as the question names it with the
@@ -125,18 +182,21 @@ inline QList<std::pair<const char*, Kembali>> semua()
     const auto partBaru = [](const QStringList& nama) {
         return [nama](Fixture& f) { return hitungNama(stokSampel(f).part, nama); };
     };
+    const auto paketBaru = [](const QStringList& nama) {
+        return [nama](Fixture& f) { return hitungNama(stokSampel(f).paket, nama); };
+    };
+    const auto drafOpname = [](Fixture&) {
+        return int(uji::tunggu(opname_api::muatDaftarOpname(true, 1, 100)).total);
+    };
     const QString bukanPerlu = QStringLiteral(" hanya bila data yang tampil memang memerlukannya.");
     return {
+        // The form shows the part found: its correction is a change of it.
         {"barang baru, nama dibetulkan",
          {.jalur = &katalog::partBaru,
           .lagi = partLagi(QStringLiteral("Busi Uji Bagus"), false),
-          .tanya =
-              [bukanPerlu](Fixture& f) {
-                  // Its words would say again what the sentence said of
-                  // the lost one: "yang sekarang".
-                  return partHilang(f) + QStringLiteral(" Kirim yang sekarang") + bukanPerlu;
-              },
-          .rekaman = partBaru({QStringLiteral("Busi Uji Baru"), QStringLiteral("Busi Uji Bagus")})}},
+          .rekaman = partBaru({QStringLiteral("Busi Uji Baru"), QStringLiteral("Busi Uji Bagus")}),
+          .methodUbah = "PUT",
+          .pathUbah = [](Fixture& f) { return pathPart(f, QStringLiteral("Busi Uji Bagus")); }}},
         {"barang baru, harga dibetulkan",
          {.jalur = &katalog::partBaru,
           .lagi =
@@ -144,19 +204,24 @@ inline QList<std::pair<const char*, Kembali>> semua()
                   f.ketik(QStringLiteral("isianHargaJual"), QStringLiteral("27500"));
                   simpanForm(f);
               },
-          .tanya =
+          // One part of that name, at the corrected price.
+          .rekaman =
               [](Fixture& f) {
-                  const QString sku = skuPart(f, QStringLiteral("Busi Uji Baru"));
-                  return partHilang(f) +
-                      QStringLiteral(" Kirim lagi hanya bila %1 bukan kiriman itu.").arg(sku);
+                  const QList<fake::PartStokSampel>& semua = stokSampel(f).part;
+                  const fake::PartStokSampel* p =
+                      stokSampel(f).cariPart(int(katalog::idSampel(semua, QStringLiteral("Busi Uji Baru"))));
+                  return p && p->hargaJual == 27500 ? hitungNama(semua, {QStringLiteral("Busi Uji Baru")})
+                                                    : 0;
               },
-          .rekaman = partBaru({QStringLiteral("Busi Uji Baru")})}},
+          .methodUbah = "PUT",
+          .pathUbah = [](Fixture& f) { return pathPart(f, QStringLiteral("Busi Uji Baru")); }}},
         // F4 afresh: only a lost new part of that name could be the same.
         {"barang baru, formulir baru dengan nama lain",
          {.jalur = &katalog::partBaru,
           .lagi = partLagi(QStringLiteral("Kampas Uji"), true),
           .rekaman = partBaru({QStringLiteral("Busi Uji Baru"), QStringLiteral("Kampas Uji")}),
           .jumlah = 2}},
+        // Within the visit it asks, once: pressed again, it goes.
         {"barang baru, formulir baru dengan nama sama",
          {.jalur = &katalog::partBaru,
           .lagi = partLagi(QStringLiteral("Busi uji baru"), true),
@@ -164,7 +229,29 @@ inline QList<std::pair<const char*, Kembali>> semua()
               [bukanPerlu](Fixture& f) {
                   return partHilang(f) + QStringLiteral(" Kirim Barang baru Busi uji baru") + bukanPerlu;
               },
-          .rekaman = partBaru({QStringLiteral("Busi Uji Baru"), QStringLiteral("Busi uji baru")})}},
+          .rekaman = partBaru({QStringLiteral("Busi Uji Baru"), QStringLiteral("Busi uji baru")}),
+          .jumlah = 2,
+          .sekaliLagi =
+              [](Fixture& f) {
+                  QTRY_VERIFY(!katalog::s(f)->sibuk());
+                  simpanForm(f);
+              }}},
+        // The visit ended: the part found guards no longer.
+        {"barang baru, nama sama sesudah halaman ditinggal",
+         {.jalur = &katalog::partBaru,
+          .lagi = partSesudah(Jalan::halaman),
+          .rekaman = partBaru({QStringLiteral("Busi Uji Baru")}),
+          .jumlah = 2}},
+        {"barang baru, nama sama sesudah keluar dan masuk lagi",
+         {.jalur = &katalog::partBaru,
+          .lagi = partSesudah(Jalan::keluar),
+          .rekaman = partBaru({QStringLiteral("Busi Uji Baru")}),
+          .jumlah = 2}},
+        {"barang baru, nama sama sesudah aplikasi dibuka lagi",
+         {.jalur = &katalog::partBaru,
+          .lagi = partSesudah(Jalan::mulaiUlang),
+          .rekaman = partBaru({QStringLiteral("Busi Uji Baru")}),
+          .jumlah = 2}},
         {"jasa baru, nama dibetulkan",
          {.jalur = &katalog::jasaBaru,
           .lagi =
@@ -172,60 +259,61 @@ inline QList<std::pair<const char*, Kembali>> semua()
                   f.ketik(QStringLiteral("isianNamaJasa"), QStringLiteral("Cuci Karburator Motor"));
                   simpanForm(f);
               },
-          .tanya =
-              [bukanPerlu](Fixture& f) {
-                  const QString kode = kodeSampel(stokSampel(f).jasa, QStringLiteral("Cuci Karburator"),
-                                                  &fake::JasaStokSampel::kode);
-                  return QStringLiteral(
-                             "Jasa baru Cuci Karburator mungkin sudah tersimpan sebagai %1 saat koneksi "
-                             "terputus tadi. Kirim yang sekarang")
-                             .arg(kode) +
-                      bukanPerlu;
-              },
           .rekaman =
               [](Fixture& f) {
                   return hitungNama(
                       stokSampel(f).jasa,
                       {QStringLiteral("Cuci Karburator"), QStringLiteral("Cuci Karburator Motor")});
+              },
+          .methodUbah = "PUT",
+          .pathUbah =
+              [](Fixture& f) {
+                  return "/master/services/" +
+                      QByteArray::number(
+                             katalog::idSampel(stokSampel(f).jasa, QStringLiteral("Cuci Karburator Motor")));
               }}},
+        // The editor closed onto the package found: "Ubah" opens it, and
+        // its correction is a change of it.
         {"paket baru, nama dibetulkan",
          {.jalur = &katalog::paketBaru,
           .lagi =
               [](Fixture& f) {
+                  QTRY_VERIFY(katalog::s(f)->paket() && !katalog::s(f)->paket()->isi.isEmpty());
+                  f.klik(QStringLiteral("paket-ubah"));
+                  QTRY_VERIFY(f.w(QStringLiteral("dialogPaket")));
                   f.ketik(QStringLiteral("paket-nama"), QStringLiteral("Paket Uji Dua"));
                   f.klik(QStringLiteral("paket-simpan"));
               },
-          .tanya =
-              [bukanPerlu](Fixture& f) {
-                  const QString kode = kodeSampel(stokSampel(f).paket, QStringLiteral("Paket Uji"),
-                                                  &fake::PaketStokSampel::kode);
-                  return QStringLiteral(
-                             "Paket Uji baru mungkin sudah tersimpan sebagai %1 saat koneksi terputus tadi. "
-                             "Kirim Paket Uji Dua baru")
-                             .arg(kode) +
-                      bukanPerlu;
-              },
-          .rekaman =
+          .rekaman = paketBaru({QStringLiteral("Paket Uji"), QStringLiteral("Paket Uji Dua")}),
+          .methodUbah = "PUT",
+          .pathUbah =
               [](Fixture& f) {
-                  return hitungNama(stokSampel(f).paket,
-                                    {QStringLiteral("Paket Uji"), QStringLiteral("Paket Uji Dua")});
+                  return "/manage/service-packages/" +
+                      QByteArray::number(
+                             katalog::idSampel(stokSampel(f).paket, QStringLiteral("Paket Uji Dua")));
               }}},
-        // The editor closed, another opened for another package.
+        // Another editor for another package.
         {"paket baru, editor baru dengan nama lain",
          {.jalur = &katalog::paketBaru,
           .lagi =
               [](Fixture& f) {
-                  f.klik(QStringLiteral("paket-batal"));
-                  QTRY_VERIFY(!f.w(QStringLiteral("dialogPaket")));
                   katalog::isiPaketBaru(f, QStringLiteral("Paket Hemat Uji"));
                   f.klik(QStringLiteral("paket-simpan"));
               },
-          .rekaman =
-              [](Fixture& f) {
-                  return hitungNama(stokSampel(f).paket,
-                                    {QStringLiteral("Paket Uji"), QStringLiteral("Paket Hemat Uji")});
-              },
+          .rekaman = paketBaru({QStringLiteral("Paket Uji"), QStringLiteral("Paket Hemat Uji")}),
           .jumlah = 2}},
+        {"paket baru, nama sama sesudah halaman ditinggal",
+         {.jalur = &katalog::paketBaru,
+          .lagi =
+              [](Fixture& f) {
+                  tinggalkanHalaman(f, Menu::stok);
+                  katalog::isiPaketBaru(f, QStringLiteral("Paket Uji"));
+                  f.klik(QStringLiteral("paket-simpan"));
+              },
+          .rekaman = paketBaru({QStringLiteral("Paket Uji")}),
+          .jumlah = 2}},
+        // The editor goes on with the session found: another part in it is
+        // a change of it.
         {"draf opname baru, satu sparepart lagi",
          {.jalur = [](Fixture& f) { return gudang::drafOpname(f); },
           .lagi =
@@ -233,24 +321,20 @@ inline QList<std::pair<const char*, Kembali>> semua()
                   gudang::tambahSparepart(f, 1);
                   simpanForm(f);
               },
-          .tanya =
-              [bukanPerlu](Fixture& f) {
-                  return QStringLiteral(
-                             "Draf opname baru (1 sparepart) mungkin sudah tersimpan sebagai %1 saat koneksi "
-                             "terputus tadi. Kirim Draf opname baru (2 sparepart)")
-                             .arg(terbaru(gudang::so(f)->daftar()).kode) +
-                      bukanPerlu;
+          .rekaman = drafOpname,
+          .jumlah = 3,
+          .methodUbah = "PUT",
+          .pathUbah =
+              [](Fixture& f) {
+                  return "/stock-opnames/" + QByteArray::number(gudang::so(f)->id().value_or(0));
               }}},
-        // "‹ Kembali" twice ("Buang & kembali"), F4 and the same two
-        // parts: a new session of the lost one's parts asks, naming the
-        // session stored after the send; the service holds one.
-        {"draf opname baru, dibuang lalu editor baru dengan sparepart sama",
+        // "‹ Kembali" (the session found holds nothing unsaved), F4 and the
+        // same two parts: a new session of the found one's parts asks,
+        // naming it; the service holds one.
+        {"draf opname baru, editor baru dengan sparepart sama",
          {.jalur = [](Fixture& f) { return gudang::drafOpname(f, 2); },
           .lagi =
               [](Fixture& f) {
-                  f.klik(QStringLiteral("tombolKembaliOpname"));
-                  QTRY_COMPARE(katalog::label(f, QStringLiteral("tombolKembaliOpname")),
-                               QStringLiteral("Buang & kembali"));
                   f.klik(QStringLiteral("tombolKembaliOpname"));
                   QTRY_VERIFY(!gudang::so(f)->editor());
                   gudang::isiSesiBaru(f, 2);
@@ -262,15 +346,28 @@ inline QList<std::pair<const char*, Kembali>> semua()
                                         "OP-2412-0005 saat koneksi terputus tadi. Kirim lagi hanya bila "
                                         "OP-2412-0005 bukan kiriman itu.");
               },
-          .rekaman =
-              [](Fixture&) { return int(uji::tunggu(opname_api::muatDaftarOpname(true, 1, 100)).total); },
+          .rekaman = drafOpname,
           .jumlah = 3}},
-        {"transfer, satu unit lagi",
+        {"draf opname baru, sparepart sama sesudah keluar dan masuk lagi",
+         {.jalur = [](Fixture& f) { return gudang::drafOpname(f); },
+          .lagi =
+              [](Fixture& f) {
+                  f.masukLagi(Menu::opname);
+                  QTRY_VERIFY(!gudang::so(f)->daftar()->memuat());
+                  gudang::isiSesiBaru(f, 1);
+                  simpanForm(f);
+              },
+          .rekaman = drafOpname,
+          .jumlah = 4}},
+        // The form closed onto the transfer found: a new form to the same
+        // branch with the same part asks, naming it.
+        {"transfer, formulir baru dengan satu unit lagi",
          {.jalur = &gudang::kirimTransfer,
           .lagi =
               [](Fixture& f) {
+                  gudang::isiTransfer(f);
                   f.ketik(QStringLiteral("qtyKirim"), QStringLiteral("2"));
-                  QTRY_COMPARE(gudang::st(f)->form()->total(), 2);
+                  QTRY_COMPARE(gudang::st(f)->form() ? gudang::st(f)->form()->total() : 0, 2);
                   simpanForm(f);
               },
           .tanya =
@@ -280,6 +377,15 @@ inline QList<std::pair<const char*, Kembali>> semua()
                              "koneksi terputus tadi. Kirim yang sekarang")
                              .arg(terbaru(gudang::st(f)->daftar()).kode) +
                       bukanPerlu;
+              }}},
+        {"transfer, formulir sama sesudah aplikasi dibuka lagi",
+         {.jalur = &gudang::kirimTransfer,
+          .lagi =
+              [](Fixture& f) {
+                  f.masukLagi(Menu::transferStok, true);
+                  QTRY_VERIFY(!gudang::st(f)->daftar()->memuat());
+                  gudang::isiTransfer(f);
+                  simpanForm(f);
               }}},
     };
 }
@@ -303,7 +409,11 @@ inline void periksa(Fixture& f, const Kembali& k)
     k.lagi(f);
     if (QTest::currentTestFailed())
         return;
-    if (tanya.isEmpty()) {
+    if (tanya.isEmpty() && k.pathUbah) {
+        QTRY_VERIFY(uji::tungguMenganggur() && !Fixture::pertanyaan() &&
+                    f.hitung(k.methodUbah, k.pathUbah(f)) == 1);
+        QCOMPARE(f.hitung(j.method, j.path), 1);
+    } else if (tanya.isEmpty()) {
         QTRY_COMPARE(f.hitung(j.method, j.path), 2);
         QVERIFY(uji::tungguMenganggur());
         QVERIFY(!Fixture::pertanyaan());
@@ -313,6 +423,12 @@ inline void periksa(Fixture& f, const Kembali& k)
         QCOMPARE(tombol, QStringLiteral("Tetap Kirim"));
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(f.hitung(j.method, j.path), 1);
+        if (k.sekaliLagi) {
+            k.sekaliLagi(f);
+            QTRY_COMPARE(f.hitung(j.method, j.path), 2);
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(!Fixture::pertanyaan());
+        }
     }
     if (k.rekaman)
         QCOMPARE(k.rekaman(f), k.jumlah);

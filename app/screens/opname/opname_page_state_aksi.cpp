@@ -180,17 +180,18 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
         part << b.partId;
     std::sort(part.begin(), part.end());
     const Json badan = opname_api::badanSimpan(_baris, _catatan, _hitungRak);
-    // A new session the reload found: the editor goes on with it, as after
-    // a save.
+    // A new session the reload found: the editor that sent it goes on with
+    // it, as after a save; what was changed in it since is still unsaved.
     bool ditemukan = false;
-    const auto saatTersimpan = [this, nomor, idBaru,
+    const auto saatTersimpan = [this, nomor, idBaru, badan,
                                 &ditemukan](const std::optional<IngatanTakPasti::Temuan>& t) {
         if (!t || !t->id || _id || _nomorBuka != nomor)
             return;
         ditemukan = true;
         *idBaru = t->id;
         _id = t->id;
-        _berubah = _yakinKembali = false;
+        if (opname_api::badanSimpan(_baris, _catatan, _hitungRak) == badan)
+            _berubah = _yakinKembali = false;
         Q_EMIT editorBerubah();
     };
     PelaksanaAksi::Langkah langkah{
@@ -213,9 +214,13 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
     co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri)
         co_return false;
-    // The first save of a new session: its code comes with the detail.
-    if ((disimpan || ditemukan) && !_detail)
-        _muatDetailBaru(*idBaru, nomor);
+    // The first save of a new session: its code comes with the detail,
+    // which names the session in what follows (a posting right after).
+    if ((disimpan || ditemukan) && !_detail) {
+        co_await _muatDetailBaru(*idBaru, nomor);
+        if (!diri)
+            co_return false;
+    }
     co_return disimpan;
 }
 

@@ -110,7 +110,7 @@ QWidget* IsiHargaCabang::_bangunGagal()
                                kit::t(12, 500, kit::rgba(warna::galat)));
     pesan->setObjectName(QStringLiteral("galatHargaCabang"));
     l->addWidget(pesan);
-    const auto tutup = [this] { dialog::jawab(this, false); };
+    const auto tutup = [this] { dialog::jawab(this, AkhirDialogStok{}); };
     auto* t = new Tbl(
         {.label = QStringLiteral("Tutup"), .saatTekan = tutup, .gaya = GayaTombol::garis, .tinggi = 28});
     t->setObjectName(QStringLiteral("tombolTutupHargaCabang"));
@@ -179,7 +179,7 @@ QWidget* IsiHargaCabang::_bangunIsi()
     la->addStretch(1);
     const auto batal = [this] {
         if (!_s->menyimpan())
-            dialog::jawab(this, false);
+            dialog::jawab(this, AkhirDialogStok{});
     };
     _batal = new Tbl(
         {.label = QStringLiteral("Batal"), .saatTekan = batal, .gaya = GayaTombol::garis, .tinggi = 28});
@@ -380,13 +380,14 @@ void IsiHargaCabang::_simpan()
     auto* s = _s;
     QCoro::connect(s->simpan(), this, [diri](bool tersimpan) {
         if (diri && tersimpan)
-            dialog::jawab(diri.data(), true);
+            dialog::jawab(diri.data(), diri->_s->akhir());
     });
 }
 
 namespace dialog_harga_cabang {
 
-QCoro::Task<bool> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok rekaman, bool untukPart)
+QCoro::Task<AkhirDialogStok> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok rekaman,
+                                                        bool untukPart)
 {
     auto* isi = new IsiHargaCabang(untukPart, std::move(rekaman), konteks->window()->height());
     auto* kotak = new KotakModal({.lebar = 560, .anak = new TutupDenganEsc(isi)});
@@ -397,8 +398,8 @@ QCoro::Task<bool> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok
         QPointer<HargaCabangState> s(isi->state());
         rute->aturBolehTutup([s] { return !s || !s->menyimpan(); });
     }
-    const std::optional<bool> jawab = co_await dialog::tunggu<bool>(rute);
-    co_return jawab.value_or(false);
+    const std::optional<AkhirDialogStok> jawab = co_await dialog::tunggu<AkhirDialogStok>(rute);
+    co_return jawab.value_or(AkhirDialogStok{});
 }
 
 } // namespace dialog_harga_cabang

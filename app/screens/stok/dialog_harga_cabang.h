@@ -1,9 +1,11 @@
 #pragma once
 // "Atur per cabang": a part's or service's own values at the active branch
 // (prices, discount, commission, minimum stock, shelf, wholesale tiers); an
-// empty field follows the head office's value. Answers true when saved.
-// Esc, "Batal" and "Tutup" answer false; none of them closes while a save
-// runs, so a save the service took is never reported as not saved.
+// empty field follows the head office's value. Answers how its save
+// ended (AkhirDialogStok): saved, or its answer lost and the values loaded
+// again as sent. Esc, "Batal" and "Tutup" answer not saved; none of them
+// closes while a save runs, so a save the service took is never reported
+// as not saved.
 #include "screens/stok/rekaman_dialog_stok.h"
 #include "widgets/kit_fwd.h"
 
@@ -50,6 +52,7 @@ private:
 
 namespace dialog_harga_cabang {
 
-QCoro::Task<bool> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok rekaman, bool untukPart);
+QCoro::Task<AkhirDialogStok> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok rekaman,
+                                                        bool untukPart);
 
 } // namespace dialog_harga_cabang

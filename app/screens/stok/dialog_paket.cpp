@@ -182,7 +182,7 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
     lk->addStretch(1);
     const auto batal = [this] {
         if (!_s->menyimpan())
-            dialog::jawab(this, false);
+            dialog::jawab(this, AkhirDialogStok{});
     };
     _batal = new Tbl({.label = QStringLiteral("Batal"), .saatTekan = batal, .gaya = GayaTombol::garis, .tinggi = 30});
     _batal->setObjectName(QStringLiteral("paket-batal"));
@@ -387,14 +387,15 @@ void IsiPaketDialog::_simpan()
     [](QPointer<IsiPaketDialog> diri) -> QCoro::Task<void> {
         const bool ok = co_await diri->_s->simpan();
         if (ok && diri)
-            dialog::jawab(diri.data(), true);
+            dialog::jawab(diri.data(), diri->_s->akhir());
     }(this);
 }
 
 namespace dialog_paket {
 
-QCoro::Task<bool> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
-                                       std::chrono::milliseconds tundaCari, PelaksanaAksi* pelaksana)
+QCoro::Task<AkhirDialogStok> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
+                                                  std::chrono::milliseconds tundaCari,
+                                                  PelaksanaAksi* pelaksana)
 {
     auto* isi = new IsiPaketDialog(std::move(paket), tundaCari, pelaksana);
     auto* kotak = new KotakModal({.lebar = 760, .anak = new TutupDenganEsc(isi)});
@@ -404,8 +405,8 @@ QCoro::Task<bool> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo
         QPointer<IsiPaketState> s(isi->state());
         rute->aturBolehTutup([s] { return !s || !s->menyimpan(); });
     }
-    const std::optional<bool> jawab = co_await dialog::tunggu<bool>(rute);
-    co_return jawab.value_or(false);
+    const std::optional<AkhirDialogStok> jawab = co_await dialog::tunggu<AkhirDialogStok>(rute);
+    co_return jawab.value_or(AkhirDialogStok{});
 }
 
 } // namespace dialog_paket

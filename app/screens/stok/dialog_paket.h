@@ -3,9 +3,11 @@
 // a kind whose components carry in-package prices), note, components with
 // quantities and in-package prices, the component search, the totals and
 // the above-normal warnings.
-// Answers true when saved; "Batal" and Esc answer false, neither while a
+// Answers how the save ended (saved, or its answer lost and the reload
+// showed it stored); "Batal" and Esc answer not saved, neither while a
 // save runs.
 #include "data/isi_paket.h"
+#include "screens/stok/rekaman_dialog_stok.h"
 #include "widgets/kit_fwd.h"
 #include "widgets/stepper.h"
 
@@ -61,8 +63,9 @@ private:
 
 namespace dialog_paket {
 
-QCoro::Task<bool> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
-                                       std::chrono::milliseconds tundaCari = std::chrono::milliseconds(300),
-                                       PelaksanaAksi* pelaksana = nullptr);
+QCoro::Task<AkhirDialogStok>
+tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
+                     std::chrono::milliseconds tundaCari = std::chrono::milliseconds(300),
+                     PelaksanaAksi* pelaksana = nullptr);
 
 } // namespace dialog_paket

@@ -76,7 +76,7 @@ QWidget* IsiTarifPaket::_bangunGagal()
     l->addWidget(ringkas::tx(QStringLiteral("Tarif per cabang"), kit::t(15, 700)));
     l->addWidget(ringkas::tx2(_s->galat().value_or(QStringLiteral("Gagal memuat.")),
                               kit::t(12, 600, kit::rgba(warna::galat))));
-    const auto tutup = [this] { dialog::jawab(this, false); };
+    const auto tutup = [this] { dialog::jawab(this, AkhirDialogStok{}); };
     auto* b = new Tbl({.label = QStringLiteral("Tutup"), .saatTekan = tutup, .gaya = GayaTombol::garis, .tinggi = 28});
     b->setObjectName(QStringLiteral("tarif-paket-tutup"));
     l->addWidget(new KendaliFokus(b, {.tekan = tutup}), 0, Qt::AlignRight);
@@ -181,7 +181,7 @@ QWidget* IsiTarifPaket::_bangunIsi()
     la->addStretch(1);
     const auto batal = [this] {
         if (!_s->menyimpan())
-            dialog::jawab(this, false);
+            dialog::jawab(this, AkhirDialogStok{});
     };
     _batal = new Tbl({.label = QStringLiteral("Batal"), .saatTekan = batal, .gaya = GayaTombol::garis, .tinggi = 30});
     _batal->setObjectName(QStringLiteral("tarif-paket-batal"));
@@ -268,13 +268,13 @@ void IsiTarifPaket::simpan()
     [](QPointer<IsiTarifPaket> diri) -> QCoro::Task<void> {
         const bool ok = co_await diri->_s->simpan();
         if (ok && diri)
-            dialog::jawab(diri.data(), true);
+            dialog::jawab(diri.data(), diri->_s->akhir());
     }(this);
 }
 
 namespace dialog_tarif_paket {
 
-QCoro::Task<bool> tampilkanDialogTarifPaket(QWidget* konteks, RekamanDialogStok rekaman)
+QCoro::Task<AkhirDialogStok> tampilkanDialogTarifPaket(QWidget* konteks, RekamanDialogStok rekaman)
 {
     auto* isi = new IsiTarifPaket(std::move(rekaman));
     QPointer<IsiTarifPaket> p(isi);
@@ -286,8 +286,8 @@ QCoro::Task<bool> tampilkanDialogTarifPaket(QWidget* konteks, RekamanDialogStok 
                                              false, isi)});
     kotak->setObjectName(QStringLiteral("dialog-tarif-paket"));
     RuteDialog* rute = RuteDialog::buka(konteks, kotak, {.tutupEsc = false, .tutupLuar = false});
-    const std::optional<bool> jawab = co_await dialog::tunggu<bool>(rute);
-    co_return jawab.value_or(false);
+    const std::optional<AkhirDialogStok> jawab = co_await dialog::tunggu<AkhirDialogStok>(rute);
+    co_return jawab.value_or(AkhirDialogStok{});
 }
 
 } // namespace dialog_tarif_paket

@@ -3,7 +3,8 @@
 // motorcycle tariffs and its price of each item inside the package; an
 // empty field follows the head office. A kind whose items carry in-package
 // prices has its tariff locked to their sum. It opens at the first field
-// that takes a value. Enter saves; answers true when saved, false for
+// that takes a value. Enter saves; answers how the save ended (saved, or
+// its answer lost and the tariffs loaded again as sent), not saved for
 // "Batal" and "Tutup".
 #include "screens/stok/rekaman_dialog_stok.h"
 #include "widgets/kit_fwd.h"
@@ -46,6 +47,6 @@ private:
 
 namespace dialog_tarif_paket {
 
-QCoro::Task<bool> tampilkanDialogTarifPaket(QWidget* konteks, RekamanDialogStok rekaman);
+QCoro::Task<AkhirDialogStok> tampilkanDialogTarifPaket(QWidget* konteks, RekamanDialogStok rekaman);
 
 } // namespace dialog_tarif_paket

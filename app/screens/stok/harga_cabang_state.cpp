@@ -3,8 +3,10 @@
 #include "services/galat_halaman.h"
 #include "services/harga_cabang_api.h"
 #include "ui_state/jenis_tulisan.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <memory>
@@ -54,7 +56,13 @@ QCoro::Task<void> HargaCabangState::muat()
     } catch (...) {
         if (!diri)
             co_return;
-        _galat = pesan(std::current_exception());
+        // Loaded again after a save: the values shown stay, and so does the
+        // save's line (one that may be stored says so still).
+        if (_data)
+            qCWarning(catatan::stok) << "nilai cabang tidak termuat lagi:"
+                                     << catatan::sebab(std::current_exception());
+        else
+            _galat = pesan(std::current_exception());
     }
     _memuat = false;
     Q_EMIT isianDiganti();
@@ -147,7 +155,7 @@ QCoro::Task<bool> HargaCabangState::simpan()
         };
     else
         kirim = [id = _rekaman.id, badan] { return harga_cabang_api::simpanHargaCabangJasa(id, badan); };
-    auto takPasti = std::make_shared<bool>(false);
+    auto jejak = std::make_shared<JejakSimpanDialog>();
     // Shown as sent: the values loaded again give the same body and tiers.
     const auto berlaku = [this, diri, badan, tingkat = _isian.tingkatTerurut()] {
         if (!diri || !_data)
@@ -156,8 +164,8 @@ QCoro::Task<bool> HargaCabangState::simpan()
         return isiSama(kini.badan(_data->nilaiCabang), badan) &&
             (!_untukPart || kini.tingkatTerurut() == tingkat);
     };
-    const auto hasil = [this, diri, takPasti](std::exception_ptr e) {
-        *takPasti = PelaksanaAksi::hasilTakPasti(e);
+    const auto hasil = [this, diri, jejak](std::exception_ptr e) {
+        jejak->hasil(e);
         if (!diri)
             return;
         // The line of before (a save that may be stored) stays until this
@@ -169,7 +177,12 @@ QCoro::Task<bool> HargaCabangState::simpan()
                                    .hasil = hasil,
                                    .tanpaId = _rekaman.tanpaId(
                                        QStringLiteral("Pengaturan cabang ") + _rekaman.nama,
-                                       jenis_tulisan::hargaCabang, this, [this] { return muat(); }, takPasti,
+                                       jenis_tulisan::hargaCabang, this, [this] { return muat(); }, jejak,
                                        berlaku)};
-    co_return co_await _pelaksana->jalankan(std::move(langkah));
+    auto jalan = _pelaksana->jalankan(std::move(langkah));
+    const bool selesai = co_await std::move(jalan);
+    if (!diri)
+        co_return false;
+    _akhir = jejak->akhir(selesai, _rekaman.id);
+    co_return _akhir.tersimpan;
 }

@@ -43,10 +43,14 @@ public:
     void kosongkan();
     // _simpan: true once the service took it (the dialog then closes). It
     // carries no request id: after a lost answer the values and the page
-    // are loaded again, galat() says they may already be stored until the
-    // outcome of another save is known, and saving again asks first. A
-    // refusal of what was typed goes once it is put right.
+    // are loaded again; values loaded again as sent close it all the same
+    // (akhir() keeps the lost answer), else galat() says they may already
+    // be stored until the outcome of another save is known, and saving
+    // again asks first. A refusal of what was typed goes once it is put
+    // right.
     QCoro::Task<bool> simpan();
+    // How the last save that closed the dialog ended.
+    const AkhirDialogStok& akhir() const { return _akhir; }
 
 Q_SIGNALS:
     // Loading, saving, the message or the kinds changed.
@@ -69,4 +73,5 @@ private:
     bool _galatIsian = false;
     std::optional<HargaCabang> _data;
     harga_cabang::IsianHargaCabang _isian;
+    AkhirDialogStok _akhir;
 };

@@ -134,8 +134,9 @@ QCoro::Task<bool> IsiPaketState::simpan()
                           .hargaMobil = isi_paket::angka(_isi.tarifMobil()),
                           .hargaMotor = isi_paket::angka(_isi.tarifMotor()),
                           .isi = _isi.kirim()};
-    auto takPasti = std::make_shared<bool>(false);
-    auto diketahui = std::make_shared<bool>(false);
+    auto jejak = std::make_shared<JejakSimpanDialog>();
+    // The package the reload found for a new one.
+    auto idTemuan = std::make_shared<qint64>(0);
     // An edit is shown applied when the package loaded again holds what
     // was sent.
     const auto berlaku = [this, diri, tanda = _isi.tanda()] {
@@ -144,8 +145,8 @@ QCoro::Task<bool> IsiPaketState::simpan()
     PelaksanaAksi::Langkah langkah{
         .kirim = [d] { return simpanSaja(d); },
         .hasil =
-            [this, diri, takPasti](std::exception_ptr e) {
-                *takPasti = PelaksanaAksi::hasilTakPasti(e);
+            [this, diri, jejak](std::exception_ptr e) {
+                jejak->hasil(e);
                 if (!diri)
                     return;
                 _galat.reset();
@@ -171,20 +172,27 @@ QCoro::Task<bool> IsiPaketState::simpan()
                 .cariTemuan = _paket ? nullptr : cariPaketBaru(d.nama),
                 .berlaku = _paket ? std::function<bool()>(berlaku) : nullptr,
                 // The reload showed it stored: the dialog closes as after a
-                // save.
+                // save, onto the package found for a new one.
                 .saatTersimpan =
-                    [diketahui](const std::optional<IngatanTakPasti::Temuan>&) { *diketahui = true; },
-                .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
-                    if (!diri || !*takPasti)
+                    [jejak, idTemuan](const std::optional<IngatanTakPasti::Temuan>& t) {
+                        jejak->diketahui = true;
+                        *idTemuan = t ? t->id : 0;
+                    },
+                .muatTersentuh = [this, diri, jejak]() -> QCoro::Task<void> {
+                    if (!diri || !jejak->takPasti)
                         return []() -> QCoro::Task<void> { co_return; }();
                     return _muatUlang();
                 }}};
-    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
-    if (diri && !tersimpan && *diketahui) {
+    auto jalan = _pelaksana->jalankan(std::move(langkah));
+    const bool selesai = co_await std::move(jalan);
+    if (!diri)
+        co_return false;
+    _akhir = jejak->akhir(selesai, _paket ? _paket->id : *idTemuan);
+    if (_akhir.tersimpan && !_tersimpan) {
         _tersimpan = true;
         Q_EMIT berubah();
     }
-    co_return tersimpan || *diketahui;
+    co_return _akhir.tersimpan;
 }
 
 QCoro::Task<void> IsiPaketState::_muatUlang()

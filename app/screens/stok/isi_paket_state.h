@@ -4,6 +4,7 @@
 // numbered: only the newest answer counts), the fingerprint taken at
 // opening for the dirty check, and the save with its error text.
 #include "data/isi_paket.h"
+#include "screens/stok/rekaman_dialog_stok.h"
 #include "ui_state/cari_tertunda.h"
 #include "ui_state/pelaksana_aksi.h"
 
@@ -48,11 +49,15 @@ public:
     void aturCari(const QString& teks);
     // _tambah: adds the candidate and clears the search.
     void tambah(const CalonPaket& c);
-    // _simpan: true when the package was saved. It carries no request id:
-    // after a lost answer galat() says it may already be stored, a package
-    // being edited is loaded again as the service holds it, and saving
-    // again asks first.
+    // _simpan: true when the package was saved (the dialog then closes).
+    // It carries no request id: after a lost answer a package being edited
+    // is loaded again as the service holds it; when the reload shows it
+    // stored (the package found for a new one, the edit as sent) it is
+    // true all the same (akhir() keeps the lost answer), else galat() says
+    // it may already be stored and saving again asks first.
     QCoro::Task<bool> simpan();
+    // How the save that closed the dialog ended.
+    const AkhirDialogStok& akhir() const { return _akhir; }
 
 Q_SIGNALS:
     void berubah();
@@ -77,4 +82,5 @@ private:
     bool _tersimpan = false;
     bool _tampilSalah = false;
     std::optional<QString> _galat;
+    AkhirDialogStok _akhir;
 };

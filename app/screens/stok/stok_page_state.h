@@ -35,15 +35,15 @@ public:
         // "Yakin?" on the status button waits this long for its second click.
         std::chrono::milliseconds tundaYakin{4000};
         // "Atur per Cabang": the per-branch dialog of a part (or service);
-        // true when it saved.
-        std::function<QCoro::Task<bool>(RekamanDialogStok rekaman, bool untukPart)> aturCabang{};
+        // how its save ended.
+        std::function<QCoro::Task<AkhirDialogStok>(RekamanDialogStok rekaman, bool untukPart)> aturCabang{};
         // The package editor with the package to edit (none: a new one),
         // saving under the page's runner, which reloads the page's list of
-        // packages; true when it saved. Absent: the editor is not offered.
-        std::function<QCoro::Task<bool>(std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana)>
+        // packages; how its save ended. Absent: the editor is not offered.
+        std::function<QCoro::Task<AkhirDialogStok>(std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana)>
             editPaket{};
-        // "Tarif per cabang" of a package; true when it saved.
-        std::function<QCoro::Task<bool>(RekamanDialogStok rekaman)> tarifPaket{};
+        // "Tarif per cabang" of a package; how its save ended.
+        std::function<QCoro::Task<AkhirDialogStok>(RekamanDialogStok rekaman)> tarifPaket{};
         // Asked before a write whose outcome is unknown goes again.
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
@@ -130,7 +130,8 @@ public:
     QCoro::Task<void> pilihPaket(PaketRuvo baris);
     // _editPaket: the editor for a new package or the selected one (refused
     // while its components are not loaded); after a save the list reloads
-    // and an edited package is selected again.
+    // and an edited package is selected again (a new one the reload after
+    // a lost answer found: that one).
     QCoro::Task<void> editPaket(bool baru);
     // _hapusPaket: the first click arms, the second deletes.
     QCoro::Task<void> hapusPaket();
@@ -250,7 +251,9 @@ private:
     // _pilihPart without the detail request.
     void _isiPilihanPart(const PartRuvo& baris);
     // After an action: the row of the id again when the reloaded page holds
-    // it; else a part from its detail, and a service's form closes.
+    // it; else a part from its detail, and a service's form closes. Nothing
+    // once the user left that record's form (another tab, a new item,
+    // another row).
     QCoro::Task<void> _pilihLagi(bool part, qint64 id);
     QCoro::Task<void> _pilihLewatDetail(qint64 id);
     // Nothing selected in that list, and the forms cleared.

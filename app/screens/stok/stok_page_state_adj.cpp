@@ -68,6 +68,10 @@ QCoro::Task<void> StokPageState::_muatDetail(qint64 id)
 
 QCoro::Task<void> StokPageState::_pilihLagi(bool part, qint64 id)
 {
+    // Only while its form is the one open: the user may have gone on
+    // meanwhile (another tab, a new item, another row).
+    if (_mode != (part ? modePart : modeJasa) || _baru || daftarKini()->idTerpilih() != id)
+        co_return;
     if (part) {
         for (const PartRuvo& p : _part->baris())
             if (p.id == id) {
@@ -221,7 +225,17 @@ QCoro::Task<void> StokPageState::terapkanAdj()
     const QString sku = _dasarPart->sku;
     auto stokBaru = std::make_shared<qint64>(0);
     const QPointer<StokPageState> diri(this);
-    const auto hasil = [this, diri, sku, stokBaru](std::exception_ptr e) {
+    // Applied: the box empties, unless it holds another part's or what was
+    // typed since.
+    const auto kosongkan = [this, diri, id, qty = _qtyAdj, mode = _modeAdj, catatanKetik = _catatanAdj] {
+        if (!diri || !_dasarPart || _dasarPart->id != id || _qtyAdj != qty || _modeAdj != mode ||
+            _catatanAdj != catatanKetik)
+            return;
+        _qtyAdj.clear();
+        _catatanAdj.clear();
+        Q_EMIT adjBerubah();
+    };
+    const auto hasil = [this, diri, sku, stokBaru, kosongkan](std::exception_ptr e) {
         if (!diri)
             return;
         if (e) {
@@ -230,10 +244,10 @@ QCoro::Task<void> StokPageState::terapkanAdj()
             return;
         }
         _kilasan->kilas(QStringLiteral("Stok %1 → %2").arg(sku, format::angka(*stokBaru)));
-        _qtyAdj.clear();
-        _catatanAdj.clear();
-        Q_EMIT adjBerubah();
+        kosongkan();
     };
+    // The reload showed it applied: as after a completed adjustment.
+    const auto saatTersimpan = [kosongkan](const std::optional<IngatanTakPasti::Temuan>&) { kosongkan(); };
     // Named before the await: GCC 12 destroys temporaries of an awaited
     // expression twice.
     // Without a request id: a lost answer reloads the part's stock and
@@ -262,6 +276,7 @@ QCoro::Task<void> StokPageState::terapkanAdj()
                         const std::optional<PartRuvo> p = diri ? _partDari(id) : std::nullopt;
                         return p && p->stok == sesudah;
                     },
+                .saatTersimpan = saatTersimpan,
                 .muatTersentuh = [this, id] { return _muatDetail(id); }}};
     co_await _jalankan(Tulisan::penyesuaian, std::move(langkah));
 }

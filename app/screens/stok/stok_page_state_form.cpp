@@ -327,6 +327,15 @@ QCoro::Task<void> StokPageState::simpan()
     else
         kirim = [id, d = dataJasa(*_formJasa)] { return simpanKe(id, d); };
     const QPointer<StokPageState> diri(this);
+    // The form that sends it is still the one open: the same tab, and the
+    // same new item or record.
+    const auto formIni = [this, mode = _mode, baru, asal = _asalForm, idForm, part] {
+        if (_mode != mode || _baru != baru)
+            return false;
+        if (baru)
+            return _asalForm == asal;
+        return part ? _formPart && _formPart->id == idForm : _formJasa && _formJasa->id == idForm;
+    };
     // The form leaves "new" for the saved record, selected.
     const auto keTersimpan = [this](qint64 tersimpan) {
         _baru = false;
@@ -336,22 +345,28 @@ QCoro::Task<void> StokPageState::simpan()
         _memilih = false;
         Q_EMIT formBerubah();
     };
-    const auto hasil = [this, diri, id, baru, nama, keTersimpan](std::exception_ptr e) {
+    auto hilang = std::make_shared<std::exception_ptr>();
+    const auto hasil = [this, diri, id, baru, nama, keTersimpan, formIni, hilang](std::exception_ptr e) {
         if (!diri)
             return;
         if (e) {
+            *hilang = e;
             _kilasan->kilasGagal(e, msGalatPart);
             return;
         }
         _kilasan->kilas((baru ? QStringLiteral("Ditambahkan: ") : QStringLiteral("Disimpan: ")) + nama);
-        keTersimpan(*id);
+        if (formIni())
+            keTersimpan(*id);
     };
-    // A new one the reload found: the form closes onto it, as after a save.
-    const auto saatTersimpan = [this, diri, part,
-                                keTersimpan](const std::optional<IngatanTakPasti::Temuan>& t) {
-        if (!diri || !t || !t->id || !_baru)
+    // A new one the reload found: the form that sent it (not one opened
+    // since, nor another tab's) closes onto it, as after a save.
+    const auto saatTersimpan = [this, diri, part, baru, keTersimpan, formIni,
+                                hilang](const std::optional<IngatanTakPasti::Temuan>& t) {
+        if (!diri || !t || !t->id || !baru || !formIni())
             return;
         keTersimpan(t->id);
+        // The line stays, about the record now selected.
+        _kilasan->kilasGagal(*hilang, msGalatPart);
         _pilihLagi(part, t->id);
     };
     // A new one is known by its code and its name.
@@ -434,9 +449,15 @@ QCoro::Task<void> StokPageState::aturCabang()
                               .kode = kode,
                               .kunci = kunciRekaman(mode, kode),
                               .muatHalaman = [diri, mode, id = *id] { return _muatBila(diri, mode, id); }};
-    const bool tersimpan = co_await _opsi.aturCabang(std::move(rekaman), part);
-    if (!diri || !tersimpan)
+    const AkhirDialogStok akhir = co_await _opsi.aturCabang(std::move(rekaman), part);
+    if (!diri || !akhir.tersimpan)
         co_return;
+    // Its answer lost, the values read again as sent: the line stays, and
+    // the page was loaded again under the save.
+    if (akhir.takPasti) {
+        _kilasan->kilasGagal(akhir.takPasti, msGalatPart);
+        co_return;
+    }
     _kilasan->kilas(QStringLiteral("Pengaturan cabang %1 tersimpan").arg(nama));
     co_await _muatSesudahCabang(mode, *id);
 }

@@ -80,10 +80,10 @@ QCoro::Task<void> StokPageState::editPaket(bool baru)
     }
     const std::optional<PaketRuvo> paket = baru ? std::nullopt : _paketPilih;
     const QPointer<StokPageState> diri(this);
-    const bool tersimpan = co_await _opsi.editPaket(paket, _pelaksana);
+    const AkhirDialogStok akhir = co_await _opsi.editPaket(paket, _pelaksana);
     if (!diri)
         co_return;
-    if (!tersimpan) {
+    if (!akhir.tersimpan) {
         // A save whose answer was lost: the list reloaded under the runner;
         // the package's panel shows what it now holds.
         if (paket && _pelaksana->adaTakPasti(kunciRekaman(modePaket, paket->kode)) &&
@@ -91,13 +91,22 @@ QCoro::Task<void> StokPageState::editPaket(bool baru)
             co_await _pilihPaketLagi(paket->id);
         co_return;
     }
-    _kilasan->kilas(paket ? QStringLiteral("Paket ") + paket->nama + QStringLiteral(" diperbarui")
-                          : QStringLiteral("Paket servis ditambahkan"),
-                    false, msDiperbarui);
-    const std::optional<qint64> id = _paket->idTerpilih();
+    if (!akhir.takPasti)
+        _kilasan->kilas(paket ? QStringLiteral("Paket ") + paket->nama + QStringLiteral(" diperbarui")
+                              : QStringLiteral("Paket servis ditambahkan"),
+                        false, msDiperbarui);
+    // The package shown again: the one edited, or the one found for a new
+    // one.
+    std::optional<qint64> id = paket ? _paket->idTerpilih() : std::nullopt;
+    if (!paket && akhir.id)
+        id = akhir.id;
     co_await muat(true);
-    if (diri && paket && id)
+    if (diri && id)
         co_await _pilihPaketLagi(*id);
+    // Its answer lost and the reload showed it stored: the package stored
+    // shows (the one found for a new one), and the line about it stays.
+    if (diri && akhir.takPasti)
+        _kilasan->kilasGagal(akhir.takPasti, msGalatPaket);
 }
 
 QCoro::Task<void> StokPageState::_pilihPaketLagi(qint64 id)
@@ -206,9 +215,15 @@ QCoro::Task<void> StokPageState::tarifCabangPaket()
                               .kode = kode,
                               .kunci = kunciRekaman(modePaket, kode),
                               .muatHalaman = [diri, id] { return _muatBila(diri, modePaket, id); }};
-    const bool tersimpan = co_await _opsi.tarifPaket(std::move(rekaman));
-    if (!diri || !tersimpan)
+    const AkhirDialogStok akhir = co_await _opsi.tarifPaket(std::move(rekaman));
+    if (!diri || !akhir.tersimpan)
         co_return;
+    // Its answer lost, the tariffs read again as sent: the line stays, and
+    // the page was loaded again under the save.
+    if (akhir.takPasti) {
+        _kilasan->kilasGagal(akhir.takPasti, msGalatPaket);
+        co_return;
+    }
     _kilasan->kilas(QStringLiteral("Tarif cabang untuk ") + nama + QStringLiteral(" tersimpan"));
     co_await _muatSesudahCabang(modePaket, id);
 }

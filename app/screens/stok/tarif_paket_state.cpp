@@ -4,9 +4,11 @@
 #include "services/galat_halaman.h"
 #include "services/harga_cabang_api.h"
 #include "ui_state/jenis_tulisan.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
@@ -65,7 +67,13 @@ QCoro::Task<void> TarifPaketState::muat()
     } catch (...) {
         if (!diri)
             co_return;
-        _galat = pesanGalatTarif(std::current_exception());
+        // Loaded again after a save: the tariffs shown stay, and so does
+        // the save's line (one that may be stored says so still).
+        if (_data)
+            qCWarning(catatan::stok) << "tarif cabang paket tidak termuat lagi:"
+                                     << catatan::sebab(std::current_exception());
+        else
+            _galat = pesanGalatTarif(std::current_exception());
         _memuat = false;
     }
     Q_EMIT berubah();
@@ -158,7 +166,7 @@ QCoro::Task<bool> TarifPaketState::simpan()
         }
     }
     const QPointer<TarifPaketState> diri(this);
-    auto takPasti = std::make_shared<bool>(false);
+    auto jejak = std::make_shared<JejakSimpanDialog>();
     // Shown as sent: the tariffs loaded again give the same body.
     const auto berlaku = [this, diri, badan = tarif_cabang_paket::badan(item, baca(true), baca(false))] {
         if (!diri || !_data)
@@ -172,8 +180,8 @@ QCoro::Task<bool> TarifPaketState::simpan()
                 return harga_cabang_api::simpanTarifCabangPaket(id, item, mobil, motor);
             },
         .hasil =
-            [this, diri, takPasti](std::exception_ptr e) {
-                *takPasti = PelaksanaAksi::hasilTakPasti(e);
+            [this, diri, jejak](std::exception_ptr e) {
+                jejak->hasil(e);
                 // The line of before (a save that may be stored) stays
                 // until this outcome is known.
                 if (diri)
@@ -181,6 +189,11 @@ QCoro::Task<bool> TarifPaketState::simpan()
             },
         .tanpaId = _rekaman.tanpaId(
             QStringLiteral("Tarif cabang ") + _rekaman.nama, jenis_tulisan::tarifCabang, this,
-            [this] { return muat(); }, takPasti, berlaku)};
-    co_return co_await _pelaksana->jalankan(std::move(langkah));
+            [this] { return muat(); }, jejak, berlaku)};
+    auto jalan = _pelaksana->jalankan(std::move(langkah));
+    const bool selesai = co_await std::move(jalan);
+    if (!diri)
+        co_return false;
+    _akhir = jejak->akhir(selesai, _rekaman.id);
+    co_return _akhir.tersimpan;
 }

@@ -55,11 +55,14 @@ public:
     void aturSel(int i, bool mobil, const QString& teks);
     // "Kosongkan (ikut utama)": every cell and both tariffs emptied.
     void kosongkan();
-    // True when saved. Without a request id: after a lost answer the
-    // tariffs and the page are loaded again, galat() says they may already
-    // be stored until the outcome of another save is known, and saving
-    // again asks first.
+    // True when saved (the dialog then closes). Without a request id:
+    // after a lost answer the tariffs and the page are loaded again;
+    // tariffs loaded again as sent close it all the same (akhir() keeps the
+    // lost answer), else galat() says they may already be stored until the
+    // outcome of another save is known, and saving again asks first.
     QCoro::Task<bool> simpan();
+    // How the last save that closed the dialog ended.
+    const AkhirDialogStok& akhir() const { return _akhir; }
 
 Q_SIGNALS:
     void berubah();
@@ -80,4 +83,5 @@ private:
     QList<ItemCab> _item;
     bool _kunciMobil = false;
     bool _kunciMotor = false;
+    AkhirDialogStok _akhir;
 };

@@ -163,9 +163,11 @@ QCoro::Task<void> TransferStokPageState::kirim()
         baris.append({b.part.id, b.qty});
     auto kode = std::make_shared<std::optional<QString>>();
     auto takPasti = std::make_shared<bool>(false);
-    const auto hasil = [this, kode, takPasti](std::exception_ptr gagal) {
+    auto hilang = std::make_shared<std::exception_ptr>();
+    const auto hasil = [this, kode, takPasti, hilang](std::exception_ptr gagal) {
         if (gagal) {
             *takPasti = PelaksanaAksi::hasilTakPasti(gagal);
+            *hilang = gagal;
             _kilasan->kilasGagal(gagal, 7000);
             return;
         }
@@ -209,11 +211,16 @@ QCoro::Task<void> TransferStokPageState::kirim()
             .nama = namaTujuan,
             .asal = _asalForm,
             .cariTemuan = cariTransferBaru(namaTujuan, sku),
-            // The reload found it: the form closes onto it, as after a send.
+            // The reload found it: the form that sent it (not one opened
+            // since) closes onto it, as after a send, shown also where the
+            // list's filters leave it out; the line stays, about it.
             .saatTersimpan =
-                [this](const std::optional<IngatanTakPasti::Temuan>& t) {
-                    if (t && t->id && _form)
-                        pilih(t->id);
+                [this, asal = _asalForm, hilang](const std::optional<IngatanTakPasti::Temuan>& t) {
+                    if (!t || !t->id || !_form || _asalForm != asal)
+                        return;
+                    _daftar->sematkan(t->id);
+                    pilih(t->id);
+                    _kilasan->kilasGagal(*hilang, 7000);
                 },
             .muatTersentuh = [this]() -> QCoro::Task<void> {
                 const QPointer<TransferStokPageState> diri(this);
