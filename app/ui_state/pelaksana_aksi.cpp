@@ -45,11 +45,12 @@ QCoro::Task<bool> langkahAman(PelaksanaAksi::Tugas tugas, const char* nama)
     co_return false;
 }
 
-// The records that could be a new one, or none when the look-up failed.
-QCoro::Task<std::optional<QList<temuan_baru::Calon>>> cariAman(temuan_baru::Cari cari)
+// What a look-up of a new record read, or none when it failed.
+QCoro::Task<std::optional<temuan_baru::Bacaan>> cariAman(temuan_baru::Cari cari,
+                                                         std::optional<temuan_baru::Bacaan> sebelum)
 {
     try {
-        auto tugas = cari();
+        auto tugas = cari(std::move(sebelum));
         co_return co_await std::move(tugas);
     } catch (...) {
         qCWarning(catatan::aksi) << "aksi: pencarian rekaman baru gagal:"
@@ -328,9 +329,9 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
     Q_EMIT mengirimBerubah();
     // A new record: what could be it before the send, so that a record
     // stored before is never taken for it.
-    std::optional<QList<temuan_baru::Calon>> sebelum;
+    std::optional<temuan_baru::Bacaan> sebelum;
     if (langkah.tanpaId && langkah.tanpaId->cariTemuan) {
-        auto cari = cariAman(langkah.tanpaId->cariTemuan);
+        auto cari = cariAman(langkah.tanpaId->cariTemuan, std::nullopt);
         sebelum = co_await std::move(cari);
         if (!diri)
             co_return false;
@@ -400,9 +401,10 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
     if (takPasti) {
         const TanpaId& t = *langkah.tanpaId;
         std::optional<IngatanTakPasti::Temuan> temuan;
-        if (t.cariTemuan && sebelum && dimuat) {
-            auto cari = cariAman(t.cariTemuan);
-            const std::optional<QList<temuan_baru::Calon>> sesudah = co_await std::move(cari);
+        // A first read that was cut tells no record apart: no second one.
+        if (t.cariTemuan && sebelum && sebelum->utuh && dimuat) {
+            auto cari = cariAman(t.cariTemuan, sebelum);
+            const std::optional<temuan_baru::Bacaan> sesudah = co_await std::move(cari);
             if (!diri)
                 co_return false;
             if (sesudah)

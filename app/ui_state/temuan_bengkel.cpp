@@ -14,7 +14,7 @@ namespace temuan_bengkel {
 
 std::optional<QList<Bacaan::Rekaman>> Bacaan::muncul() const
 {
-    if (_isi->size() < 2)
+    if (_isi->size() < 2 || !*_utuh)
         return std::nullopt;
     QSet<qint64> sebelum;
     for (const Rekaman& r : _isi->constFirst())
@@ -49,14 +49,15 @@ Cocok cocok(qint64 id, const QString& kode, const QString& keadaan)
 }
 
 // One read of a look-up; what it saw kept once it came through.
-QCoro::Task<QList<Calon>> bacaDanCatat(temuan_baru::Cari cari, std::shared_ptr<QList<Rekaman>> dibaca,
-                                       std::optional<Bacaan> bacaan)
+QCoro::Task<temuan_baru::Bacaan> bacaDanCatat(temuan_baru::Cari cari, std::shared_ptr<QList<Rekaman>> dibaca,
+                                              std::optional<Bacaan> bacaan,
+                                              std::optional<temuan_baru::Bacaan> sebelum)
 {
     dibaca->clear();
-    auto tugas = cari();
-    QList<Calon> hasil = co_await std::move(tugas);
+    auto tugas = cari(std::move(sebelum));
+    temuan_baru::Bacaan hasil = co_await std::move(tugas);
     if (bacaan)
-        bacaan->tambah(*dibaca);
+        bacaan->tambah(*dibaca, hasil.utuh);
     co_return hasil;
 }
 
@@ -73,8 +74,12 @@ temuan_baru::Cari dicatat(std::function<QCoro::Task<Halaman<T>>(int)> muat,
         dibaca->append(Rekaman{c->calon.id, c->nama});
         return std::move(c->calon);
     };
+    // These lists need not come in the order they were stored in (bookings
+    // go by the date chosen): every page is read; a plate has few.
     temuan_baru::Cari cari = temuan_baru::semuaHalaman<T>(std::move(muat), std::move(calon));
-    return [cari = std::move(cari), dibaca, bacaan] { return bacaDanCatat(cari, dibaca, bacaan); };
+    return [cari = std::move(cari), dibaca, bacaan](std::optional<temuan_baru::Bacaan> sebelum) {
+        return bacaDanCatat(cari, dibaca, bacaan, std::move(sebelum));
+    };
 }
 
 QCoro::Task<Halaman<WoRuvo>> halamanWo(QString plat, int h)

@@ -1,6 +1,6 @@
 #pragma once
 // The records a lost save of the workshop may have made, looked up by the
-// vehicle's plate over every page of the service's list (for
+// vehicle's plate over the pages of the service's list (for
 // PelaksanaAksi::TanpaId::cariTemuan): a work order (the intake form's, an
 // estimate made a work order), an estimate, a booking. The runner reads
 // them when the save is pressed and again after a drop; the one that
@@ -29,14 +29,20 @@ public:
         qint64 id = 0;
         QString nama;
     };
-    // A read that came through.
-    void tambah(QList<Rekaman> dibaca) { _isi->append(std::move(dibaca)); }
+    // A read that came through; `utuh`: it read the whole list.
+    void tambah(QList<Rekaman> dibaca, bool utuh)
+    {
+        _isi->append(std::move(dibaca));
+        *_utuh = *_utuh && utuh;
+    }
     // The records of the last read that the first did not hold; none until
-    // two reads came through.
+    // two reads came through, or when a read was cut (what it did not
+    // reach could be either).
     std::optional<QList<Rekaman>> muncul() const;
 
 private:
     std::shared_ptr<QList<QList<Rekaman>>> _isi = std::make_shared<QList<QList<Rekaman>>>();
+    std::shared_ptr<bool> _utuh = std::make_shared<bool>(true);
 };
 
 // The work orders, estimates and bookings of the plate (by the plate's
@@ -47,7 +53,7 @@ temuan_baru::Cari booking(const QString& plat, std::optional<Bacaan> bacaan = st
 
 // What appeared for the plate after the send, in one sentence: "Di daftar
 // muncul <records> untuk <plat>.", or "Belum ada <jenis> baru untuk <plat>
-// di daftar." when nothing did; empty until both reads came through.
+// di daftar." when nothing did; empty until both reads came through whole.
 QString kalimatMuncul(const Bacaan& bacaan, const QString& jenis, const QString& plat);
 
 } // namespace temuan_bengkel

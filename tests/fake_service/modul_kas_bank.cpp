@@ -247,7 +247,10 @@ Balasan daftarTransfer(const DataKasBank& d, const Permintaan& p, const Pengguna
             continue;
         cocok.append(&t);
     }
-    std::stable_sort(cocok.begin(), cocok.end(), [](auto* a, auto* b) { return a->dicatat > b->dicatat; });
+    // Newest first: by when each was recorded.
+    std::stable_sort(cocok.begin(), cocok.end(), [](auto* a, auto* b) {
+        return a->dicatat != b->dicatat ? a->dicatat > b->dicatat : a->id > b->id;
+    });
     const int hal = std::max(1, p.param(QStringLiteral("page")).toInt());
     const int ukuran = std::clamp(p.param(QStringLiteral("page_size")).toInt(), 1, 100);
     Json rows = Json::array();
@@ -294,13 +297,15 @@ Balasan buatModulKasBank(DataKasBank& d, const Permintaan& p, const PenggunaSamp
     t.tanggal = tanggal;
     t.catatan = json::keQ(b.value("note", ""));
     t.oleh = u.nama;
-    t.dicatat = QDateTime(tanggal, kini.time());
-    d.catat(dari, t.dicatat, false, jumlah, QStringLiteral("Transfer ke ") + d.cariAkun(ke)->nama,
+    // Recorded now, whatever day it is for; the ledger books it on that day.
+    t.dicatat = kini;
+    const QDateTime pada(tanggal, kini.time());
+    d.catat(dari, pada, false, jumlah, QStringLiteral("Transfer ke ") + d.cariAkun(ke)->nama,
             QStringLiteral("Transfer"), t.id);
     if (biaya > 0)
-        d.catat(dari, t.dicatat, false, biaya, QStringLiteral("Biaya admin transfer"),
-                QStringLiteral("Biaya"), t.id);
-    d.catat(ke, t.dicatat, true, jumlah, QStringLiteral("Transfer dari ") + d.cariAkun(dari)->nama,
+        d.catat(dari, pada, false, biaya, QStringLiteral("Biaya admin transfer"), QStringLiteral("Biaya"),
+                t.id);
+    d.catat(ke, pada, true, jumlah, QStringLiteral("Transfer dari ") + d.cariAkun(dari)->nama,
             QStringLiteral("Transfer"), t.id);
     d.transfer.append(t);
     return Balasan::data({{"id", t.id}});
@@ -325,10 +330,31 @@ Balasan batalkan(DataKasBank& d, const Permintaan& p, const PenggunaSampel& u)
     return Balasan::data(Json::object());
 }
 
+// `n` more cash deposits to the bank, recorded one a minute up to now,
+// after the sample's own (OpsiSampel::transferKasTambahan); the ledger does
+// not book them.
+void tambahTransfer(DataKasBank& d, int n)
+{
+    const QDateTime kini = jam::sekarang().toLocalTime();
+    for (int i = 0; i < n; ++i) {
+        TransferSampel t;
+        t.id = d.idTransferBerikut++;
+        t.dariId = 1;
+        t.keId = 4 + i % 2;
+        t.jumlah = 100000 + 5000 * (i % 40);
+        t.dicatat = kini.addSecs(-60 * qint64(n - i));
+        t.tanggal = t.dicatat.date();
+        t.catatan = QStringLiteral("Setor tunai");
+        t.oleh = QStringLiteral("Budi Santoso");
+        d.transfer.append(t);
+    }
+}
+
 void pasangModulKasBank(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasBank>();
     d.isi();
+    tambahTransfer(d, sampel.opsi.transferKasTambahan);
     Auth::rute(server, sampel, "GET", "/reports/cash-ledger",
                [&d](const Permintaan& p, PenggunaSampel&) { return mutasi(d, p); });
     Auth::rute(server, sampel, "GET", "/account-transfers",

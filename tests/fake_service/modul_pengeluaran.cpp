@@ -238,12 +238,33 @@ void isiSampelModulPengeluaran(DataPengeluaran& d)
     }
 }
 
+// `n` more of today's expenses paid from the cash drawer, after the
+// sample's own (OpsiSampel::pengeluaranTambahan); the ledger does not book
+// them.
+void tambahPengeluaran(DataPengeluaran& d, int n)
+{
+    const QDateTime kini = jam::sekarang().toLocalTime();
+    for (int i = 0; i < n; ++i) {
+        KeluarSampel k;
+        k.id = d.idBerikut++;
+        k.kategoriId = 1 + i % int(d.kategori.size());
+        k.akunId = 1;
+        k.jumlah = 10000 + 500 * (i % 50);
+        k.tanggal = kini.date();
+        k.dicatat = kini;
+        k.keterangan = QStringLiteral("Pengeluaran harian %1").arg(i + 1);
+        k.oleh = QStringLiteral("Rina Lestari");
+        d.keluar.append(k);
+    }
+}
+
 void pasangModulPengeluaran(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataPengeluaran>();
     auto& kb = sampel.bagian<DataKasBank>();
     kb.isi();
     isiSampelModulPengeluaran(d);
+    tambahPengeluaran(d, sampel.opsi.pengeluaranTambahan);
     const auto r = [&](const QByteArray& method, const QByteArray& pola,
                        Balasan (*f)(DataPengeluaran&, DataKasBank&, const Permintaan&, const PenggunaSampel&),
                        const char* izin = nullptr) {

@@ -93,7 +93,7 @@ Balasan halamanModulUangMuka(DataKasir& d, const Permintaan& p, const PenggunaSa
     for (const DepositSampel& dp : d.deposit)
         urut.append(&dp);
     std::stable_sort(urut.begin(), urut.end(), [](const DepositSampel* a, const DepositSampel* b) {
-        return a->diterima > b->diterima;
+        return a->diterima != b->diterima ? a->diterima > b->diterima : a->id > b->id;
     });
     for (const DepositSampel* dp : urut) {
         const QString status = statusDp(*dp);
@@ -296,10 +296,33 @@ void isiSampelModulUangMuka(DataKasir& d)
     d.deposit << penitip << nmax << terpakai << dibalik << salah << lunas;
 }
 
+// `n` more cash deposits held for five walk-in payers, received one a
+// minute up to now, after the sample's own (OpsiSampel::dpTambahan).
+void tambahDp(DataKasir& d, int n)
+{
+    int id = 1;
+    for (const DepositSampel& x : d.deposit)
+        id = std::max(id, x.id + 1);
+    const QDateTime kini = jam::sekarang().toLocalTime();
+    for (int i = 0; i < n; ++i, ++id) {
+        DepositSampel dp;
+        dp.id = id;
+        dp.diterima = kini.addSecs(-60 * qint64(n - i));
+        dp.kode = QStringLiteral("DP-%1-%2")
+                      .arg(dp.diterima.toString(QStringLiteral("yyMM")))
+                      .arg(id, 3, 10, QLatin1Char('0'));
+        dp.namaPenitip = QStringLiteral("Penitip %1").arg(1 + i % 5);
+        dp.jumlah = dp.sisa = 50000 + 1000 * (i % 100);
+        dp.oleh = QStringLiteral("Rina Lestari");
+        d.deposit.append(dp);
+    }
+}
+
 void pasangModulUangMuka(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasir>();
     isiSampelModulUangMuka(d);
+    tambahDp(d, sampel.opsi.dpTambahan);
     const auto r = [&](const QByteArray& method, const QByteArray& pola,
                        Balasan (*f)(DataKasir&, const Permintaan&, const PenggunaSampel&),
                        const char* izin = nullptr) {

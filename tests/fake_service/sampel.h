@@ -28,6 +28,12 @@ struct OpsiSampel {
     int transferTambahan = 0;      // extra generated stock transfers (for timing the transfer page)
     int poTambahan = 0;            // extra generated purchase orders (for timing the purchasing page)
     int belanjaTambahan = 0;       // extra generated direct purchases (for timing their view)
+    // Extra generated cash transfers (the last week's, one a minute),
+    // expenses (today's) and deposits (walk-in payers, the last week's),
+    // for timing the look-up of a lost new one.
+    int transferKasTambahan = 0;
+    int pengeluaranTambahan = 0;
+    int dpTambahan = 0;
     // How far the service's clock runs ahead of the client's: with it the
     // service finds tokens expired that the client still counts as valid.
     int jamMajuDetik = 0;

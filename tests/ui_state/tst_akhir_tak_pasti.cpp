@@ -54,11 +54,14 @@ QCoro::Task<void> gagalMuat()
     co_return;
 }
 
-QCoro::Task<QList<Calon>> daftarCalon(const QList<Calon>* calon, bool* gagal)
+// Page h of `ukuran` rows of the service's search `calon`; it fails when
+// `gagal`.
+QCoro::Task<temuan_baru::Halaman<Calon>> halamanCalon(const QList<Calon>* calon, const bool* gagal,
+                                                      int ukuran, int h)
 {
     if (*gagal)
         throw std::runtime_error("cari gagal");
-    co_return *calon;
+    co_return temuan_baru::Halaman<Calon>{calon->mid(qsizetype(h - 1) * ukuran, ukuran), int(calon->size())};
 }
 
 // Whether a record's detail is the new one's: its id among `sama`; the
@@ -84,9 +87,15 @@ class TstAkhirTakPasti : public QObject {
     QStringList tanya;
     int hitung = 0;
     bool jawabYa = false;
-    // What the look-up of a new record finds, and whether it fails.
+    // The service's search the look-up of a new record reads (its orders
+    // are the records that could be the new one), and whether it fails;
+    // how it reads it: the rows a page, at most `batas` pages, or the
+    // first page of a search listed newest first (`terbaru`).
     QList<Calon> calon;
     bool cariGagal = false;
+    int ukuran = 100;
+    int batas = 10;
+    bool terbaru = false;
 
     PelaksanaAksi::Opsi opsi()
     {
@@ -111,7 +120,21 @@ class TstAkhirTakPasti : public QObject {
                 .jenis = QStringLiteral("po-baru"),
                 .baru = true,
                 .kunci = {KunciRekaman::pemasok(7)},
-                .cariTemuan = [this] { return daftarCalon(&calon, &cariGagal); }};
+                .cariTemuan = cariPo()};
+    }
+    temuan_baru::Cari cariPo()
+    {
+        std::function<QCoro::Task<temuan_baru::Halaman<Calon>>(int)> muat = [this, n = ukuran](int h) {
+            return halamanCalon(&calon, &cariGagal, n, h);
+        };
+        std::function<std::optional<Calon>(const Calon&)> po = [](const Calon& c) -> std::optional<Calon> {
+            if (!c.temuan.nama.startsWith(QStringLiteral("PO-")))
+                return std::nullopt;
+            return c;
+        };
+        if (terbaru)
+            return temuan_baru::terbaruDulu<Calon>(std::move(muat), std::move(po));
+        return temuan_baru::semuaHalaman<Calon>(std::move(muat), std::move(po), batas);
     }
     static QString pergi(const IngatanTakPasti& i)
     {
@@ -129,6 +152,9 @@ private Q_SLOTS:
         jawabYa = false;
         calon.clear();
         cariGagal = false;
+        ukuran = 100;
+        batas = 10;
+        terbaru = false;
     }
 
     // The reload's verdict: known stored only from what the reload showed
@@ -138,29 +164,58 @@ private Q_SLOTS:
         QTest::addColumn<bool>("baru");
         QTest::addColumn<bool>("berlaku");
         QTest::addColumn<bool>("muatGagal");
-        // The look-up before and after the send (new records).
+        // The service's search before and after the send (new records), in
+        // its order: orders ("PO-…") and other rows; and how the look-up
+        // reads it (rows a page; at most `batas` pages, or the first page
+        // of a list newest first when `terbaru`).
         QTest::addColumn<QStringList>("sebelum");
         QTest::addColumn<QStringList>("sesudah");
         QTest::addColumn<bool>("cariGagalSebelum");
+        QTest::addColumn<int>("ukuranCari");
+        QTest::addColumn<int>("batasCari");
+        QTest::addColumn<bool>("terbaruDulu");
         QTest::addColumn<bool>("tersimpan");
         QTest::addColumn<QString>("temuan");
-        QTest::newRow("perubahan tampil berlaku") << false << true << false << QStringList() << QStringList() << false
-                                                  << true << "";
-        QTest::newRow("perubahan tidak tampil") << false << false << false << QStringList() << QStringList() << false
-                                                << false << "";
-        QTest::newRow("muat ulang gagal") << false << true << true << QStringList() << QStringList() << false << false
-                                          << "";
-        QTest::newRow("baru, muncul sesudah kirim")
-            << true << false << false << QStringList{"PO-2612-0006"} << QStringList{"PO-2612-0006", "PO-2612-0008"}
-            << false << true << "PO-2612-0008";
+        QTest::newRow("perubahan tampil berlaku") << false << true << false << QStringList() << QStringList()
+                                                  << false << 100 << 10 << false << true << "";
+        QTest::newRow("perubahan tidak tampil") << false << false << false << QStringList() << QStringList()
+                                                << false << 100 << 10 << false << false << "";
+        QTest::newRow("muat ulang gagal") << false << true << true << QStringList() << QStringList() << false
+                                          << 100 << 10 << false << false << "";
+        QTest::newRow("baru, muncul sesudah kirim") << true << false << false << QStringList{"PO-2612-0006"}
+                                                    << QStringList{"PO-2612-0006", "PO-2612-0008"} << false
+                                                    << 100 << 10 << false << true << "PO-2612-0008";
         // An identical older order, listed before the send only on another
         // page or tab: never the record found.
-        QTest::newRow("baru, hanya yang lama") << true << false << false << QStringList{"PO-2612-0006"}
-                                               << QStringList{"PO-2612-0006"} << false << false << "";
-        QTest::newRow("baru, dua muncul") << true << false << false << QStringList()
-                                          << QStringList{"PO-2612-0008", "PO-2612-0009"} << false << false << "";
-        QTest::newRow("baru, pencarian awal gagal") << true << false << false << QStringList()
-                                                    << QStringList{"PO-2612-0008"} << true << false << "";
+        QTest::newRow("baru, hanya yang lama")
+            << true << false << false << QStringList{"PO-2612-0006"} << QStringList{"PO-2612-0006"} << false
+            << 100 << 10 << false << false << "";
+        QTest::newRow("baru, dua muncul")
+            << true << false << false << QStringList() << QStringList{"PO-2612-0008", "PO-2612-0009"} << false
+            << 100 << 10 << false << false << "";
+        QTest::newRow("baru, pencarian awal gagal")
+            << true << false << false << QStringList() << QStringList{"PO-2612-0008"} << true << 100 << 10
+            << false << false << "";
+        // The look-up stops at its page limit: an older order that moved
+        // into the pages read is no record found, nor is anything else.
+        QTest::newRow("baru, batas halaman")
+            << true << false << false << QStringList{"PO-2612-0003", "PO-2612-0006"}
+            << QStringList{"PO-2612-0006", "PO-2612-0003", "PO-2612-0008"} << false << 1 << 1 << false
+            << false << "";
+        // A search listed newest first: its first page, down to what was
+        // there before.
+        QTest::newRow("baru, terbaru dulu")
+            << true << false << false << QStringList{"PO-2612-0006", "DP-2612-0005", "PO-2612-0003"}
+            << QStringList{"DP-2612-0009", "PO-2612-0008", "PO-2612-0006", "DP-2612-0005", "PO-2612-0003"}
+            << false << 3 << 1 << true << true << "PO-2612-0008";
+        QTest::newRow("baru, terbaru dulu, sehalaman baru semua")
+            << true << false << false << QStringList{"PO-2612-0006", "PO-2612-0003"}
+            << QStringList{"DP-2612-0009", "PO-2612-0008", "PO-2612-0007", "PO-2612-0006", "PO-2612-0003"}
+            << false << 2 << 1 << true << false << "";
+        QTest::newRow("baru, terbaru dulu, tidak urut")
+            << true << false << false << QStringList{"PO-2612-0006", "PO-2612-0003"}
+            << QStringList{"PO-2612-0006", "PO-2612-0008", "PO-2612-0003"} << false << 3 << 1 << true << false
+            << "";
     }
     void putusan()
     {
@@ -170,6 +225,9 @@ private Q_SLOTS:
         QFETCH(QStringList, sebelum);
         QFETCH(QStringList, sesudah);
         QFETCH(bool, cariGagalSebelum);
+        QFETCH(int, ukuranCari);
+        QFETCH(int, batasCari);
+        QFETCH(bool, terbaruDulu);
         QFETCH(bool, tersimpan);
         QFETCH(QString, temuan);
         const auto calonDari = [](const QStringList& kode) {
@@ -189,6 +247,9 @@ private Q_SLOTS:
                 return tanpaApa();
             };
         PelaksanaAksi p(o);
+        ukuran = ukuranCari;
+        batas = batasCari;
+        terbaru = terbaruDulu;
         PelaksanaAksi::TanpaId t = baru ? poBaru() : kembali(QStringLiteral("DP-2412-004"));
         t.berlaku = [berlaku] { return berlaku; };
         calon = calonDari(sebelum);

@@ -33,12 +33,19 @@ QCoro::Task<void> kirimSekaliIngat(int* hitung, bool hilang)
 }
 
 // The orders of the supplier: none before the send, PO-2612-0008 after.
-QCoro::Task<QList<temuan_baru::Calon>> poSesudahKirim(std::shared_ptr<int> dicari)
+QCoro::Task<temuan_baru::Halaman<temuan_baru::Calon>> poSesudahKirim(std::shared_ptr<int> dicari)
 {
     if ((*dicari)++ == 0)
-        co_return QList<temuan_baru::Calon>{};
-    co_return QList<temuan_baru::Calon>{
-        {8, {KunciRekaman::kode(QStringLiteral("PO-2612-0008")), QStringLiteral("PO-2612-0008")}}};
+        co_return temuan_baru::Halaman<temuan_baru::Calon>{};
+    co_return temuan_baru::Halaman<temuan_baru::Calon>{
+        {{8, {KunciRekaman::kode(QStringLiteral("PO-2612-0008")), QStringLiteral("PO-2612-0008")}}}, 1};
+}
+
+temuan_baru::Cari cariPoSesudahKirim()
+{
+    return temuan_baru::semuaHalaman<temuan_baru::Calon>(
+        [n = std::make_shared<int>(0)](int) { return poSesudahKirim(n); },
+        [](const temuan_baru::Calon& c) { return std::optional(c); });
 }
 
 struct BarisWo {
@@ -263,12 +270,13 @@ private Q_SLOTS:
     // supplier asks until then.
     void rekamanDitemukan()
     {
-        const PelaksanaAksi::TanpaId po{.kiriman = QStringLiteral("Draft PO ke Sumber Jaya (2 barang, Rp 90.000)"),
-                                        .jenis = QStringLiteral("po-baru"),
-                                        .baru = true,
-                                        .kunci = {KR::pemasok(7)},
-                                        .keadaan = [] { return QStringLiteral("Daftar kini memuat PO-2612-0008 (Draft)."); },
-                                        .cariTemuan = [n = std::make_shared<int>(0)] { return poSesudahKirim(n); }};
+        const PelaksanaAksi::TanpaId po{
+            .kiriman = QStringLiteral("Draft PO ke Sumber Jaya (2 barang, Rp 90.000)"),
+            .jenis = QStringLiteral("po-baru"),
+            .baru = true,
+            .kunci = {KR::pemasok(7)},
+            .keadaan = [] { return QStringLiteral("Daftar kini memuat PO-2612-0008 (Draft)."); },
+            .cariTemuan = cariPoSesudahKirim()};
         hilangkan(po);
         QVERIFY(ingatan->semua().isEmpty());
         QCOMPARE(ingatan->diketahui().size(), 1);
@@ -287,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(tanya.size(), 1);
         // Found again: sent on from the list, no question, and it is settled.
         PelaksanaAksi::TanpaId lagiHilang = po;
-        lagiHilang.cariTemuan = [n = std::make_shared<int>(0)] { return poSesudahKirim(n); };
+        lagiHilang.cariTemuan = cariPoSesudahKirim();
         hilangkan(lagiHilang);
         QCOMPARE(ingatan->diketahui().size(), 1);
         QVERIFY(QCoro::waitFor(p.jalankan(langkah(false, ubahRekaman(QStringLiteral("po-kirim"), QStringLiteral("PO-2612-0008"))))));

@@ -118,6 +118,10 @@ public:
     static QString namaTransfer(const TransferRuvo& t);
     // The record key of transfer id in the page's writes.
     static KunciRekaman rekamanTransfer(qint64 id);
+    // For a new transfer's lost save (TanpaId::cariTemuan): the stored
+    // transfers from account `dari` to `ke` (as the list labels them) of
+    // that amount, read newest first down to what was there before.
+    static temuan_baru::Cari cariTransferBaru(const QString& dari, const QString& ke, qint64 jumlah);
     const QList<AkunKas>& akunTransfer() const { return _akunTransfer; }
     void aturStatus(std::optional<QString> status);
     // Selects a transfer; an open form closes without saving.
@@ -172,8 +176,7 @@ private:
     // What a save of f sends, in the user's words ("Setoran Rp 50.000 dari
     // Kas Laci ke BCA Operasional").
     QString _kiriman(const FormTransfer& f) const;
-    // For a new transfer's lost save: the stored transfers between its
-    // accounts with its amount, on every page of the service's list.
+    // For a new transfer's lost save: cariTransferBaru of its accounts.
     temuan_baru::Cari _cariBaru(const FormTransfer& f) const;
     // Whether the stored transfer id (listed, or pinned off the filter) is
     // cancelled.

@@ -314,7 +314,8 @@ QString KasBankPageState::_jenisForm(const FormTransfer& f) const
 
 namespace {
 
-// Transfers read per page when a lost new one is looked up.
+// Transfers read when a lost new one is looked up: the first page only,
+// the newest.
 constexpr int ukuranCariTransfer = 100;
 
 QCoro::Task<temuan_baru::Halaman<TransferRuvo>> halamanTransferKas(int halaman)
@@ -326,20 +327,25 @@ QCoro::Task<temuan_baru::Halaman<TransferRuvo>> halamanTransferKas(int halaman)
 
 } // namespace
 
+temuan_baru::Cari KasBankPageState::cariTransferBaru(const QString& dari, const QString& ke, qint64 jumlah)
+{
+    // The list has no filter for them: the service lists every transfer,
+    // the newest (by when it was recorded) first.
+    return temuan_baru::terbaruDulu<TransferRuvo>(
+        &halamanTransferKas, [dari, ke, jumlah](const TransferRuvo& t) -> std::optional<temuan_baru::Calon> {
+            if (t.jumlah != jumlah || t.dariLabel != dari || t.keLabel != ke)
+                return std::nullopt;
+            return temuan_baru::Calon{t.id, {rekamanTransfer(t.id), namaTransfer(t)}};
+        });
+}
+
 temuan_baru::Cari KasBankPageState::_cariBaru(const FormTransfer& f) const
 {
     const AkunKas* a = kas_bank_aturan::cariAkun(_akunTransfer, f.dari);
     const AkunKas* b = kas_bank_aturan::cariAkun(_akunTransfer, f.ke);
     if (!a || !b)
         return {};
-    return temuan_baru::semuaHalaman<TransferRuvo>(
-        &halamanTransferKas,
-        [dari = a->nama, ke = b->nama,
-         jumlah = f.jumlah](const TransferRuvo& t) -> std::optional<temuan_baru::Calon> {
-            if (t.jumlah != jumlah || t.dariLabel != dari || t.keLabel != ke)
-                return std::nullopt;
-            return temuan_baru::Calon{t.id, {rekamanTransfer(t.id), namaTransfer(t)}};
-        });
+    return cariTransferBaru(a->nama, b->nama, f.jumlah);
 }
 
 QString KasBankPageState::_kiriman(const FormTransfer& f) const

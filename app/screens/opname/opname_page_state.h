@@ -11,6 +11,7 @@
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/ingatan_tak_pasti.h"
 #include "ui_state/muat_rincian.h"
+#include "ui_state/temuan_baru.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -100,6 +101,10 @@ public:
     QCoro::Task<void> posting();
     QCoro::Task<void> hapusDraf();
     void kembali();
+    // For a new session's lost save (TanpaId::cariTemuan): the stored drafts
+    // counting exactly these parts (sorted), read newest first down to what
+    // was there before.
+    static temuan_baru::Cari cariSesiBaru(QList<qint64> part);
 
 Q_SIGNALS:
     // The list's counters or tab changed.

@@ -72,21 +72,6 @@ QCoro::Task<bool> partSama(qint64 id, QList<qint64> part)
     co_return false;
 }
 
-// The stored drafts that could be a new session of these parts (sorted):
-// the same parts, on every page of the drafts.
-temuan_baru::Cari cariSesiBaru(QList<qint64> part)
-{
-    const qsizetype n = part.size();
-    return temuan_baru::saring(temuan_baru::semuaHalaman<SesiOpnameRuvo>(
-                                   &halamanDraf,
-                                   [n](const SesiOpnameRuvo& s) -> std::optional<temuan_baru::Calon> {
-                                       if (!s.draf || s.jumlahItem != n)
-                                           return std::nullopt;
-                                       return temuan_baru::Calon{s.id, {KunciRekaman::kode(s.kode), s.kode}};
-                                   }),
-                               [part](qint64 id) { return partSama(id, part); });
-}
-
 // A new session as the memory knows it: by its parts (sorted).
 KunciRekaman kunciSesiBaru(const QList<qint64>& part)
 {
@@ -97,6 +82,20 @@ KunciRekaman kunciSesiBaru(const QList<qint64>& part)
 }
 
 } // namespace
+
+temuan_baru::Cari OpnamePageState::cariSesiBaru(QList<qint64> part)
+{
+    const qsizetype n = part.size();
+    // The service lists sessions newest first; the parts are in the detail.
+    return temuan_baru::saring(temuan_baru::terbaruDulu<SesiOpnameRuvo>(
+                                   &halamanDraf,
+                                   [n](const SesiOpnameRuvo& s) -> std::optional<temuan_baru::Calon> {
+                                       if (!s.draf || s.jumlahItem != n)
+                                           return std::nullopt;
+                                       return temuan_baru::Calon{s.id, {KunciRekaman::kode(s.kode), s.kode}};
+                                   }),
+                               [part](qint64 id) { return partSama(id, part); });
+}
 
 QString OpnamePageState::_kodeSesi() const
 {

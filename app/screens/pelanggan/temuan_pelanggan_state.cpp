@@ -57,7 +57,9 @@ Cari<PelangganRuvo> pelanggan(const QString& telepon)
                                    if (KunciRekaman::hp(p.telepon) != kunci)
                                        return std::nullopt;
                                    return temuan_baru::Calon{p.id, {kunci, namaPelanggan(p)}};
-                               });
+                               },
+                               // Listed newest first (the search's sort "terbaru").
+                               Cari<PelangganRuvo>::Urutan::terbaruDulu);
 }
 
 Cari<KendaraanRuvo> kendaraan(const QString& plat, qint64 pemilik)
@@ -69,7 +71,9 @@ Cari<KendaraanRuvo> kendaraan(const QString& plat, qint64 pemilik)
             if (platRapat(k.plat) != rapat)
                 return std::nullopt;
             return temuan_baru::Calon{k.id, {KunciRekaman::plat(k.plat), namaKendaraan(k, pemilik)}};
-        });
+        },
+        // Listed by when their service is due.
+        Cari<KendaraanRuvo>::Urutan::lain);
 }
 
 } // namespace temuan_pelanggan

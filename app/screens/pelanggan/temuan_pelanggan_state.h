@@ -1,6 +1,6 @@
 #pragma once
 // The stored customers and vehicles a lost new one may have become, looked
-// up by its natural key over every page of the service's search: a
+// up by its natural key in the service's search: a
 // customer by its phone (the customers page and the cashier's new-customer
 // dialog share the one look-up), a vehicle by its plate, under whichever
 // customer. The runner (PelaksanaAksi::TanpaId::cariTemuan) calls the
@@ -14,7 +14,6 @@
 #include <QList>
 #include <QString>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,24 +27,24 @@ QString namaPelanggan(const PelangganRuvo& p);
 QString namaKendaraan(const KendaraanRuvo& k, qint64 pemilik);
 
 namespace rinci {
-// What the look-ups of one write read: the records that could be it before
-// the send and after the drop, and the rows of the latest.
+// What the look-ups of one write read: before the send and after the drop,
+// and the rows of the latest that could be it.
 template <typename T> struct Jejak {
-    int kali = 0;
-    std::optional<QList<temuan_baru::Calon>> sebelum;
-    std::optional<QList<temuan_baru::Calon>> sesudah;
+    std::optional<temuan_baru::Bacaan> sebelum;
+    std::optional<temuan_baru::Bacaan> sesudah;
     QList<T> baris;
     QList<T> bacaan;
 };
 
 template <typename T>
-QCoro::Task<QList<temuan_baru::Calon>> catat(temuan_baru::Cari cari, std::shared_ptr<Jejak<T>> jejak)
+QCoro::Task<temuan_baru::Bacaan> catat(temuan_baru::Cari cari, std::shared_ptr<Jejak<T>> jejak,
+                                       std::optional<temuan_baru::Bacaan> sebelum)
 {
-    const int ke = ++jejak->kali;
+    const bool kedua = sebelum.has_value();
     jejak->bacaan.clear();
-    auto tugas = cari();
-    QList<temuan_baru::Calon> hasil = co_await std::move(tugas);
-    (ke == 1 ? jejak->sebelum : jejak->sesudah) = hasil;
+    auto tugas = cari(std::move(sebelum));
+    temuan_baru::Bacaan hasil = co_await std::move(tugas);
+    (kedua ? jejak->sesudah : jejak->sebelum) = hasil;
     jejak->baris = jejak->bacaan;
     co_return hasil;
 }
@@ -54,42 +53,48 @@ QCoro::Task<QList<temuan_baru::Calon>> catat(temuan_baru::Cari cari, std::shared
 // The look-up of one write, and what it read.
 template <typename T> class Cari {
 public:
+    // How the service lists the records: newest first (read down to the
+    // first read's mark, temuan_baru::terbaruDulu) or in another order
+    // (every page, temuan_baru::semuaHalaman).
+    enum class Urutan : quint8 { terbaruDulu, lain };
+
     Cari(std::function<QCoro::Task<temuan_baru::Halaman<T>>(int halaman)> muat,
-         std::function<std::optional<temuan_baru::Calon>(const T&)> calon)
+         std::function<std::optional<temuan_baru::Calon>(const T&)> calon, Urutan urutan)
         : _jejak(std::make_shared<rinci::Jejak<T>>())
     {
         // The rows that could be the record are kept as they are read.
-        _cari = temuan_baru::semuaHalaman<T>(std::move(muat),
-                                             [jejak = _jejak, calon = std::move(calon)](const T& x) {
-                                                 std::optional<temuan_baru::Calon> c = calon(x);
-                                                 if (c)
-                                                     jejak->bacaan.append(x);
-                                                 return c;
-                                             });
+        std::function<std::optional<temuan_baru::Calon>(const T&)> catatCalon =
+            [jejak = _jejak, calon = std::move(calon)](const T& x) {
+                std::optional<temuan_baru::Calon> c = calon(x);
+                if (c)
+                    jejak->bacaan.append(x);
+                return c;
+            };
+        _cari = urutan == Urutan::terbaruDulu
+            ? temuan_baru::terbaruDulu<T>(std::move(muat), std::move(catatCalon))
+            : temuan_baru::semuaHalaman<T>(std::move(muat), std::move(catatCalon));
     }
 
-    // For TanpaId::cariTemuan: the first call is the look-up before the
-    // send, the next one the look-up after the drop.
+    // For TanpaId::cariTemuan.
     temuan_baru::Cari cari() const
     {
-        return [cari = _cari, jejak = _jejak] { return rinci::catat<T>(cari, jejak); };
+        return [cari = _cari, jejak = _jejak](std::optional<temuan_baru::Bacaan> sebelum) {
+            return rinci::catat<T>(cari, jejak, std::move(sebelum));
+        };
     }
     // The record found (as temuan_baru::baru takes it), as the latest
-    // look-up read it; none when none or more than one came, or a look-up
-    // failed.
+    // look-up read it; none when none or more than one came, a look-up
+    // failed or a read was cut.
     std::optional<T> ditemukan() const
     {
-        if (!_jejak->sebelum || !_jejak->sesudah || !temuan_baru::baru(*_jejak->sebelum, *_jejak->sesudah))
+        if (!_jejak->sebelum || !_jejak->sesudah)
             return std::nullopt;
-        for (const temuan_baru::Calon& c : std::as_const(*_jejak->sesudah)) {
-            const bool lama = std::any_of(_jejak->sebelum->cbegin(), _jejak->sebelum->cend(),
-                                          [&c](const temuan_baru::Calon& s) { return s.id == c.id; });
-            if (lama)
-                continue;
-            for (const T& x : std::as_const(_jejak->baris))
-                if (x.id == c.id)
-                    return x;
-        }
+        const std::optional<temuan_baru::Calon> c = temuan_baru::muncul(*_jejak->sebelum, *_jejak->sesudah);
+        if (!c)
+            return std::nullopt;
+        for (const T& x : std::as_const(_jejak->baris))
+            if (x.id == c->id)
+                return x;
         return std::nullopt;
     }
     // The rows that could be the record, as the latest look-up read them.

@@ -287,10 +287,11 @@ QCoro::Task<std::optional<qint64>> kirim(FormKeluar f, bool konfirmasi)
                                                           f.keterangan, konfirmasi, f.tanggal);
 }
 
-// Expenses read per page when a lost new one is looked up.
+// Expenses read when a lost new one is looked up: the first page only, the
+// newest.
 constexpr qint64 ukuranCariKeluar = 100;
 
-// One page of an expense day's expenses of one category.
+// One page of an expense day's expenses of one category (newest first).
 QCoro::Task<temuan_baru::Halaman<PengeluaranRuvo>> halamanHari(int halaman, QDate hari,
                                                                std::optional<qint64> kategoriId)
 {
@@ -318,6 +319,18 @@ QCoro::Task<void> kirimSimpanPengeluaran(QPointer<QObject> pemilik, FormKeluar f
 }
 
 } // namespace
+
+temuan_baru::Cari PengeluaranPageState::cariPengeluaranBaru(const FormKeluar& f)
+{
+    // A day's expenses come newest first.
+    return temuan_baru::terbaruDulu<PengeluaranRuvo>(
+        [hari = f.tanggal, kategori = f.kategoriId](int h) { return halamanHari(h, hari, kategori); },
+        [f](const PengeluaranRuvo& p) -> std::optional<temuan_baru::Calon> {
+            if (p.jumlah != f.jumlah || std::optional(p.kategoriId) != f.kategoriId || p.akunId != f.akunId)
+                return std::nullopt;
+            return temuan_baru::Calon{p.id, {_rekaman(p.id), _nama(p.id)}};
+        });
+}
 
 KunciRekaman PengeluaranPageState::_rekaman(qint64 id)
 {
@@ -508,14 +521,7 @@ QCoro::Task<void> PengeluaranPageState::simpan()
     } else {
         // A new expense: the one of its category, account and amount on
         // its day that appeared after the send.
-        langkah.tanpaId->cariTemuan = temuan_baru::semuaHalaman<PengeluaranRuvo>(
-            [hari = f.tanggal, kategori = f.kategoriId](int h) { return halamanHari(h, hari, kategori); },
-            [f](const PengeluaranRuvo& p) -> std::optional<temuan_baru::Calon> {
-                if (p.jumlah != f.jumlah || std::optional(p.kategoriId) != f.kategoriId ||
-                    p.akunId != f.akunId)
-                    return std::nullopt;
-                return temuan_baru::Calon{p.id, {_rekaman(p.id), _nama(p.id)}};
-            });
+        langkah.tanpaId->cariTemuan = cariPengeluaranBaru(f);
         langkah.tanpaId->saatTersimpan =
             [this, f, asal = _asalForm](const std::optional<IngatanTakPasti::Temuan>& temuan) {
                 _tutupTersimpan(f, asal, temuan ? temuan->id : 0);

@@ -16,6 +16,7 @@
 #include "ui_state/halaman_berform.h"
 #include "ui_state/opsi_halaman.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -108,6 +109,10 @@ public:
     bool tanggalDalamPeriode(QDate tanggal) const;
     // Saves the open form, or marks what is missing; ignored while a save runs.
     QCoro::Task<void> simpan();
+    // For a new expense's lost save (TanpaId::cariTemuan): the stored ones
+    // of its day and category with its account and amount, read newest
+    // first down to what was there before.
+    static temuan_baru::Cari cariPengeluaranBaru(const FormKeluar& f);
 
 private:
     // What a save of f sends, in the user's words.

@@ -12,6 +12,7 @@
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
 #include "ui_state/opsi_halaman.h"
+#include "ui_state/temuan_baru.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -93,6 +94,11 @@ public:
     QCoro::Task<void> kirim();
     // "Batal": the form closes, the selection (or the first row) shows again.
     void tutupForm();
+    // For a new transfer's lost send (TanpaId::cariTemuan): the transfers
+    // this branch sent to `tujuan` (as the list names the branch) that are
+    // on their way with these parts (by SKU), read newest first down to
+    // what was there before.
+    static temuan_baru::Cari cariTransferBaru(const QString& tujuan, QStringList sku);
 
     static inline const QString teksTanpaIzin = QStringLiteral("Akun ini tidak punya izin membuat transfer stok.");
 

@@ -131,14 +131,15 @@ QCoro::Task<bool> barisSama(qint64 id, QStringList sku)
     co_return false;
 }
 
-// The stored transfers that could be a new one to that branch with these
-// parts: sent from here, still on their way, on every page.
-temuan_baru::Cari cariTransferBaru(const QString& tujuan, QStringList sku)
+} // namespace
+
+temuan_baru::Cari TransferStokPageState::cariTransferBaru(const QString& tujuan, QStringList sku)
 {
     sku.sort();
     const qsizetype n = sku.size();
+    // The service lists transfers newest first; the lines are in the detail.
     return temuan_baru::saring(
-        temuan_baru::semuaHalaman<TransferStokRuvo>(
+        temuan_baru::terbaruDulu<TransferStokRuvo>(
             &halamanDikirim,
             [tujuan, n](const TransferStokRuvo& t) -> std::optional<temuan_baru::Calon> {
                 if (!t.keluar || t.keCabang != tujuan || t.jumlahItem != n)
@@ -147,8 +148,6 @@ temuan_baru::Cari cariTransferBaru(const QString& tujuan, QStringList sku)
             }),
         [sku](qint64 id) { return barisSama(id, sku); });
 }
-
-} // namespace
 
 QCoro::Task<void> TransferStokPageState::kirim()
 {

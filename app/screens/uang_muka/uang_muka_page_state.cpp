@@ -164,7 +164,8 @@ void UangMukaPageState::ubahForm(const std::function<void(FormDp&)>& ubah, bool 
 
 namespace {
 
-// Deposits read per page when a lost new one is looked up.
+// Deposits read when a lost new one is looked up: the first page only, the
+// newest.
 constexpr qint64 ukuranCariDp = 100;
 
 QCoro::Task<void> kirimKembali(qint64 id, QString alasan)
@@ -230,11 +231,12 @@ QCoro::Task<temuan_baru::Halaman<DpRuvo>> halamanPembayar(int halaman, QString p
     co_return temuan_baru::Halaman<DpRuvo>{std::move(h.baris), int(h.total)};
 }
 
-// The stored deposits a new one of f could be: of its payer, with its
-// amount and method, on every page.
-temuan_baru::Cari cariDpBaru(const FormDp& f)
+} // namespace
+
+temuan_baru::Cari UangMukaPageState::cariDpBaru(const FormDp& f)
 {
-    return temuan_baru::semuaHalaman<DpRuvo>(
+    // The service lists deposits newest first (by when they were received).
+    return temuan_baru::terbaruDulu<DpRuvo>(
         [q = pembayar(f)](int h) { return halamanPembayar(h, q); },
         [f](const DpRuvo& d) -> std::optional<temuan_baru::Calon> {
             if (!dariForm(d, f))
@@ -242,8 +244,6 @@ temuan_baru::Cari cariDpBaru(const FormDp& f)
             return temuan_baru::Calon{d.id, {KunciRekaman::kode(d.kode), d.kode}};
         });
 }
-
-} // namespace
 
 bool UangMukaPageState::_dikembalikan(qint64 id) const
 {

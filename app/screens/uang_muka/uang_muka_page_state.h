@@ -13,6 +13,7 @@
 #include "ui_state/halaman_berform.h"
 #include "ui_state/opsi_halaman.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -90,6 +91,10 @@ public:
     void ubahForm(const std::function<void(FormDp&)>& ubah, bool gambarUlang = true);
     // Sends the open form, or marks what is missing; ignored while a save runs.
     QCoro::Task<void> simpan();
+    // For a new deposit's lost save (TanpaId::cariTemuan): the stored ones
+    // of its payer with its amount and method, read newest first down to
+    // what was there before.
+    static temuan_baru::Cari cariDpBaru(const FormDp& f);
 
 private:
     // The current page of deposits; a silent one shows neither the loading

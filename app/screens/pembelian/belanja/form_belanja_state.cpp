@@ -62,21 +62,6 @@ QCoro::Task<temuan_baru::Halaman<BelanjaRuvo>> halamanToko(int halaman, QString 
     co_return temuan_baru::Halaman<BelanjaRuvo>{std::move(h.baris), int(h.total)};
 }
 
-// The stored purchases a new one of f could be: at its seller, with its
-// total, on every page.
-temuan_baru::Cari cariBelanjaBaru(const FormBelanja& f)
-{
-    const QString toko = f.toko.simplified();
-    const qint64 total = f.total();
-    return temuan_baru::semuaHalaman<BelanjaRuvo>(
-        [toko](int h) { return halamanToko(h, toko); },
-        [toko, total](const BelanjaRuvo& r) -> std::optional<temuan_baru::Calon> {
-            if (r.total != total || r.toko.simplified().compare(toko, Qt::CaseInsensitive) != 0)
-                return std::nullopt;
-            return temuan_baru::Calon{r.id, {KunciRekaman::kode(r.kode), r.kode}};
-        });
-}
-
 // What the save sends, in the user's words.
 QString kiriman(const FormBelanja& f)
 {
@@ -111,6 +96,20 @@ QString namaFormBelanja(const FormBelanja& f)
 }
 
 } // namespace
+
+temuan_baru::Cari FormBelanjaState::cariBelanjaBaru(const FormBelanja& f)
+{
+    const QString toko = f.toko.simplified();
+    const qint64 total = f.total();
+    // The service lists purchases newest first.
+    return temuan_baru::terbaruDulu<BelanjaRuvo>(
+        [toko](int h) { return halamanToko(h, toko); },
+        [toko, total](const BelanjaRuvo& r) -> std::optional<temuan_baru::Calon> {
+            if (r.total != total || r.toko.simplified().compare(toko, Qt::CaseInsensitive) != 0)
+                return std::nullopt;
+            return temuan_baru::Calon{r.id, {KunciRekaman::kode(r.kode), r.kode}};
+        });
+}
 
 FormBelanjaState::FormBelanjaState(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
 {

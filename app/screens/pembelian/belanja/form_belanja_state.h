@@ -9,6 +9,7 @@
 #include "data/form_belanja.h"
 #include "screens/pembelian/belanja/bukti_draf_state.h"
 #include "ui_state/ingatan_tak_pasti.h"
+#include "ui_state/temuan_baru.h"
 #include "utils/json.h"
 
 #include <QCoroTask>
@@ -125,6 +126,10 @@ public:
     // while a write on the purchase copied may be stored (its posting's
     // answer was lost).
     QCoro::Task<void> simpan();
+    // For a new purchase's lost save (TanpaId::cariTemuan): the stored ones
+    // at its seller with its total, read newest first down to what was
+    // there before.
+    static temuan_baru::Cari cariBelanjaBaru(const FormBelanja& f);
 
 Q_SIGNALS:
     void formBerubah();

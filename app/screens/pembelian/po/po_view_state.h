@@ -16,6 +16,7 @@
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/temuan_baru.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -156,6 +157,10 @@ public:
     void batalForm();
     // Saves the form as a draft, or sends it to the supplier.
     QCoro::Task<void> simpanForm(bool kirim);
+    // For a new order's lost save (TanpaId::cariTemuan): the stored orders
+    // to its supplier with its total, read newest first down to what was
+    // there before.
+    static temuan_baru::Cari cariPoBaru(const FormPo& f);
 
     // ---- Low stock ----
     // Parts at or below their minimum, as the service counts them.

@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int halamanSaranMaks = 4;
-// Orders read per page when a lost new one is looked up.
+// Orders read when a lost new one is looked up: the first page only, the
+// newest.
 constexpr int ukuranCariPo = 100;
 
 pembelian_api::IsiPo isiPoDari(const FormPo& f)
@@ -95,13 +96,14 @@ QCoro::Task<temuan_baru::Halaman<PoRuvo>> halamanPemasok(int halaman, QString pe
     co_return temuan_baru::Halaman<PoRuvo>{std::move(h.baris), int(h.total)};
 }
 
-// The stored orders a new order of f could be: to its supplier, with its
-// total, on every page.
-temuan_baru::Cari cariPoBaru(const FormPo& f)
+} // namespace
+
+temuan_baru::Cari PoViewState::cariPoBaru(const FormPo& f)
 {
     const QString pemasok = f.pemasok ? f.pemasok->nama : QString();
     const qint64 total = f.hitung().total;
-    return temuan_baru::semuaHalaman<PoRuvo>(
+    // The service lists orders newest first.
+    return temuan_baru::terbaruDulu<PoRuvo>(
         [pemasok](int h) { return halamanPemasok(h, pemasok); },
         [pemasok, total](const PoRuvo& r) -> std::optional<temuan_baru::Calon> {
             if (r.pemasok != pemasok || r.totalAkhir != total)
@@ -109,8 +111,6 @@ temuan_baru::Cari cariPoBaru(const FormPo& f)
             return temuan_baru::Calon{r.id, {KunciRekaman::kode(r.kode), r.kode}};
         });
 }
-
-} // namespace
 
 void PoViewState::poBaru(std::optional<FormPo> form)
 {
