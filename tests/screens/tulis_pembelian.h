@@ -92,21 +92,27 @@ inline void ketikDi(QWidget* kotak, const QString& t)
     QTest::keyClicks(k->editor(), t);
 }
 
-// Clicks the row of record id in the named list, as the user does.
+// Clicks the row of record id in the named list, as the user does, once
+// the list shows it (a reload started by a filter may still be on its way).
 inline void klikBarisDaftar(Fixture& f, const QString& nama, qint64 id)
 {
-    auto* d = qobject_cast<QAbstractItemView*>(f.w(nama));
-    QVERIFY2(d, qPrintable(nama));
-    QAbstractItemModel* m = d->model();
-    for (int i = 0; i < m->rowCount(); ++i) {
-        const QModelIndex x = m->index(i, 0);
-        if (x.data(ModelDaftarDasar::PeranId).toLongLong() != id)
-            continue;
-        d->scrollTo(x);
-        QTest::mouseClick(d->viewport(), Qt::LeftButton, {}, d->visualRect(x).center());
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("tanpa baris ") + QString::number(id)));
+    const auto baris = [&]() -> std::pair<QAbstractItemView*, QModelIndex> {
+        auto* d = qobject_cast<QAbstractItemView*>(f.w(nama));
+        if (!d)
+            return {nullptr, {}};
+        QAbstractItemModel* m = d->model();
+        for (int i = 0; i < m->rowCount(); ++i) {
+            const QModelIndex x = m->index(i, 0);
+            if (x.data(ModelDaftarDasar::PeranId).toLongLong() == id)
+                return {d, x};
+        }
+        return {d, {}};
+    };
+    QTRY_VERIFY2(baris().second.isValid(),
+                 qPrintable(nama + QStringLiteral(" tanpa baris ") + QString::number(id)));
+    const auto [d, x] = baris();
+    d->scrollTo(x);
+    QTest::mouseClick(d->viewport(), Qt::LeftButton, {}, d->visualRect(x).center());
 }
 // No question or line names a record by its key.
 inline bool tanpaKunci(const QString& teks)
