@@ -295,6 +295,23 @@ inline void formWo(Panggung& p)
     p.tunggu(300);
 }
 
+// The intake form's missing name, complaint and service filled, until the
+// form has nothing to mark.
+inline void lengkapiFormWo(Panggung& p, FormWoBaruState* s)
+{
+    if (s->galatForm().contains(QStringLiteral("Nama"))) {
+        p.klik(QStringLiteral("isianNama"));
+        p.ketik(QStringLiteral("Uji Layar"));
+    }
+    if (s->galatForm().contains(QStringLiteral("Keluhan"))) {
+        p.klik(QStringLiteral("isianKeluhan"));
+        p.ketik(QStringLiteral("Rem bunyi"));
+    }
+    if (s->isi().jasaDipilih.isEmpty())
+        p.klik(QStringLiteral("jasa:") + s->jasaTeratas().first());
+    QTRY_VERIFY2(s->galatForm().isEmpty(), qPrintable(s->galatForm().join(u',')));
+}
+
 // The owner's purchasing page on its purchase orders, the first one shown.
 inline PoViewState* poPemilik(Panggung& p)
 {
@@ -772,17 +789,7 @@ inline QList<Layar> semuaLayar()
                 [&] { QTRY_VERIFY(s->kendaraanDipakai()); }();
                 [&] { QTRY_VERIFY(!s->jasaTeratas().isEmpty() && !s->tipe().isEmpty()); }();
                 p.tunggu();
-                if (s->galatForm().contains(QStringLiteral("Nama"))) {
-                    p.klik(QStringLiteral("isianNama"));
-                    p.ketik(QStringLiteral("Uji Layar"));
-                }
-                if (s->galatForm().contains(QStringLiteral("Keluhan"))) {
-                    p.klik(QStringLiteral("isianKeluhan"));
-                    p.ketik(QStringLiteral("Rem bunyi"));
-                }
-                if (s->isi().jasaDipilih.isEmpty())
-                    p.klik(QStringLiteral("jasa:") + s->jasaTeratas().first());
-                [&] { QTRY_VERIFY2(s->galatForm().isEmpty(), qPrintable(s->galatForm().join(u','))); }();
+                lengkapiFormWo(p, s);
                 // Dropped before the service stored it.
                 p.server->skrip("POST", "/work-orders", fake::Balasan::terputus());
                 p.klik(QStringLiteral("isianNama"));
@@ -823,13 +830,7 @@ inline QList<Layar> semuaLayar()
                     return;
                 FormWoBaruState* s = form->state();
                 [&] { QTRY_VERIFY(!s->jasaTeratas().isEmpty()); }();
-                if (s->galatForm().contains(QStringLiteral("Keluhan"))) {
-                    p.klik(QStringLiteral("isianKeluhan"));
-                    p.ketik(QStringLiteral("Rem bunyi"));
-                }
-                if (s->isi().jasaDipilih.isEmpty())
-                    p.klik(QStringLiteral("jasa:") + s->jasaTeratas().first());
-                [&] { QTRY_VERIFY2(s->galatForm().isEmpty(), qPrintable(s->galatForm().join(u','))); }();
+                lengkapiFormWo(p, s);
                 // Dropped before it is stored: the board behind keeps its rows.
                 p.server->skrip("POST", "/work-orders", fake::Balasan::terputus());
                 p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
