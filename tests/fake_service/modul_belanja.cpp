@@ -25,9 +25,32 @@ std::string s(const QString& t)
     return json::keStd(t);
 }
 
-BarisBelanjaSampel katalog(int id, const char* nama, const char* satuan, qint64 qty, qint64 harga)
+// A catalog line takes the part's own name and unit.
+void dariKatalog(const DataStok& stok, BarisBelanjaSampel& x)
 {
-    return {id, 1, QString::fromUtf8(nama), QString::fromUtf8(satuan), qty, harga, false};
+    x.nama = QStringLiteral("Sparepart #%1").arg(*x.partId);
+    for (const PartStokSampel& part : stok.part) {
+        if (part.id != *x.partId)
+            continue;
+        x.nama = part.nama;
+        x.satuanId = part.satuanId;
+        for (const RefSampel& r : stok.satuan)
+            if (r.id == part.satuanId)
+                x.satuan = r.nama;
+    }
+}
+
+// A sample line of the stock sample's part of that code, with its id,
+// name and unit, so that a draft sent back keeps its parts.
+BarisBelanjaSampel katalog(const DataStok& stok, const char* sku, qint64 qty, qint64 harga)
+{
+    BarisBelanjaSampel x{std::nullopt, std::nullopt, QString::fromLatin1(sku), QString(), qty, harga, false};
+    for (const PartStokSampel& part : stok.part)
+        if (part.sku == QLatin1String(sku))
+            x.partId = part.id;
+    if (x.partId)
+        dariKatalog(stok, x);
+    return x;
 }
 
 BarisBelanjaSampel manual(const char* nama, int satuanId, const char* satuan, qint64 qty, qint64 harga)
@@ -59,17 +82,19 @@ LampiranBelanjaSampel lampiran(DataBelanja& d, const char* nama)
     return {d.idLampiran++, QString::fromUtf8(nama), 420000};
 }
 
-void isiSampel(DataBelanja& d, int tambahan)
+void isiSampel(DataBelanja& d, const DataStok& katalogStok, int tambahan)
 {
     QList<BelanjaSampel> buatan;
     static const char* const toko[] = {"Toko Sparepart Sinar", "SPBU 34-12301", "Warung Bu Tini",
                                        "Toko Bangunan Jaya", "Bengkel Cat Prima"};
     static const char* const keperluan[] = {"stok", "operasional", "wo"};
+    static const char* const dibeli[] = {"OLI-AX7-1L",   "KMP-VARIO-DP", "BUSI-CPR9",
+                                         "FLT-UDR-BEAT", "BAN-IRC-8090", "AKI-GTZ5S"};
     for (int i = 0; i < tambahan; ++i) {
         BelanjaSampel b = belanja(d, 40 + i / 25, 8 + i % 10, toko[i % 5]);
         b.status = i % 3 == 0 ? QStringLiteral("draft") : QStringLiteral("posted");
         b.keperluan = QString::fromLatin1(keperluan[i % 3]);
-        b.baris = {katalog(1 + i % 6, "Oli Mesin 10W-40 1L", "botol", 1 + i % 4, 52000),
+        b.baris = {katalog(katalogStok, dibeli[i % 6], 1 + i % 4, 52000),
                    manual("Lakban hitam", 1, "pcs", 2, 8000)};
         buatan.prepend(b);
     }
@@ -80,8 +105,8 @@ void isiSampel(DataBelanja& d, int tambahan)
     stok.status = QStringLiteral("posted");
     stok.noNota = QStringLiteral("SN-88123");
     stok.ongkir = 15000;
-    stok.baris = {katalog(1, "Oli Mesin 10W-40 1L", "botol", 6, 52000),
-                  katalog(4, "Filter Udara", "pcs", 2, 48000)};
+    stok.baris = {katalog(katalogStok, "OLI-AX7-1L", 6, 52000),
+                  katalog(katalogStok, "FLT-UDR-BEAT", 2, 48000)};
     stok.lampiran = {lampiran(d, "nota-sinar.jpg"), lampiran(d, "nota-sinar-2.pdf")};
     contoh.append(stok);
     // Posted, operational, paid out of pocket and approved for reimbursement.
@@ -123,8 +148,8 @@ void isiSampel(DataBelanja& d, int tambahan)
     drafStok.akunId = 11;
     drafStok.noNota = QStringLiteral("SN-88190");
     drafStok.ongkir = 10000;
-    drafStok.baris = {katalog(2, "Kampas Rem Depan", "set", 2, 85000),
-                      katalog(3, "Busi Iridium", "pcs", 1, 95000),
+    drafStok.baris = {katalog(katalogStok, "KMP-VARIO-DP", 2, 85000),
+                      katalog(katalogStok, "BUSI-CPR9", 1, 95000),
                       manual("Baut M8 stainless", 1, "pcs", 10, 2500)};
     drafStok.lampiran = {lampiran(d, "nota-sinar-maret.jpg")};
     contoh.append(drafStok);
@@ -255,21 +280,6 @@ Balasan bukanDraf()
 Balasan tidakSah(const char* pesan)
 {
     return Balasan::galat(422, QStringLiteral("validation_error"), QString::fromUtf8(pesan));
-}
-
-// A catalog line takes the part's own name and unit.
-void dariKatalog(const DataStok& stok, BarisBelanjaSampel& x)
-{
-    x.nama = QStringLiteral("Sparepart #%1").arg(*x.partId);
-    for (const PartStokSampel& part : stok.part) {
-        if (part.id != *x.partId)
-            continue;
-        x.nama = part.nama;
-        x.satuanId = part.satuanId;
-        for (const RefSampel& r : stok.satuan)
-            if (r.id == part.satuanId)
-                x.satuan = r.nama;
-    }
 }
 
 // Reads a create or update body into b; an answer when it is refused.
@@ -405,7 +415,7 @@ void pasangModulBelanja(FakeServer& server, Sampel& sampel)
 {
     DataBelanja& d = sampel.bagian<DataBelanja>();
     const DataStok& stok = sampel.bagian<DataStok>();
-    isiSampel(d, sampel.opsi.belanjaTambahan);
+    isiSampel(d, sampel.bagian<DataStok>(), sampel.opsi.belanjaTambahan);
     Auth::rute(server, sampel, "GET", "/direct-purchases",
                [&d](const Permintaan& p, PenggunaSampel&) { return halaman(d, p); });
     Auth::rute(server, sampel, "GET", "/direct-purchases/units", [&d](const Permintaan&, PenggunaSampel&) {

@@ -36,6 +36,7 @@
 #include "dialog_uji.h"
 #include "klik_uji.h"
 #include "layanan_sampel.h"
+#include "sampel_belanja.h"
 #include "sampel_po.h"
 #include "sampel_stok.h"
 #include "shell_uji.h"
@@ -321,9 +322,9 @@ private Q_SLOTS:
         QCOMPARE(s()->tiba(*selesai).teks, QStringLiteral("—"));
     }
 
-    // Every line of the sample orders names a part of the stock sample by
-    // its id, with that part's name and code: plain, with generated orders,
-    // with the long values.
+    // Every line of the sample orders and direct purchases names a part of
+    // the stock sample by its id, with that part's name (and an order's,
+    // its code): plain, with generated ones, with the long values.
     void sampelMemakaiBarangStok_data()
     {
         QTest::addColumn<int>("tambahan");
@@ -337,7 +338,7 @@ private Q_SLOTS:
         QFETCH(int, tambahan);
         QFETCH(bool, panjang);
         selesai();
-        mulai(fake::OpsiSampel{.poTambahan = tambahan, .nilaiPanjang = panjang});
+        mulai(fake::OpsiSampel{.poTambahan = tambahan, .belanjaTambahan = tambahan, .nilaiPanjang = panjang});
         const fake::DataStok& stok = sampel->bagian<fake::DataStok>();
         int baris = 0;
         for (const fake::PoSampel& po : sampel->bagian<fake::DataPo>().daftar)
@@ -350,6 +351,18 @@ private Q_SLOTS:
                 ++baris;
             }
         QVERIFY(baris > 10);
+        // And every catalogue line of the sample direct purchases.
+        int belanja = 0;
+        for (const fake::BelanjaSampel& b : sampel->bagian<fake::DataBelanja>().daftar)
+            for (const fake::BarisBelanjaSampel& l : b.baris) {
+                if (l.manual)
+                    continue;
+                const fake::PartStokSampel* part = l.partId ? stok.cariPart(*l.partId) : nullptr;
+                const QString di = b.kode + QStringLiteral(": ") + l.nama;
+                QVERIFY2(part && part->nama == l.nama, qPrintable(di));
+                ++belanja;
+            }
+        QVERIFY(belanja >= 4);
     }
 
     // The draft with a supplier sent from its form keeps its parts: the
