@@ -26,17 +26,16 @@ enum class Jawab { kembali, lihat, pergi };
 // takes the button itself. It follows the memory while open: an answer
 // that comes, or a write the client gives up on, changes its text, and
 // when nothing is left to ask it closes and the door goes.
-QWidget* isiPergi(tanya_tak_pasti::Pergi pergi)
+QWidget* isiPergi(const tanya_tak_pasti::Pertanyaan& awal, tanya_tak_pasti::Pergi pergi)
 {
     IngatanTakPasti& ingatan = IngatanTakPasti::aplikasi();
-    const std::optional<tanya_tak_pasti::Pertanyaan> awal = tanya_tak_pasti::sebelumPergi(ingatan, pergi);
     auto* isi = new QWidget;
     isi->setObjectName(QStringLiteral("isi-konfirmasi"));
     auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 8);
-    auto* judul = ringkas::tx(awal->judul, kit::t(15, 700, kit::rgba(warna::judul)));
+    auto* judul = ringkas::tx(awal.judul, kit::t(15, 700, kit::rgba(warna::judul)));
     kolom->addWidget(judul);
     auto* teks =
-        new Paragraf(awal->pesan, kit::t(12.5, 400, kit::rgba(warna::teksNetral)), Qt::AlignLeft, 1.4);
+        new Paragraf(awal.pesan, kit::t(12.5, 400, kit::rgba(warna::teksNetral)), Qt::AlignLeft, 1.4);
     teks->setObjectName(QStringLiteral("pesan-konfirmasi"));
     kolom->addWidget(teks);
     kolom->addSpacing(6);
@@ -53,7 +52,7 @@ QWidget* isiPergi(tanya_tak_pasti::Pergi pergi)
     kaki->addWidget(lihat);
     kaki->addStretch(1);
     kaki->addWidget(tombol(QStringLiteral("Kembali"), "tombol-kembali", Jawab::kembali, GayaTombol::garis));
-    kaki->addWidget(tombol(awal->tombol, "tombol-konfirmasi", Jawab::pergi, GayaTombol::bahaya));
+    kaki->addWidget(tombol(awal.tombol, "tombol-konfirmasi", Jawab::pergi, GayaTombol::bahaya));
     kolom->addLayout(kaki);
     const auto ikuti = [isi, judul, teks, lihat, pergi] {
         const IngatanTakPasti& i = IngatanTakPasti::aplikasi();
@@ -85,7 +84,7 @@ QCoro::Task<bool> boleh(QWidget* konteks, tanya_tak_pasti::Pergi pergi)
         // Nothing (left) unknown: the door goes.
         if (!t)
             co_return true;
-        auto tanya = dialog::buka<Jawab>(konteks, isiPergi(pergi));
+        auto tanya = dialog::buka<Jawab>(konteks, isiPergi(*t, pergi));
         const std::optional<Jawab> jawab = co_await std::move(tanya);
         if (!diri)
             co_return false;

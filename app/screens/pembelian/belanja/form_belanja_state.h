@@ -158,6 +158,8 @@ private:
     QCoro::Task<void> _unggahSaja();
     // The flash after a save's uploads.
     void _kilasUnggah(qint64 total, int gagal, int takPasti);
+    // Tells the app's doors of the proofs held back (they go with the page).
+    void _kabarTertahan();
 
     Opsi _opsi;
     std::optional<FormBelanja> _form;
@@ -168,8 +170,7 @@ private:
     QList<BerkasTunda> _buktiTertahan;
     std::optional<qint64> _idTertahan; // the draft they belong to; none: a new one
     QString _kodeTertahan;
-    // Tells the app's doors of the proofs held back (they go with the page).
-    void _kabarTertahan();
+    // This form as the holder of those proofs at the doors.
     const quint64 _pemegang = IngatanTakPasti::asalBaru();
     // What the save the reload showed stored sent (its body), while only
     // its proofs are left (hanyaBukti).
