@@ -1008,6 +1008,38 @@ private Q_SLOTS:
         QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
     }
 
+    // A held note (F8) whose answer is lost, an item added while the reload
+    // is on its way: the reload finds the note held, but the note on screen
+    // is no longer the one held, so it stays with both lines.
+    void drafDitambahSelamaMuat()
+    {
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        kt::bukaKasir(*this);
+        if (QTest::currentTestFailed())
+            return;
+        KasirPageState& s = kt::kasir(*this)->state();
+        QTest::qWait(KasirPageState::Opsi{}.msTundaCari + 50);
+        QVERIFY(uji::tungguMenganggur());
+        tambahKode(QStringLiteral("KMP-VARIO-DP"), 1);
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/drafts", putus);
+        // The reads after the hold come late.
+        QObject sela;
+        connect(server.get(), &fake::FakeServer::diterima, &sela, [this](const fake::Permintaan& p) {
+            if (p.method == "POST" && p.jalur == "/drafts")
+                server->gangguan("GET:/drafts", fake::Gangguan::tunda(1500));
+        });
+        tekan(Qt::Key_F8);
+        QTRY_COMPARE(hitung("POST", "/drafts"), 1);
+        tambahKode(QStringLiteral("BUSI-CPR9"), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.menyimpanDraf(), 15000);
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(sampel->bagian<fake::DataKasir>().draft.size(), 1);
+        QCOMPARE(s.baris().size(), 2);
+    }
+
     // A held note (F8) whose answer is lost, then the way back. The reload
     // finds the held note stored (a held note that appeared since the send,
     // holding these lines): the note is emptied as after a hold, and within

@@ -202,21 +202,27 @@ QCoro::Task<bool> KasirPageState::simpanDraf()
                 muatDp();
             },
         .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = kiriman,
-                                   .jenis = id ? jenis_tulisan::notaTahanUbah : jenis_tulisan::notaTahan,
-                                   .baru = !id,
-                                   .kunci = {id ? kunciDraf(*id) : kunciBaris},
-                                   .nama = id ? QStringLiteral("nota tersimpan #%1").arg(*id)
-                                              : QStringLiteral("nota ini"),
-                                   .asal = _asalNota,
-                                   .keadaan = [this] { return _keadaanDraf(); },
-                                   // Held as a completed hold leaves it: the
-                                   // note is emptied for the next one.
-                                   .saatTersimpan =
-                                       [this](const std::optional<IngatanTakPasti::Temuan>&) {
-                                           _kosongkanNota();
-                                           muatDp();
-                                       }},
+            PelaksanaAksi::TanpaId{
+                .kiriman = kiriman,
+                .jenis = id ? jenis_tulisan::notaTahanUbah : jenis_tulisan::notaTahan,
+                .baru = !id,
+                .kunci = {id ? kunciDraf(*id) : kunciBaris},
+                .nama = id ? QStringLiteral("nota tersimpan #%1").arg(*id) : QStringLiteral("nota ini"),
+                .asal = _asalNota,
+                .keadaan = [this] { return _keadaanDraf(); },
+                // Held as a completed hold leaves it: the
+                // note is emptied for the next one.
+                // Only the note held, as it went:
+                // what was added meanwhile stays.
+                .saatTersimpan =
+                    [this, cart, asal = _asalNota](const std::optional<IngatanTakPasti::Temuan>&) {
+                        if (_asalNota != asal ||
+                            kasir::susunCartDraft(_nota.baris, _nota.diskon, _nota.mobil, _nota.pelanggan) !=
+                                cart)
+                            return;
+                        _kosongkanNota();
+                        muatDp();
+                    }},
     };
     if (id) {
         // The held note as the service gives it back holds the lines and the

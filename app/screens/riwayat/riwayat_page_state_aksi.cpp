@@ -119,27 +119,32 @@ QCoro::Task<void> RiwayatPageState::terima(NotaRiwayat n, qint64 dibukukan, qint
             },
         // Without a request id: after a lost answer the page's reload shows
         // the receivable as the service has it.
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(dibukukan) +
-                                              QStringLiteral(" untuk ") + n.kode,
-                                          .jenis = jenis_tulisan::notaBayar,
-                                          .kunci = {KunciRekaman::kode(n.kode)},
-                                          .keadaan = [this, id = n.id] { return keadaanNota(id); },
-                                          // The reloaded receivable shows the payment taken off.
-                                          .berlaku =
-                                              [this, id = n.id, sisa = n.sisaPiutang - dibukukan] {
-                                                  const std::optional<NotaRiwayat> kini = nota(id);
-                                                  return kini && kini->sisaPiutang <= sisa;
-                                              },
-                                          // Taken off as after an answer:
-                                          // the amount typed goes.
-                                          .saatTersimpan =
-                                              [this](const std::optional<IngatanTakPasti::Temuan>&) {
-                                                  _jumlahTerima.clear();
-                                                  Q_EMIT pilihanBerubah();
-                                              },
-                                          .muatTersentuh = [this, id = n.id,
-                                                            kode = n.kode] { return _muatSemat(id, kode); },
-                                          .semat = [this, id = n.id] { _semat(id); }},
+        .tanpaId =
+            PelaksanaAksi::TanpaId{
+                .kiriman = QStringLiteral("Pembayaran ") + format::rp(dibukukan) + QStringLiteral(" untuk ") +
+                    n.kode,
+                .jenis = jenis_tulisan::notaBayar,
+                .kunci = {KunciRekaman::kode(n.kode)},
+                .keadaan = [this, id = n.id] { return keadaanNota(id); },
+                // The reloaded receivable shows the payment taken off.
+                .berlaku =
+                    [this, id = n.id, sisa = n.sisaPiutang - dibukukan] {
+                        const std::optional<NotaRiwayat> kini = nota(id);
+                        return kini && kini->sisaPiutang <= sisa;
+                    },
+                // Taken off as after an answer:
+                // the amount typed goes.
+                .saatTersimpan =
+                    [this, id = n.id, ketik = _jumlahTerima](const std::optional<IngatanTakPasti::Temuan>&) {
+                        // Unless another receivable or amount is on
+                        // screen by now.
+                        if (!kini() || kini()->id != id || _jumlahTerima != ketik)
+                            return;
+                        _jumlahTerima.clear();
+                        Q_EMIT pilihanBerubah();
+                    },
+                .muatTersentuh = [this, id = n.id, kode = n.kode] { return _muatSemat(id, kode); },
+                .semat = [this, id = n.id] { _semat(id); }},
     };
     co_await _pelaksana->jalankan(std::move(langkah));
 }

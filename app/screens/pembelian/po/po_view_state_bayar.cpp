@@ -175,9 +175,12 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
             [sebelum = d.pembayaran, jumlah](const DetailPo& kini) {
                 return berlaku_po::bayarBaru(kini, sebelum, berlaku_po::Bayar::bayar, jumlah);
             })};
-    // Shown stored: the amount and note go, as after the payment.
-    langkah.tanpaId->saatTersimpan = [this, id = d.id](const auto&) {
-        if (!_detail.rekaman() || _detail.rekaman()->id != id)
+    // Shown stored: the amount and note go, as after the payment (unless
+    // they hold what was typed since).
+    langkah.tanpaId->saatTersimpan = [this, id = d.id, nominal = _nominal,
+                                      catatan = _catatanBayar](const auto&) {
+        if (!_detail.rekaman() || _detail.rekaman()->id != id || _nominal != nominal ||
+            _catatanBayar != catatan)
             return;
         _nominal.clear();
         _catatanBayar.clear();
